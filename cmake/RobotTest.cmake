@@ -1,0 +1,29 @@
+# robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB])
+#
+# One GoogleTest program, registered test by test with CTest. Every test runs
+# on Qt's offscreen platform in its own temporary working folder (the test
+# main creates it), carries the label of its area so that `ctest -L <area>`
+# runs one area, and meets message boxes through the scripted answerer.
+# XVFB: the program needs an X display and runs under xvfb-run.
+function(robot_add_gtest target)
+  cmake_parse_arguments(T "XVFB" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_LABEL)
+    message(FATAL_ERROR "robot_add_gtest(${target}): LABEL is required")
+  endif()
+  add_executable(${target} ${T_SOURCES})
+  target_link_libraries(${target} PRIVATE ${T_LIBS} robot_testmain GTest::gtest GTest::gmock)
+  set(env "QT_QPA_PLATFORM=offscreen")
+  if(ROBOT_SANITIZE)
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  if(T_XVFB)
+    # Discovery and every test run go through xvfb-run.
+    find_program(XVFB_RUN xvfb-run REQUIRED)
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${XVFB_RUN} -a)
+    set(serial RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${T_LABEL}."
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" ${serial})
+endfunction()

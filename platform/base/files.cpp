@@ -1,0 +1,177 @@
+#include "platform/base/files.h"
+
+#include <dirent.h>
+#include <iconv.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <sstream>
+#include <vector>
+
+namespace platform {
+
+bool IsValidUtf8(std::string_view s) {
+  size_t i = 0;
+  const size_t n = s.size();
+  while (i < n) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t len;
+    uint32_t cp;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      len = 2;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      len = 3;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      len = 4;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + len > n) return false;
+    for (size_t k = 1; k < len; ++k) {
+      unsigned char d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+        (cp >= 0xD800 && cp <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
+namespace {
+
+std::string Convert(std::string_view in, const char* to, const char* from, const char* replacement) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  std::string out;
+  out.reserve(in.size() * 3 / 2 + 16);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  std::vector<char> buf(4096);
+  while (srcLeft > 0) {
+    char* dst = buf.data();
+    size_t dstLeft = buf.size();
+    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buf.data(), buf.size() - dstLeft);
+    if (r == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      // An invalid or cut-off sequence: replace one byte (or character) and go on.
+      out += replacement;
+      if (from == std::string_view("UTF-8")) {
+        // skip the whole UTF-8 character
+        size_t skip = 1;
+        while (skip < srcLeft && (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+        src += skip;
+        srcLeft -= skip;
+      } else {
+        ++src;
+        --srcLeft;
+      }
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+bool Exists(const std::string& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+// Finds an entry of the folder whose name equals name but for letter case.
+std::optional<std::string> CaseBlindEntry(const std::string& folder, const std::string& name) {
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* e = ::readdir(d)) {
+    if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+      found = e->d_name;
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+}  // namespace
+
+std::string DecodeText(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  return Convert(bytes, "UTF-8", "CP932", "\xEF\xBF\xBD");
+}
+
+std::string EncodeCp932(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", "?"); }
+
+std::string MapPath(std::string_view path) {
+  std::string p = DecodeText(path);
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  if (p.empty() || Exists(p)) return p;
+
+  // Resolve component by component, letting letter case differ.
+  std::string resolved;
+  size_t pos = 0;
+  if (p[0] == '/') {
+    resolved = "/";
+    pos = 1;
+  }
+  while (pos <= p.size()) {
+    size_t next = p.find('/', pos);
+    if (next == std::string::npos) next = p.size();
+    std::string part = p.substr(pos, next - pos);
+    if (!part.empty()) {
+      std::string candidate = resolved + part;
+      if (!Exists(candidate) && part != "." && part != "..") {
+        std::string folder = resolved.empty() ? "." : resolved;
+        if (auto e = CaseBlindEntry(folder, part)) candidate = resolved + *e;
+        else return p;  // nothing matches: the name as written
+      }
+      resolved = candidate;
+      if (next < p.size()) resolved += '/';
+    }
+    pos = next + 1;
+  }
+  return resolved;
+}
+
+std::optional<std::string> ReadTextFile(std::string_view path) {
+  std::ifstream in(MapPath(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  std::string text = DecodeText(ss.str());
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+std::unique_ptr<std::istream> OpenTextIn(std::string_view path) {
+  auto text = ReadTextFile(path);
+  if (!text) return nullptr;
+  return std::make_unique<std::istringstream>(std::move(*text));
+}
+
+bool OpenTextOut(std::ofstream& out, std::string_view path, bool append) {
+  if (out.is_open()) out.close();
+  out.clear();
+  out.open(MapPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  return out.is_open();
+}
+
+bool FileExists(std::string_view path) { return Exists(MapPath(path)); }
+
+}  // namespace platform

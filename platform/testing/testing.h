@@ -1,0 +1,22 @@
+// What every test program shares: the scripted message-box answerer of the
+// running test, and the test's own temporary working folder.
+#pragma once
+
+#include <string>
+
+#include "platform/base/msgbox.h"
+
+namespace robottest {
+
+// The answerer of the running test. A box that finds no queued answer fails
+// the test unless the test allowed unscripted boxes.
+platform::ScriptedAnswerer& Boxes();
+
+// The running test's temporary working folder (also the current folder).
+const std::string& TempDir();
+
+// Reads a whole file as bytes ("" when missing).
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+}  // namespace robottest
