@@ -12,6 +12,8 @@ function(robot_add_gtest target)
   endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} robot_testmain GTest::gtest GTest::gmock)
+  target_compile_definitions(${target} PRIVATE ROBOT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TEST_DATA_DIR_DEFAULT="${CMAKE_CURRENT_SOURCE_DIR}/data")
   set(env "QT_QPA_PLATFORM=offscreen")
   if(ROBOT_SANITIZE)
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
