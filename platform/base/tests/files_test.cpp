@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/files.h"
+#include "platform/testing/testing.h"
+
+namespace {
+
+TEST(Files, DecodesUtf8AndShiftJis) {
+  struct Case {
+    std::string bytes, want;
+  } cases[] = {
+      {"plain ascii", "plain ascii"},
+      {"テスト", "テスト"},                                  // valid UTF-8 stays
+      {"\x83\x65\x83\x58\x83\x67", "テスト"},                // CP932
+      {"\xB1\xB2\xB3", "ｱｲｳ"},                               // half-width katakana stays half-width
+      {"\x95\x57\x8F\x80\x83\x53\x83\x56\x83\x62\x83\x4E", "標準ゴシック"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::DecodeText(c.bytes), c.want) << c.bytes;
+  EXPECT_FALSE(platform::IsValidUtf8("\xC0\x80"));  // overlong
+  EXPECT_FALSE(platform::IsValidUtf8("\xE3\x83"));  // cut off
+  EXPECT_EQ(platform::EncodeCp932("テスト"), "\x83\x65\x83\x58\x83\x67");
+}
+
+TEST(Files, MapsWindowsNames) {
+  std::filesystem::create_directories("Data/Sub");
+  robottest::WriteFile("Data/Sub/Bird.RBT", "x");
+  struct Case {
+    const char *in, *want;
+  } cases[] = {
+      {".\\STRM3D.INI", "./STRM3D.INI"},             // nothing there: the name as written
+      {"data\\sub\\bird.rbt", "Data/Sub/Bird.RBT"},  // letter case found on disk
+      {"Data/Sub/Bird.RBT", "Data/Sub/Bird.RBT"},
+      {"data\\sub\\new.rbt", "data/sub/new.rbt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::MapPath(c.in), c.want) << c.in;
+  EXPECT_EQ(platform::MapPath("\x83\x65\x83\x58\x83\x67\\a"), "テスト/a");
+}
+
+TEST(Files, ReadsTextWithEitherLineEnd) {
+  robottest::WriteFile("lf.txt", "a\nb\n");
+  robottest::WriteFile("crlf.txt", "a\r\nb\r\n");
+  EXPECT_EQ(*platform::ReadTextFile("lf.txt"), "a\nb\n");
+  EXPECT_EQ(*platform::ReadTextFile("crlf.txt"), "a\nb\n");
+  EXPECT_FALSE(platform::ReadTextFile("missing.txt").has_value());
+  EXPECT_EQ(platform::OpenTextIn("missing.txt"), nullptr);
+
+  std::ofstream out;
+  ASSERT_TRUE(platform::OpenTextOut(out, ".\\out.txt"));
+  out << "x";
+  out.close();
+  ASSERT_TRUE(platform::OpenTextOut(out, "out.txt", true));
+  out << "y";
+  out.close();
+  EXPECT_EQ(robottest::ReadFile("out.txt"), "xy");
+  EXPECT_FALSE(platform::OpenTextOut(out, "no/such/folder/x.txt"));
+}
+
+}  // namespace

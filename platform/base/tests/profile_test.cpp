@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/profile.h"
+#include "platform/testing/testing.h"
+
+namespace {
+
+std::string Get(const char* section, const char* key, const char* def, const char* file, DWORD size = 256) {
+  char buf[256];
+  GetPrivateProfileString(section, key, def, buf, size, file);
+  return buf;
+}
+
+TEST(Profile, ReadsWithWindowsSemantics) {
+  robottest::WriteFile("a.ini",
+                       "[Light0]\r\nEnable = 1 \r\nName=\"quoted\"\r\n\r\n[SHADING]\r\nFrontFace=2305\r\nNeg=-12\r\n"
+                       "Hex=0x1F\r\nJunk=12abc\r\n");
+  struct Case {
+    const char *section, *key, *def, *want;
+  } cases[] = {
+      {"light0", "ENABLE", "x", "1"},           // names match without regard to case, values are trimmed
+      {"Light0", "Name", "", "quoted"},         // surrounding quotes go
+      {"Light0", "Missing", "dflt  ", "dflt"},  // trailing blanks of the default go
+      {"NoSuch", "Enable", "d", "d"},
+      {"Shading", "frontface", "", "2305"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Get(c.section, c.key, c.def, "a.ini"), c.want) << c.section << "/" << c.key;
+  EXPECT_EQ(Get("NoSuch", "Enable", nullptr, "a.ini"), "");
+  EXPECT_EQ(Get("Light0", "Name", "", "a.ini", 4), "quo");  // cut to the buffer
+
+  EXPECT_EQ(GetPrivateProfileInt("SHADING", "FrontFace", 7, "a.ini"), 2305u);
+  EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("SHADING", "Neg", 7, "a.ini")), -12);
+  EXPECT_EQ(GetPrivateProfileInt("SHADING", "Hex", 7, "a.ini"), 31u);
+  EXPECT_EQ(GetPrivateProfileInt("SHADING", "Junk", 7, "a.ini"), 12u);
+  EXPECT_EQ(GetPrivateProfileInt("SHADING", "None", 7, "a.ini"), 7u);
+  EXPECT_EQ(GetPrivateProfileInt("SHADING", "x", 9, "missing.ini"), 9u);
+}
+
+TEST(Profile, ListsSectionsAndKeys) {
+  robottest::WriteFile("b.ini", "[One]\na=1\nb=2\n[Two]\nc=3\n");
+  char buf[64];
+  DWORD n = GetPrivateProfileString(nullptr, nullptr, "", buf, sizeof buf, "b.ini");
+  EXPECT_EQ(std::string(buf, n), std::string("One\0Two\0", 8));
+  n = GetPrivateProfileString("one", nullptr, "", buf, sizeof buf, "b.ini");
+  EXPECT_EQ(std::string(buf, n), std::string("a\0b\0", 4));
+}
+
+TEST(Profile, WritesKeepOtherSectionsAndCreateMissingFiles) {
+  robottest::WriteFile("c.ini", "[Keep]\r\nx=1\r\n[SHADING]\r\nFrontFace=1\r\nOther=5\r\n");
+  EXPECT_TRUE(WritePrivateProfileString("shading", "frontface", "2305", "c.ini"));
+  EXPECT_TRUE(WritePrivateProfileString("New", "k", "v", "c.ini"));
+  EXPECT_EQ(Get("Keep", "x", "", "c.ini"), "1");
+  EXPECT_EQ(Get("SHADING", "FrontFace", "", "c.ini"), "2305");
+  EXPECT_EQ(Get("SHADING", "Other", "", "c.ini"), "5");
+  EXPECT_EQ(Get("New", "k", "", "c.ini"), "v");
+
+  EXPECT_TRUE(WritePrivateProfileString("SHADING", "Other", nullptr, "c.ini"));
+  EXPECT_EQ(Get("SHADING", "Other", "gone", "c.ini"), "gone");
+  EXPECT_TRUE(WritePrivateProfileString("Keep", nullptr, nullptr, "c.ini"));
+  EXPECT_EQ(Get("Keep", "x", "gone", "c.ini"), "gone");
+
+  EXPECT_TRUE(WritePrivateProfileString("S", "k", "1", ".\\fresh.ini"));
+  EXPECT_EQ(robottest::ReadFile("fresh.ini"), "[S]\nk=1\n");
+}
+
+TEST(Profile, ReadsShiftJisFiles) {
+  std::string file = std::string(TEST_DATA_DIR_DEFAULT) + "/cp932_crlf.ini";
+  EXPECT_EQ(Get("Robot", "Name", "", file.c_str()), "テスト");
+  EXPECT_EQ(Get("Robot", "Path", "", file.c_str()), "C:\\data\\bird.rbt");
+}
+
+}  // namespace
