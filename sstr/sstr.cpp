@@ -1,0 +1,286 @@
+// Keyword data files: search, typed reads with their prompts, writers.
+#include "sstr/sstr.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <type_traits>
+
+#include "diagnostics/harlic.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "sstr/numtext.h"
+
+namespace {
+
+constexpr const char* kSrc = "sstr\\sstr";
+constexpr const char* kNotFound = "指定されたデータが見つかりません.\nデフォルトの値を使用します.\nキャンセル = スキップ";
+constexpr const char* kReadFailed = "データの読み取りに失敗しました.\nデフォルトの値を使用します.\nキャンセル = スキップ";
+constexpr const char* kBadRange = "設定値が不正です.\nコードをチェックしてください.\nキャンセル = スキップ";
+constexpr const char* kOutOfRange = "読み取ったデータが値域外です.\nデフォルトの値を使用します.\nキャンセル = スキップ";
+constexpr std::size_t kMaxCaption = 255;
+
+int skip = 0;
+
+// Reports a null argument by its role; the caller goes on with "".
+const char* Checked(const char* s, const char* role, unsigned line) {
+  if (s) return s;
+  HarlicReportAt(0, kSrc, line, role);
+  return "";
+}
+#define CHECKED(s, role) Checked((s), (role), __LINE__)
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string FirstWord(const std::string& line) {
+  std::size_t b = 0;
+  while (b < line.size() && IsBlank(line[b])) ++b;
+  std::size_t e = b;
+  while (e < line.size() && !IsBlank(line[e])) ++e;
+  return line.substr(b, e - b);
+}
+
+// Byte count of s cut to at most n bytes without splitting a UTF-8 character.
+std::size_t Utf8Cut(const std::string& s, std::size_t n) {
+  if (s.size() <= n) return s.size();
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+std::string Caption(const char* name) {
+  std::string c(name);
+  c.resize(Utf8Cut(c, kMaxCaption));
+  return c;
+}
+
+// The file opened again by its name, read from its start. The caller's stream
+// already holds the file's text, so rewinding it is the reopen.
+bool Reopen(std::istream& f, const char* filename) {
+  if (!*filename || !platform::FileExists(filename)) return false;
+  f.clear();
+  f.seekg(0, std::ios::beg);
+  return !f.fail();
+}
+
+// find from the stream's position, then once more from the file's start.
+bool Search(std::istream& f, const char* filename, const char* key, std::string& line) {
+  if (find(f, key, line)) return true;
+  return Reopen(f, filename) && find(f, key, line);
+}
+
+void NotFoundBox(const char* key) {
+  if (skip) return;
+  if (MessageBox(nullptr, kNotFound, Caption(key).c_str(), MB_OKCANCEL) == IDCANCEL) skip = 1;
+}
+
+// Copies the word into data, cut to size - 1 bytes.
+void CopyWord(const std::string& word, char* data, std::size_t size, const char* key) {
+  if (size == 0) {
+    HarlicReportAt(0, kSrc, __LINE__, "size");
+    return;
+  }
+  std::size_t n = Utf8Cut(word, size - 1);
+  if (n < word.size()) {
+    std::string text = std::string(key) + ": \"" + word + "\" is longer than " + std::to_string(size - 1) +
+                       " characters and is cut";
+    HarlicReportAt(0, kSrc, __LINE__, text.c_str());
+  }
+  std::memcpy(data, word.data(), n);
+  data[n] = '\0';
+}
+
+// The first word after the name, and whether there was one.
+std::string TextValue(const std::string& line, bool& found) {
+  std::istringstream s = quenda::TextIn(line);
+  std::string name, word;
+  found = static_cast<bool>(s >> name >> word);
+  return word;
+}
+
+template <class T>
+int ErrMsg(const char* comment, const char* name, const T& v, const T& def, const T& min, const T& max) {
+  comment = CHECKED(comment, "comment");
+  name = CHECKED(name, "dataname");
+  if (skip) return 1;
+  // Labels padded to 14 columns, a full-width character counting two.
+  std::string text = std::string("データ名      ") + name + "\n読取値        " + quenda::Text(v) +
+                     "\n最少値        " + quenda::Text(min) + "\n最大値        " + quenda::Text(max) +
+                     "\nデフォルト値  " + quenda::Text(def) + "\n" + comment + "\n";
+  int answer = MessageBox(nullptr, text.c_str(), Caption(name).c_str(), MB_OKCANCEL);
+  if (answer == IDCANCEL) skip = 1;
+  return answer;
+}
+
+// char compares as a signed 8-bit value whatever the platform's char.
+template <class T>
+auto Compared(T v) {
+  if constexpr (std::is_same_v<T, char>) return static_cast<signed char>(v);
+  else return v;
+}
+
+template <class T>
+std::string TypedRead(std::istream& f, const char* filename, const char* name, T& v, T def, const T& min,
+                      const T& max) {
+  filename = CHECKED(filename, "filename");
+  name = CHECKED(name, "dataname");
+  v = def;
+  if (skip) return {};
+  std::string line;
+  if (!Search(f, filename, name, line)) {
+    ErrMsg(kReadFailed, name, v, def, min, max);
+    return {};
+  }
+  std::istringstream s = quenda::TextIn(line);
+  std::string word;
+  T read{};
+  if (s >> word >> read) v = read;
+  if (Compared(max) < Compared(min)) {
+    ErrMsg(kBadRange, name, v, def, min, max);
+    v = def;
+  } else if (Compared(min) != Compared(max) && (Compared(v) < Compared(min) || Compared(v) > Compared(max))) {
+    ErrMsg(kOutOfRange, name, v, def, min, max);
+    v = def;
+  }
+  return line;
+}
+
+template <class T>
+std::string TypedRead(std::istream& f, const char* filename, const char* name, const char* mark, T& v, T def,
+                      const T& min, const T& max) {
+  std::string key = std::string(CHECKED(mark, "mark")) + CHECKED(name, "dataname");
+  return TypedRead(f, filename, key.c_str(), v, def, min, max);
+}
+
+template <class T>
+void Write(std::ostream& out, const char* name, const T& value) {
+  out << '\n' << CHECKED(name, "dataname") << '\t' << quenda::Text(value);
+}
+
+}  // namespace
+
+int find(std::istream& f, const char* name, std::string& line) {
+  name = CHECKED(name, "dataname");
+  if (!*name) return 0;
+  std::getline(f, line);
+  while (std::getline(f, line)) {
+    if (line.find(name) == std::string::npos) continue;
+    if (::strcasecmp(FirstWord(line).c_str(), name) == 0) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return 1;
+    }
+  }
+  line.clear();
+  return 0;
+}
+
+std::string SearchWord(std::istream& f, const char* filename, const char* name) {
+  filename = CHECKED(filename, "filename");
+  name = CHECKED(name, "dataname");
+  std::string line;
+  if (!Search(f, filename, name, line)) NotFoundBox(name);
+  return line;
+}
+
+std::string SearchWord(std::istream& f, const char* filename, const char* name, const char* mark) {
+  std::string key = std::string(CHECKED(mark, "mark")) + CHECKED(name, "dataname");
+  return SearchWord(f, filename, key.c_str());
+}
+
+std::string GetData(std::istream& f, const char* filename, const char* name, char* data, std::size_t size,
+                    const char* defdata) {
+  if (!data) {
+    HarlicReportAt(0, kSrc, __LINE__, "data");
+    return {};
+  }
+  std::string word;
+  std::string line = GetData(f, filename, name, word, defdata);
+  CopyWord(word, data, size, name ? name : "");
+  return line;
+}
+
+std::string GetData(std::istream& f, const char* filename, const char* name, std::string& data,
+                    const char* defdata) {
+  filename = CHECKED(filename, "filename");
+  name = CHECKED(name, "dataname");
+  defdata = CHECKED(defdata, "defdata");
+  data = defdata;
+  if (skip) return {};
+  std::string line;
+  if (!Search(f, filename, name, line)) {
+    NotFoundBox(name);
+    return {};
+  }
+  bool found = false;
+  std::string word = TextValue(line, found);
+  if (found) data = word;
+  return line;
+}
+
+#define QUENDA_TYPED(T)                                                                                        \
+  std::string GetData(std::istream& f, const char* filename, const char* name, T& v, T def, const T& min,     \
+                      const T& max) {                                                                         \
+    return TypedRead(f, filename, name, v, def, min, max);                                                    \
+  }                                                                                                           \
+  std::string GetData(std::istream& f, const char* filename, const char* name, const char* mark, T& v, T def, \
+                      const T& min, const T& max) {                                                           \
+    return TypedRead(f, filename, name, mark, v, def, min, max);                                              \
+  }                                                                                                           \
+  int _ErrMsg(const char* comment, const char* name, T& v, T def, const T& min, const T& max) {                \
+    return ErrMsg(comment, name, v, def, min, max);                                                           \
+  }                                                                                                           \
+  void SetData(std::ostream& out, const char* name, const T& value) { Write(out, name, value); }
+QUENDA_TYPED(char)
+QUENDA_TYPED(int)
+QUENDA_TYPED(long)
+QUENDA_TYPED(unsigned int)
+QUENDA_TYPED(unsigned long)
+#undef QUENDA_TYPED
+
+std::string GetData(std::istream& f, const char* filename, const char* name, double& v, double def,
+                    const double& min, const double& max) {
+  return TypedRead(f, filename, name, v, def, min, max);
+}
+std::string GetData(std::istream& f, const char* filename, const char* name, const char* mark, double& v,
+                    double def, const double& min, const double& max) {
+  return TypedRead(f, filename, name, mark, v, def, min, max);
+}
+int _ErrMsg(const char* comment, const char* name, double& v, double def, const double& min, const double& max) {
+  return ErrMsg(comment, name, v, def, min, max);
+}
+int GetDataErrMsg(const char* comment, const char* name, double& v, double def, const double& min,
+                  const double& max) {
+  return _ErrMsg(comment, name, v, def, min, max);
+}
+void SetData(std::ostream& out, const char* name, const double& value) { Write(out, name, value); }
+
+void SetData(std::ostream& out, const char* name, const char* value) { Write(out, name, CHECKED(value, "data")); }
+void SetData(std::ostream& out, const char* name, const std::string& value) { Write(out, name, value); }
+
+int ResetSkip() {
+  skip = 0;
+  return 1;
+}
+
+int GetSkip() { return skip; }
+
+int strinit(char* s) {
+  if (!s) {
+    HarlicReportAt(0, kSrc, __LINE__, "data");
+    return 0;
+  }
+  if (!*s) return 0;
+  *s = '\0';
+  return 1;
+}
+
+char* strplus(const char* a, const char* b) {
+  std::string joined = std::string(CHECKED(a, "data")) + CHECKED(b, "data");
+  char* out = new char[joined.size() + 1];
+  std::memcpy(out, joined.c_str(), joined.size() + 1);
+  return out;
+}
+
+std::ofstream& get_ferr() {
+  static std::ofstream scratch;
+  return scratch;
+}
