@@ -1,0 +1,38 @@
+// The Qt side of a window: the widget that shows a window's surface and turns
+// Qt input into window messages. Only the layer includes this header.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/window/window.h"
+
+class QEvent;
+class QPaintEvent;
+
+namespace platform {
+
+// Turns a Qt event of a host widget into the window's messages (resize,
+// mouse, keys, wheel, close, state changes). True when it was consumed.
+bool DeliverHostEvent(HWND hwnd, QWidget* widget, QEvent* event);
+
+// Copies the window's surface into the widget (from its paint event).
+void PaintHost(HWND hwnd, QWidget* widget, QPaintEvent* event);
+
+// The default host widget: copies the surface, forwards input.
+class SurfaceWidget : public QWidget {
+ public:
+  SurfaceWidget(HWND hwnd, QWidget* parent);
+  HWND Window() const { return hwnd_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  HWND hwnd_;
+};
+
+// The host widget of a window, or null.
+QWidget* HostOf(HWND hwnd);
+
+}  // namespace platform
