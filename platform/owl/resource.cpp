@@ -1,0 +1,92 @@
+#include "platform/owl/resource.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
+
+std::string TResId::Key() const {
+  if (!IsString()) {
+    std::string k = "#";
+    k += std::to_string(num_);
+    return k;
+  }
+  std::string k = name_;
+  std::transform(k.begin(), k.end(), k.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return k;
+}
+
+namespace owl {
+
+namespace {
+
+struct Tables {
+  std::map<std::string, DialogTemplate> dialogs;
+  std::map<std::string, std::vector<MenuEntry>> menus;
+  std::map<std::string, std::vector<AccelEntry>> accels;
+  std::map<UINT, std::string> strings;
+  std::map<std::string, Face> faces;
+};
+
+Tables& T() {
+  static Tables t;
+  return t;
+}
+
+template <typename M>
+const typename M::mapped_type* Lookup(const M& map, const typename M::key_type& key) {
+  auto it = map.find(key);
+  return it == map.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+void RegisterDialog(const TResId& id, DialogTemplate t) { T().dialogs[id.Key()] = std::move(t); }
+void RegisterMenu(const TResId& id, std::vector<MenuEntry> entries) { T().menus[id.Key()] = std::move(entries); }
+void RegisterAccelerators(const TResId& id, std::vector<AccelEntry> entries) {
+  T().accels[id.Key()] = std::move(entries);
+}
+void RegisterString(UINT id, std::string text) { T().strings[id] = std::move(text); }
+void RegisterStrings(const std::vector<std::pair<UINT, std::string>>& strings) {
+  for (const auto& [id, text] : strings) T().strings[id] = text;
+}
+void RegisterFace(const TResId& id, Face face) { T().faces[id.Key()] = std::move(face); }
+
+const DialogTemplate* FindDialog(const TResId& id) { return Lookup(T().dialogs, id.Key()); }
+const std::vector<MenuEntry>* FindMenu(const TResId& id) { return Lookup(T().menus, id.Key()); }
+const std::vector<AccelEntry>* FindAccelerators(const TResId& id) { return Lookup(T().accels, id.Key()); }
+const std::string* FindString(UINT id) { return Lookup(T().strings, id); }
+const Face* FindFace(const TResId& id) { return Lookup(T().faces, id.Key()); }
+
+}  // namespace owl
+
+TModule::TModule(const char* name, HINSTANCE instance) : name_(name ? name : ""), instance_(instance) {}
+
+int TModule::LoadString(UINT id, char* buffer, int size) const { return ::LoadString(instance_, id, buffer, size); }
+
+std::string TModule::LoadString(UINT id) const {
+  const std::string* s = owl::FindString(id);
+  return s ? *s : std::string();
+}
+
+TModule* GetModule() {
+  static TModule module("robot");
+  return &module;
+}
+
+int LoadString(HINSTANCE, UINT id, char* buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  const std::string* s = owl::FindString(id);
+  if (!s) {
+    buffer[0] = '\0';
+    return 0;
+  }
+  // Never cut a UTF-8 sequence in half.
+  size_t n = std::min(s->size(), static_cast<size_t>(size - 1));
+  while (n > 0 && n < s->size() && (static_cast<unsigned char>((*s)[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(buffer, s->data(), n);
+  buffer[n] = '\0';
+  return static_cast<int>(n);
+}
+
+int LoadStringA(HINSTANCE instance, UINT id, char* buffer, int size) { return LoadString(instance, id, buffer, size); }
