@@ -1,0 +1,84 @@
+// matrix44: a 4 x 4 frame used with row vectors. A point p in frame M is p x M,
+// in A x B the factor A acts first, and row 3 holds the translation.
+#pragma once
+
+#include <iosfwd>
+
+#include "vector/vctr3.h"
+
+class matrix44 {
+ public:
+  double m[4][4];
+
+  // The identity.
+  constexpr matrix44() : m{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}} {}
+  // Sixteen values, row by row.
+  constexpr matrix44(double a00, double a01, double a02, double a03, double a10, double a11, double a12,
+                     double a13, double a20, double a21, double a22, double a23, double a30, double a31,
+                     double a32, double a33)
+      : m{{a00, a01, a02, a03}, {a10, a11, a12, a13}, {a20, a21, a22, a23}, {a30, a31, a32, a33}} {}
+
+  matrix44& Init(double a00, double a01, double a02, double a03, double a10, double a11, double a12, double a13,
+                 double a20, double a21, double a22, double a23, double a30, double a31, double a32,
+                 double a33) {
+    *this = matrix44(a00, a01, a02, a03, a10, a11, a12, a13, a20, a21, a22, a23, a30, a31, a32, a33);
+    return *this;
+  }
+
+  double* operator[](int row) { return m[row]; }
+  const double* operator[](int row) const { return m[row]; }
+
+  // Rows as vectors (t is the row's fourth value): the x, y and z axes and the
+  // translation.
+  vctr3 rotx() const { return row(0); }
+  vctr3 roty() const { return row(1); }
+  vctr3 rotz() const { return row(2); }
+  vctr3 bottom() const { return row(3); }
+
+  matrix44& operator*=(const matrix44& b);
+
+ private:
+  vctr3 row(int r) const { return vctr3(m[r][0], m[r][1], m[r][2], m[r][3]); }
+};
+
+// The row vector (x, y, z, t) times M; all four components of the product.
+inline vctr3 operator*(const vctr3& p, const matrix44& M) {
+  const double(*a)[4] = M.m;
+  return vctr3(p.x * a[0][0] + p.y * a[1][0] + p.z * a[2][0] + p.t * a[3][0],
+               p.x * a[0][1] + p.y * a[1][1] + p.z * a[2][1] + p.t * a[3][1],
+               p.x * a[0][2] + p.y * a[1][2] + p.z * a[2][2] + p.t * a[3][2],
+               p.x * a[0][3] + p.y * a[1][3] + p.z * a[2][3] + p.t * a[3][3]);
+}
+
+inline matrix44 operator*(const matrix44& A, const matrix44& B) {
+  matrix44 r;
+  for (int i = 0; i < 4; ++i) {
+    const double a0 = A.m[i][0], a1 = A.m[i][1], a2 = A.m[i][2], a3 = A.m[i][3];
+    for (int j = 0; j < 4; ++j) r.m[i][j] = a0 * B.m[0][j] + a1 * B.m[1][j] + a2 * B.m[2][j] + a3 * B.m[3][j];
+  }
+  return r;
+}
+
+inline matrix44& matrix44::operator*=(const matrix44& b) { return *this = *this * b; }
+
+inline vctr3& operator*=(vctr3& p, const matrix44& M) { return p = p * M; }
+
+// Rotations by a radians, counter-clockwise seen from the positive end of the
+// axis (right-handed).
+matrix44 Tx(const double& a);
+matrix44 Ty(const double& a);
+matrix44 Tz(const double& a);
+// Translation to (x, y, z); t goes into the corner.
+matrix44 Tdp(const double& x, const double& y, const double& z, const double& t = 1);
+
+// M without its translation.
+matrix44 rot(const matrix44& M);
+// Inverse of the frame M (rotation, scaling and translation). A singular M
+// gives the inverse of its rigid part taken as orthonormal.
+matrix44 arc(const matrix44& M);
+
+// Text: a line break, then the four rows of four tab-separated numbers, each
+// row after a line break. The reader takes the next 16 numbers whatever the
+// layout.
+std::ostream& operator<<(std::ostream& out, const matrix44& M);
+std::istream& operator>>(std::istream& in, matrix44& M);
