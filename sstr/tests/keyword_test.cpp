@@ -10,42 +10,13 @@
 #include "platform/base/files.h"
 #include "platform/testing/testing.h"
 #include "sstr/sstr.h"
+#include "sstr/tests/keytest.h"
 
 namespace {
 
-const std::string kNotFound = "指定されたデータが見つかりません.\nデフォルトの値を使用します.\nキャンセル = スキップ";
-const std::string kReadFailed = "データの読み取りに失敗しました.\nデフォルトの値を使用します.\nキャンセル = スキップ";
-const std::string kBadRange = "設定値が不正です.\nコードをチェックしてください.\nキャンセル = スキップ";
-const std::string kOutOfRange = "読み取ったデータが値域外です.\nデフォルトの値を使用します.\nキャンセル = スキップ";
+using namespace keytest;
 
-std::string BoxText(const std::string& name, const std::string& v, const std::string& min, const std::string& max,
-                    const std::string& def, const std::string& comment) {
-  return "データ名      " + name + "\n読取値        " + v + "\n最少値        " + min + "\n最大値        " + max +
-         "\nデフォルト値  " + def + "\n" + comment + "\n";
-}
-
-std::string G6(double v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-class Keyword : public ::testing::Test {
- protected:
-  void SetUp() override { ResetSkip(); }
-
-  // Writes the file and opens it as the system's loaders do.
-  std::istream& Open(const std::string& name, const std::string& text) {
-    robottest::WriteFile(name, text);
-    in_ = platform::OpenTextIn(name);
-    EXPECT_TRUE(in_);
-    return *in_;
-  }
-
-  const std::vector<platform::BoxRecord>& Boxes() { return robottest::Boxes().Boxes(); }
-
-  std::unique_ptr<std::istream> in_;
-};
+using Keyword = KeyFileTest;
 
 TEST_F(Keyword, SearchMatchesTheFirstWordOfALineButNeverTheFirstLine) {
   struct Case {
