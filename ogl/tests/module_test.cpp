@@ -1,0 +1,104 @@
+#include "ogl/ogldll.h"
+
+#include "ogl/tests/harness.h"
+#include "platform/base/module.h"
+#include "win3d/wingmod.h"
+
+namespace {
+
+class ModuleTest : public ErrorFileTest {
+ protected:
+  void SetUp() override {
+    ErrorFileTest::SetUp();
+    _PtMudGl = nullptr;
+    _PtMudGlu = nullptr;
+  }
+  void TearDown() override {
+    platform::MapLibraryName("opengl.dll", "");
+    platform::MapLibraryName("glu.dll", "");
+    ErrorFileTest::TearDown();
+  }
+};
+
+TEST_F(ModuleTest, TakesTheSecondPairWhenTheFirstIsMissing) {
+  ASSERT_TRUE(SetupOpengl());
+  std::string r = Records();
+  EXPECT_NE(r.find("OpenFile(OPENGL_DLL_SGI, &glfile, OF_EXIST)"), std::string::npos);
+  EXPECT_NE(r.find("OpenFile(GLU_DLL_SGI, &glufile,OF_EXIST)"), std::string::npos);
+  EXPECT_EQ(Count(r, "nErrCode"), 2);
+  EXPECT_NE(r.find("\nFind Opengl(95) Module!"), std::string::npos);
+  EXPECT_NE(r.find("\nGet Opengl Module!"), std::string::npos);
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+
+  ASSERT_NE(_PtMudGl, nullptr);
+  ASSERT_NE(_PtMudGlu, nullptr);
+  EXPECT_EQ(_PtMudGl->Name(), "opengl32.dll");
+  // The entries the renderer calls are bound.
+  EXPECT_NE(_PtMudGl->glBegin, nullptr);
+  EXPECT_NE(_PtMudGl->glGetFloatv, nullptr);
+  EXPECT_NE(_PtMudGl->glViewport, nullptr);
+  EXPECT_NE(_PtMudGlu->gluLookAt, nullptr);
+  EXPECT_NE(_PtMudGlu->gluPerspective, nullptr);
+  EXPECT_NE(_PtMudGlu->gluErrorString, nullptr);
+  // Extensions this GLU lacks answer through the stand-ins.
+  ASSERT_NE(_PtMudGlu->gluNewNurbsTessellatorEXT, nullptr);
+  ASSERT_NE(_PtMudGlu->gluDeleteNurbsTessellatorEXT, nullptr);
+  ASSERT_NE(_PtMudGlu->gluNurbsCallbackDataEXT, nullptr);
+  EXPECT_EQ(_PtMudGlu->gluNewNurbsTessellatorEXT(), nullptr);
+}
+
+TEST_F(ModuleTest, PrefersTheFirstPairWhenBothExist) {
+  platform::MapLibraryName("opengl.dll", "libGL.so.1");
+  platform::MapLibraryName("glu.dll", "libGLU.so.1");
+  ASSERT_TRUE(SetupOpengl());
+  std::string r = Records();
+  EXPECT_NE(r.find("\nFind Opengl(SGI) Module!"), std::string::npos);
+  EXPECT_EQ(r.find("OpenFile("), std::string::npos);
+  ASSERT_NE(_PtMudGl, nullptr);
+  EXPECT_EQ(_PtMudGl->Name(), "opengl.dll");
+}
+
+TEST_F(ModuleTest, AHalfPresentFirstPairLeavesTwoRecords) {
+  platform::MapLibraryName("opengl.dll", "libGL.so.1");
+  ASSERT_TRUE(SetupOpengl());
+  std::string r = Records();
+  EXPECT_EQ(r.find("OPENGL_DLL_SGI"), std::string::npos);
+  EXPECT_NE(r.find("OpenFile(GLU_DLL_SGI, &glufile,OF_EXIST)"), std::string::npos);
+  EXPECT_EQ(Count(r, "nErrCode"), 1);
+  EXPECT_NE(r.find("Find Opengl(95) Module!"), std::string::npos);
+}
+
+TEST_F(ModuleTest, NoPairAtAllFailsWithoutModules) {
+  platform::MapLibraryName("opengl32.dll", "libNoSuchGL.so.9");
+  EXPECT_FALSE(SetupOpengl());
+  platform::MapLibraryName("opengl32.dll", "libGL.so.1");
+  EXPECT_EQ(_PtMudGl, nullptr);
+  EXPECT_EQ(Count(Records(), "nErrCode"), 3);
+  EXPECT_EQ(Records().find("Get Opengl Module!"), std::string::npos);
+}
+
+TEST_F(ModuleTest, WinGIsFoundOnlyWhenItExists) {
+  _PtWinG = nullptr;
+  platform::MapLibraryName("wing32.dll", "libNoSuchWinG.so.1");
+  EXPECT_FALSE(SetupWing());
+  EXPECT_EQ(_PtWinG, nullptr);
+  std::string r = Records();
+  EXPECT_NE(r.find("OpenFile(MODULEWinG,&of,OF_EXIST)"), std::string::npos);
+  EXPECT_NE(r.find("of.nErrCode"), std::string::npos);
+  platform::MapLibraryName("wing32.dll", "");
+
+  static int calls = 0;
+  HDC (*createDC)() = [] {
+    ++calls;
+    return HDC{};
+  };
+  platform::RegisterBuiltinModule("WING32.DLL", {{"WinGCreateDC", platform::Proc(createDC)}});
+  ASSERT_TRUE(SetupWing());
+  ASSERT_NE(_PtWinG, nullptr);
+  ASSERT_NE(_PtWinG->WinGCreateDC, nullptr);
+  _PtWinG->WinGCreateDC();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(_PtWinG->WinGBitBlt, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "win3d/wingmod.h"
+
+#include <new>
+
+#include "diagnostics/harlic.h"
+
+TModuleWinG* _PtWinG = nullptr;
+
+namespace {
+constexpr const char* kSrc = "win3d\\wingmod";
+}
+
+TModuleWinG::TModuleWinG(const char* name, int load) : RunTimeModule(name, load != 0, true) {
+  WinGCreateDC = reinterpret_cast<decltype(WinGCreateDC)>(Proc("WinGCreateDC"));
+  WinGRecommendDIBFormat = reinterpret_cast<decltype(WinGRecommendDIBFormat)>(Proc("WinGRecommendDIBFormat"));
+  WinGBitBlt = reinterpret_cast<decltype(WinGBitBlt)>(Proc("WinGBitBlt"));
+  WinGCreateHalftonePalette =
+      reinterpret_cast<decltype(WinGCreateHalftonePalette)>(Proc("WinGCreateHalftonePalette"));
+  WinGCreateBitmap = reinterpret_cast<decltype(WinGCreateBitmap)>(Proc("WinGCreateBitmap"));
+}
+
+uintptr_t SetWinG(const char* name) {
+  uintptr_t h = TestLoadModule(name);
+  if (h > 32) _PtWinG = new (std::nothrow) TModuleWinG(name, 1);
+  return h;
+}
+
+bool SetupWing() {
+  static const char* const kName = "WING32.DLL";
+  if (!ModuleExists(kName)) {
+    HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "OpenFile(MODULEWinG,&of,OF_EXIST)");
+    HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "of.nErrCode");
+    return false;
+  }
+  if (SetWinG(kName) <= 32) {
+    HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "(LONG)wingdll>(LONG)HINSTANCE_ERROR");
+    return false;
+  }
+  // A module that could not be made counts as no WinG.
+  return _PtWinG != nullptr;
+}
