@@ -1,6 +1,10 @@
 // The class library's point: two 32-bit client coordinates, y downwards.
 #pragma once
 
+#if __has_include("platform/gdi/geometry.h")
+#include "platform/gdi/geometry.h"
+#else
+
 #include "platform/base/windef.h"
 
 class TPoint : public POINT {
@@ -15,3 +19,5 @@ class TPoint : public POINT {
   constexpr int X() const { return x; }
   constexpr int Y() const { return y; }
 };
+
+#endif
