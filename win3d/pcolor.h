@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "diagnostics/flag.h"
-#include "win3d/tcolor.h"
+#include "platform/gdi/color.h"
 
 class PColor {
  public:

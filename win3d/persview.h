@@ -4,7 +4,7 @@
 #pragma once
 
 #include "vector/vector.h"
-#include "win3d/tpoint.h"
+#include "platform/gdi/geometry.h"
 
 class PersView : public pers {
  public:
