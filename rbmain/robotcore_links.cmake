@@ -1,0 +1,1 @@
+target_link_libraries(robotcore PUBLIC harlic quenda vector winbase)

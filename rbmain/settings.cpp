@@ -1,0 +1,209 @@
+#include "rbmain/settings.h"
+
+#include <cstring>
+#include <string>
+
+#include "diagnostics/harlic.h"
+#include "platform/base/profile.h"
+#include "rbmain/settings_io.h"
+#include "rbmain/settings_keys.h"
+#include "sstr/sstr.h"
+
+namespace {
+
+using R = SettingsRecord;
+constexpr const char* kSrc = "rbmain\\settings";
+
+template <typename V>
+V Vector(double x, double y, double z, double t) {
+  V v;
+  v.x = x;
+  v.y = y;
+  v.z = z;
+  v.t = t;
+  return v;
+}
+
+template <typename V>
+V DefaultVector(const SettingKey& k) {
+  return Vector<V>(k.def[0], k.def[1], k.def[2], k.def[3]);
+}
+
+void CopyText(char* field, const char* text) {
+  std::strncpy(field, text, SETTINGS_TEXT_SIZE - 1);
+  field[SETTINGS_TEXT_SIZE - 1] = '\0';
+}
+
+void StoreDefault(R& r, const SettingKey& k) {
+  switch (k.kind) {
+    case SettingKind::Int:
+    case SettingKind::Long:
+      r.*std::get<int32_t R::*>(k.field) = static_cast<int32_t>(k.def[0]);
+      break;
+    case SettingKind::ULong:
+    case SettingKind::Colour:
+      r.*std::get<uint32_t R::*>(k.field) = static_cast<uint32_t>(k.def[0]);
+      break;
+    case SettingKind::Real:
+      r.*std::get<double R::*>(k.field) = k.def[0];
+      break;
+    case SettingKind::Vctr3:
+      r.*std::get<vctr3 R::*>(k.field) = DefaultVector<vctr3>(k);
+      break;
+    case SettingKind::Vctri:
+      r.*std::get<vctri R::*>(k.field) = DefaultVector<vctri>(k);
+      break;
+    case SettingKind::Text:
+      CopyText(r.*std::get<char (R::*)[SETTINGS_TEXT_SIZE]>(k.field), k.text);
+      break;
+  }
+}
+
+void StoreDefaults(R& r) {
+  for (const SettingKey& k : SettingKeys()) StoreDefault(r, k);
+}
+
+// Colours are Windows colour values carried by a signed 32-bit reader.
+template <typename Field, typename Read>
+void ReadInto(std::istream& f, const char* file, const SettingKey& k, Field& field) {
+  Read v{};
+  GetData(f, file, k.name, v, static_cast<Read>(static_cast<Field>(k.def[0])), static_cast<Read>(k.min),
+          static_cast<Read>(k.max));
+  field = static_cast<Field>(v);
+}
+
+template <typename V, typename Reader>
+void ReadVector(std::istream& f, const char* file, const SettingKey& k, V& field, Reader reader) {
+  // The fourth component carries no range: equal bounds leave it untested.
+  reader(f, file, k.name, field, DefaultVector<V>(k), Vector<V>(k.min, k.min, k.min, 0),
+         Vector<V>(k.max, k.max, k.max, 0));
+}
+
+void ReadKey(std::istream& f, const char* file, const SettingKey& k, R& r) {
+  switch (k.kind) {
+    case SettingKind::Int:
+      ReadInto<int32_t, int>(f, file, k, r.*std::get<int32_t R::*>(k.field));
+      break;
+    case SettingKind::Long:
+      ReadInto<int32_t, long>(f, file, k, r.*std::get<int32_t R::*>(k.field));
+      break;
+    case SettingKind::Colour:
+      ReadInto<uint32_t, long>(f, file, k, r.*std::get<uint32_t R::*>(k.field));
+      break;
+    case SettingKind::ULong:
+      ReadInto<uint32_t, unsigned long>(f, file, k, r.*std::get<uint32_t R::*>(k.field));
+      break;
+    case SettingKind::Real:
+      GetData(f, file, k.name, r.*std::get<double R::*>(k.field), k.def[0], k.min, k.max);
+      break;
+    case SettingKind::Vctr3:
+      ReadVector(f, file, k, r.*std::get<vctr3 R::*>(k.field), getdata_v);
+      break;
+    case SettingKind::Vctri:
+      ReadVector(f, file, k, r.*std::get<vctri R::*>(k.field), getdata_i);
+      break;
+    case SettingKind::Text:
+      GetData(f, file, k.name, r.*std::get<char (R::*)[SETTINGS_TEXT_SIZE]>(k.field), k.text);
+      break;
+  }
+}
+
+void WriteKey(std::ostream& out, const SettingKey& k, const R& r) {
+  switch (k.kind) {
+    case SettingKind::Int:
+    case SettingKind::Long:
+      SetData(out, k.name, static_cast<int>(r.*std::get<int32_t R::*>(k.field)));
+      break;
+    case SettingKind::Colour:
+      SetData(out, k.name, static_cast<int>(static_cast<int32_t>(r.*std::get<uint32_t R::*>(k.field))));
+      break;
+    case SettingKind::ULong:
+      SetData(out, k.name, static_cast<unsigned>(r.*std::get<uint32_t R::*>(k.field)));
+      break;
+    case SettingKind::Real:
+      SetData(out, k.name, r.*std::get<double R::*>(k.field));
+      break;
+    case SettingKind::Vctr3:
+      SetData(out, k.name, r.*std::get<vctr3 R::*>(k.field));
+      break;
+    case SettingKind::Vctri:
+      SetData(out, k.name, r.*std::get<vctri R::*>(k.field));
+      break;
+    case SettingKind::Text:
+      SetData(out, k.name, static_cast<const char*>(r.*std::get<char (R::*)[SETTINGS_TEXT_SIZE]>(k.field)));
+      break;
+  }
+}
+
+// The file is read group by group: the switches, counts, identifiers, flags
+// and colours, then the texts, the real numbers and last the vectors.
+int LoadGroup(SettingKind kind) {
+  switch (kind) {
+    case SettingKind::Text:
+      return 1;
+    case SettingKind::Real:
+      return 2;
+    case SettingKind::Vctr3:
+    case SettingKind::Vctri:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+SettingsProgressSender progressSender = nullptr;
+
+void Progress(const R& r) {
+  if (r.ProgressWnd && progressSender) progressSender(r.ProgressWnd, SETTINGS_PROGRESS_MESSAGE);
+}
+
+}  // namespace
+
+SettingsRecord& GetSettings() {
+  static SettingsRecord record = [] {
+    SettingsRecord r{};
+    StoreDefaults(r);
+    r.ProgressWnd = nullptr;
+    return r;
+  }();
+  return record;
+}
+
+BOOL WriteShadingProfile() {
+  // 2305 is the OpenGL value of counter-clockwise front faces.
+  return WritePrivateProfileString("SHADING", "FrontFace", std::to_string(2305).c_str(), ".\\STRM3D.INI");
+}
+
+BOOL SetDefaultSettings(SettingsRecord& r) {
+  StoreDefaults(r);
+  return WriteShadingProfile();
+}
+
+int LoadInit(SettingsRecord& r, const char* fileName) {
+  if (!HARLIC_CHECK(fileName, kSrc)) return 1;
+  auto in = settings_io::OpenForLoad(
+      fileName, "LoadInit() 初期データファイルが見つかりません.\n内部デフォルトデータを使用します.");
+  if (!in) return 1;
+  for (int group = 0; group < 4; ++group) {
+    for (const SettingKey& k : SettingKeys()) {
+      if (LoadGroup(k.kind) != group) continue;
+      ReadKey(*in, fileName, k, r);
+      Progress(r);
+    }
+  }
+  return in->bad() ? 1 : 0;
+}
+
+int SaveInit(SettingsRecord& r, const char* fileName) {
+  if (!HARLIC_CHECK(fileName, kSrc)) return 1;
+  std::ofstream out;
+  if (!settings_io::OpenForSave(out, fileName, std::string("InitialFile ") + fileName)) return 1;
+  for (const SettingKey& k : SettingKeys()) WriteKey(out, k, r);
+  return settings_io::CloseSaved(out, fileName) ? 0 : 1;
+}
+
+SettingsProgressSender SetSettingsProgressSender(SettingsProgressSender sender) {
+  SettingsProgressSender previous = progressSender;
+  progressSender = sender;
+  return previous;
+}

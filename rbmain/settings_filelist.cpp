@@ -1,0 +1,58 @@
+#include "rbmain/settings_filelist.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "diagnostics/harlic.h"
+#include "rbmain/settings_io.h"
+#include "sstr/sstr.h"
+
+namespace {
+
+constexpr const char* kSrc = "rbmain\\settings_filelist";
+constexpr const char* kDefault = "DEFAULT";
+
+std::string Key(int i) {
+  char key[32];
+  if (i < FILE_NAME_LIST_SLOTS)
+    std::snprintf(key, sizeof key, "FILE_ROBOT%02d", i + 1);
+  else
+    std::snprintf(key, sizeof key, "FILE_WALK%02d", i - FILE_NAME_LIST_SLOTS + 1);
+  return key;
+}
+
+}  // namespace
+
+FileNameList& GetFileNameList() {
+  static FileNameList list = [] {
+    FileNameList l{};
+    ResetFileNameList(l);
+    return l;
+  }();
+  return list;
+}
+
+void ResetFileNameList(FileNameList& list) {
+  for (auto& entry : list.Entry) std::strcpy(entry, kDefault);
+}
+
+int _LoadInitFile(FileNameList& list, const char* fileName) {
+  if (!HARLIC_CHECK(fileName, kSrc)) return 1;
+  auto in = settings_io::OpenForLoad(
+      fileName,
+      "_LoadInitFile()\nロボットデータファイル名初期化ファイルが見つかりません.\n内部デフォルトデータを使用します.");
+  if (!in) return 1;
+  for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i) GetData(*in, fileName, Key(i).c_str(), list.Entry[i], kDefault);
+  return in->bad() ? 1 : 0;
+}
+
+int LoadFileNameList(FileNameList& list, const char* fileName) { return _LoadInitFile(list, fileName); }
+
+int SaveFileNameList(const FileNameList& list, const char* fileName) {
+  if (!HARLIC_CHECK(fileName, kSrc)) return 1;
+  std::ofstream out;
+  if (!settings_io::OpenForSave(out, fileName, "InitialFile for FileNameDuror.ini")) return 1;
+  for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i) SetData(out, Key(i).c_str(), list.Entry[i]);
+  return settings_io::CloseSaved(out, fileName) ? 0 : 1;
+}
