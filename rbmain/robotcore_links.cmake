@@ -1,1 +1,1 @@
-target_link_libraries(robotcore PUBLIC harlic quenda vector winbase)
+target_link_libraries(robotcore PUBLIC harlic quenda vector winbase winwindow)

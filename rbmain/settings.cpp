@@ -5,6 +5,7 @@
 
 #include "diagnostics/harlic.h"
 #include "platform/base/profile.h"
+#include "platform/window/window.h"
 #include "rbmain/settings_io.h"
 #include "rbmain/settings_keys.h"
 #include "sstr/sstr.h"
@@ -151,10 +152,8 @@ int LoadGroup(SettingKind kind) {
   }
 }
 
-SettingsProgressSender progressSender = nullptr;
-
 void Progress(const R& r) {
-  if (r.ProgressWnd && progressSender) progressSender(r.ProgressWnd, SETTINGS_PROGRESS_MESSAGE);
+  if (r.ProgressWnd) SendMessage(r.ProgressWnd, SETTINGS_PROGRESS_MESSAGE, 0, 0);
 }
 
 }  // namespace
@@ -202,8 +201,3 @@ int SaveInit(SettingsRecord& r, const char* fileName) {
   return settings_io::CloseSaved(out, fileName) ? 0 : 1;
 }
 
-SettingsProgressSender SetSettingsProgressSender(SettingsProgressSender sender) {
-  SettingsProgressSender previous = progressSender;
-  progressSender = sender;
-  return previous;
-}

@@ -252,8 +252,3 @@ int LoadInit(SettingsRecord& r, const char* fileName);
 // naming the file, when it cannot be written.
 int SaveInit(SettingsRecord& r, const char* fileName);
 
-// How the loader delivers the progress message; the window layer installs
-// its SendMessage. Returns the sender it replaces. With none installed the
-// message is dropped.
-using SettingsProgressSender = void (*)(HWND window, UINT message);
-SettingsProgressSender SetSettingsProgressSender(SettingsProgressSender sender);

@@ -11,6 +11,7 @@
 #include "diagnostics/harlic.h"
 #include "platform/base/profile.h"
 #include "platform/testing/testing.h"
+#include "platform/window/window.h"
 #include "rbmain/settings.h"
 #include "rbmain/settings_keys.h"
 #include "sstr/sstr.h"
@@ -19,12 +20,14 @@ namespace {
 
 using robottest::Boxes;
 
-const HWND kGauge = reinterpret_cast<HWND>(0x5151);
-int gaugeSteps = 0;
-
-void CountStep(HWND window, UINT message) {
-  if (window == kGauge && message == 103) ++gaugeSteps;
-}
+// Stands in for the start-up progress gauge.
+struct Gauge : platform::WindowObject {
+  int steps = 0;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg == 103 && wParam == 0 && lParam == 0) ++steps;
+    return DefaultProc(msg, wParam, lParam);
+  }
+};
 
 SettingsRecord Defaults() {
   SettingsRecord r{};
@@ -91,21 +94,22 @@ TEST(SettingsFile, CompleteFileLoadsSilentlyAndStepsTheGaugeOncePerKey) {
   saved.StepTime = 0.25;
   std::string text = SavedText(saved);
 
-  SetSettingsProgressSender(CountStep);
+  Gauge gauge;
+  platform::WindowObject::CreateParams params;
+  params.host = false;
   SettingsRecord r = Defaults();
-  r.ProgressWnd = kGauge;
-  gaugeSteps = 0;
+  r.ProgressWnd = gauge.CreateHandle(params);
   EXPECT_EQ(Load(r), 0);
-  EXPECT_EQ(gaugeSteps, 209);
+  EXPECT_EQ(gauge.steps, 209);
   EXPECT_EQ(r.Rule, 0x1234);
   EXPECT_EQ(r.StepTime, 0.25);
   EXPECT_TRUE(Boxes().Boxes().empty());
 
-  r.ProgressWnd = nullptr;
-  gaugeSteps = 0;
+  // After the splash has gone, its stale handle reaches nothing.
+  gauge.steps = 0;
+  gauge.DestroyHandle();
   EXPECT_EQ(Load(r), 0);
-  EXPECT_EQ(gaugeSteps, 0);
-  SetSettingsProgressSender(nullptr);
+  EXPECT_EQ(gauge.steps, 0);
 }
 
 struct RangeCase {
