@@ -9,6 +9,7 @@
 #include "rbmain/settings_io.h"
 #include "rbmain/settings_keys.h"
 #include "sstr/sstr.h"
+#include "sstr/vsstr.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ struct SettingKey {
   SettingField field;
   double def[4];       // a number's default in def[0]; a vector's x, y, z, t
   double min, max;     // equal bounds: no range test; for vectors the bounds of x, y and z
-  const char* text;    // the default of a text
+  const char* text = nullptr;  // the default of a text
 };
 
 // Every key in the declared order of the record (the order of the file).

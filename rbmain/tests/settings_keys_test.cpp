@@ -19,7 +19,7 @@ struct Row {
 std::vector<Row> Expected(const SettingsRecord& r) {
 #define N(f, v) Row{#f, {double(r.f)}, {double(v)}, "", ""}
 #define C(f, red, green, blue) Row{#f, {double(r.f)}, {double(RGB(red, green, blue))}, "", ""}
-#define V(f, x, y, z, t) Row{#f, {r.f.x, r.f.y, r.f.z, r.f.t}, {x, y, z, t}, "", ""}
+#define V(f, a, b, c, d) Row{#f, {r.f.x, r.f.y, r.f.z, r.f.t}, {a, b, c, d}, "", ""}
 #define T(f, s) Row{#f, {}, {}, r.f, s}
   return {
       N(MpSw_Dynamic, 0),

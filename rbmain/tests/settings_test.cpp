@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,6 @@
 #include "platform/window/window.h"
 #include "rbmain/settings.h"
 #include "rbmain/settings_keys.h"
-#include "sstr/sstr.h"
 
 namespace {
 
@@ -280,7 +280,9 @@ TEST(SettingsFile, SaveAndLoadGiveBackEveryValue) {
         break;
       case SettingKind::Real: {
         double w = written.*std::get<double R::*>(k.field);
-        EXPECT_EQ(read.*std::get<double R::*>(k.field), std::stod(quenda::FormatG6(w))) << k.name;
+        char g6[32];
+        std::snprintf(g6, sizeof g6, "%g", w);  // six significant digits, as the file holds them
+        EXPECT_EQ(read.*std::get<double R::*>(k.field), std::strtod(g6, nullptr)) << k.name;
         EXPECT_NEAR(read.*std::get<double R::*>(k.field), w, std::fabs(w) * 1e-5) << k.name;
         break;
       }
