@@ -154,6 +154,7 @@ void PaintHost(HWND hwnd, QWidget* widget, QPaintEvent* event) {
   WindowObject* w = WindowObject::FromHandle(hwnd);
   QColor back = Qt::white;
   if (w) {
+    w->HostPainted();
     COLORREF c = w->Background();
     back = QColor(GetRValue(c), GetGValue(c), GetBValue(c));
     const QImage& img = w->Surface();

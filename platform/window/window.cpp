@@ -230,7 +230,11 @@ void WindowObject::ClientResized(int width, int height) {
 QImage& WindowObject::Surface() { return surface_->Image(); }
 
 void WindowObject::SurfaceChanged() {
-  if (QWidget* w = Host()) w->update();
+  if (hostUpdatePending_) return;
+  if (QWidget* w = Host()) {
+    hostUpdatePending_ = true;
+    w->update();
+  }
 }
 
 void WindowObject::Invalidate(const RECT* rect, bool erase) {

@@ -88,7 +88,10 @@ struct WindowObject {
   QImage& Surface();
   const std::shared_ptr<Canvas>& SurfaceCanvas() const { return surface_; }
   // A drawing call changed the surface: the host repaints from it soon.
+  // Cheap to call per drawing call: one host update is asked for until the
+  // host has painted (HostPainted).
   void SurfaceChanged();
+  void HostPainted() { hostUpdatePending_ = false; }
   COLORREF Background() const { return background_; }
   void SetBackground(COLORREF c) { background_ = c; }
 
@@ -138,6 +141,7 @@ struct WindowObject {
   bool updateValid_ = false;
   bool erase_ = false;
   bool paintQueued_ = false;
+  bool hostUpdatePending_ = false;
   bool paintDeferred_ = false;
   int paintDepth_ = 0;
   unsigned validations_ = 0;
