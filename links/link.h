@@ -1,0 +1,119 @@
+// Joints and links of a leg: a joint turns its angles into a frame, a link
+// carries that frame to its top. Row vectors: p x M carries p outwards.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+
+#include "diagnostics/flag.h"
+#include "diagnostics/pptr.h"
+#include "win3d/pcolor.h"
+#include "vector/vector.h"
+
+// Cache bits of JointData::Flag.
+constexpr uint8_t JOINT_MX_VALID = 0x01;
+constexpr uint8_t JOINT_TOP_VALID = 0x02;
+
+class JointData {
+ public:
+  JointData(const unsigned& p, const unsigned& r, const unsigned& y);
+  ~JointData();
+  JointData(const JointData&) = delete;
+  JointData& operator=(const JointData&) = delete;
+
+  virtual bool InRange(const unsigned& i);
+  virtual double GetInitData(const unsigned& i);
+  virtual double SetInitData(const unsigned& i, const double& value);
+  virtual vctr3 GetInitShift();
+  virtual std::ostream& Save(std::ostream& s, const char* prefix);
+
+  // Index of angle i of each group in Data (0 when the group is empty).
+  unsigned p(const unsigned& i) const { return Pitch_no ? i : 0; }
+  unsigned r(const unsigned& i) const { return Roll_no ? Pitch_no + i : 0; }
+  unsigned y(const unsigned& i) const { return Yaw_no ? Pitch_no + Roll_no + i : 0; }
+
+  double P(const double& v, unsigned i);
+  double R(const double& v, unsigned i);
+  double Y(const double& v, unsigned i);
+  double AddP(const double& v, unsigned i);
+  double AddR(const double& v, unsigned i);
+  double AddY(const double& v, unsigned i);
+
+  bool InitData();
+  bool InitShift();
+  vctr3 SetShift(const vctr3& v);
+
+  unsigned Count() const { return Pitch_no + Roll_no + Yaw_no; }
+
+  std::istream& Load(std::istream& in, const char* file, const char* P, double defAngle, unsigned defPitch,
+                     unsigned defRoll, unsigned defYaw);
+
+  vctr3 Shift;
+  uint32_t Pitch_no = 0;
+  uint32_t Roll_no = 0;
+  uint32_t Yaw_no = 0;
+  PPTR<double> Data;
+  matrix44 Jmx;
+  uint8_t Flag = 0;
+
+ protected:
+  // A changed angle or shift makes both cached frames stale.
+  void Invalidate() { Flag &= static_cast<uint8_t>(~(JOINT_MX_VALID | JOINT_TOP_VALID)); }
+
+ private:
+  void AllocData(unsigned n);
+  double SetAngle(uint32_t count, unsigned index, const double& v, bool add);
+};
+
+class Joint : public JointData {
+ public:
+  Joint(const unsigned& p, const unsigned& r, const unsigned& y) : JointData(p, r, y) {}
+
+  virtual matrix44 GetJointMatrix() = 0;
+  virtual matrix44 Get();
+  virtual uint8_t GetFlag() { return Flag; }
+  virtual matrix44 GetArc();
+};
+
+class Link : public Joint, public PColor {
+ public:
+  Link(const unsigned& p, const unsigned& r, const unsigned& y, const double& length);
+
+  // The joint's cache byte; the colour's attribute word is PColor::GetFlag.
+  using Joint::GetFlag;
+
+  std::ostream& Save(std::ostream& s, const char* prefix) override;
+  virtual int32_t GetDefaultDrawFlag() { return 4; }
+  virtual matrix44 Top();
+  virtual matrix44* TopPointer() { return &TopMx; }
+  virtual matrix44 Base() { return Get(); }
+  virtual matrix44 ArcTop();
+  virtual matrix44 ArcBase();
+  virtual matrix44 Top2Base();
+  virtual matrix44 ArcTransLength();
+
+  std::istream& Load(std::istream& in, const char* file, const char* P, const double& defLength,
+                     const long& defDrawFlag, const double& defAngle, unsigned defPitch, unsigned defRoll,
+                     unsigned defYaw);
+
+  double Length;
+  matrix44 TopMx;
+  FLAG DrawFlag;
+};
+
+class RealLink : public Link {
+ public:
+  RealLink(const unsigned& p, const unsigned& r, const unsigned& y, const double& length, double width,
+           double weight)
+      : Link(p, r, y, length), Weight(weight), Width(width) {}
+
+  std::ostream& Save(std::ostream& s, const char* prefix) override;
+
+  std::istream& Load(std::istream& in, const char* file, const char* P, const double& defWeight,
+                     const double& defWidth, const double& defLength, const long& defDrawFlag,
+                     const double& defAngle, unsigned defPitch, unsigned defRoll, unsigned defYaw);
+
+  double Weight;
+  double Width;
+};

@@ -1,0 +1,177 @@
+#include "links/links.h"
+
+#include <string>
+
+#include "diagnostics/harlic.h"
+#include "links/reportcheck.h"
+
+namespace {
+constexpr const char* kSrc = "links\\link";
+const std::string kRule75(75, '=');
+const std::string kRule43(43, '-');
+}  // namespace
+
+Links::Links() : Flag(0), links("links"), JPoint("JPoint") {}
+
+Links::~Links() {
+  if (!Links::Destroy()) HARLIC_REPORT(0, kSrc, "Destroy()");
+}
+
+bool Links::AllocFrames(const unsigned& n) {
+  bool ok = true;
+  if (Number != 0 && links.Valid()) {
+    // A second sizing drops the arrays the chain held.
+    Links::Destroy();
+    Number = 0;
+  }
+  Number = n;
+  // Arrays hold at least one element so that the pointers record arrays.
+  const unsigned count = n ? n : 1;
+  links.Set(new Link*[count](), count);
+  ok &= REPORT_UNLESS(links.Valid(), "links");
+  JPoint.Set(new matrix44[count], count);
+  ok &= REPORT_UNLESS(JPoint.Valid(), "JPoint");
+  Flag.Clear(LINKS_TOP_VALID | LINKS_MASS_VALID);
+  return ok;
+}
+
+bool Links::InitPointer(const unsigned& n) {
+  const bool ok = AllocFrames(n);
+  if (!links.Valid()) SetCondition(1, kSrc, __LINE__);
+  return ok;
+}
+
+bool RealLinks::InitPointer(const unsigned& n) { return AllocFrames(n); }
+
+int Links::Setup(const unsigned& i, Link* link) {
+  if (i >= Number) return -1;
+  links.Get()[i] = link;
+  return static_cast<int>(i);
+}
+
+bool Links::Destroy() {
+  if (!links.Valid() || !JPoint.Valid()) return false;
+  links.Delete();
+  JPoint.Delete();
+  return true;
+}
+
+bool Links::InitJoints() {
+  Flag = 0;
+  bool ok = true;
+  for (unsigned i = 0; i < Number; ++i) {
+    if (!GetLink(i)->InitData()) {
+      HARLIC_REPORT(0, kSrc, "GetLink(i)->InitData()");
+      ok = false;
+    }
+    if (!GetLink(i)->InitShift()) {
+      HARLIC_REPORT(0, kSrc, "GetLink(i)->InitShift()");
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+matrix44 Links::SetShift(const matrix44& m) {
+  Flag.Clear(LINKS_TOP_VALID);
+  Shift = m;
+  return Shift;
+}
+
+matrix44 Links::ClsShift() {
+  SetShift(matrix44());
+  if (GetChkMode() & CHK_LINKCALC) *PtGetHarlic() << "\n" << "Links::ClsShift()" << "\n" << "Shift= " << Shift;
+  return Shift;
+}
+
+bool Links::GetJointChange() {
+  for (unsigned i = 0; i < Number; ++i)
+    if (!(GetLink(i)->GetFlag() & JOINT_MX_VALID)) return true;
+  return false;
+}
+
+matrix44 Links::GetTopTopMatrix() {
+  const bool trace = GetChkMode() & CHK_LINKCALC;
+  if (trace) {
+    *PtGetHarlic() << "\n" << kRule75 << "\n" << "GetTopTopMatrix() Old TopTop=" << TopTop << "\n" << kRule43 << "\n"
+                   << "Shift=" << Shift;
+  }
+  if (GetJointChange() || !Flag.Test(LINKS_TOP_VALID)) {
+    TopTop = Shift;
+    for (unsigned i = 0; i < Number; ++i) {
+      TopTop = GetLink(i)->Top() * TopTop;
+      JPoint.Get()[i] = TopTop;
+      if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << TopTop;
+    }
+    Flag.Set(LINKS_TOP_VALID);
+  }
+  return TopTop;
+}
+
+matrix44 Links::GetTopTop2Base() { return arc(GetTopTopMatrix()); }
+
+uint32_t Links::SetDrawFlag(const uint32_t& f) {
+  if (Number == 0) return 0;
+  for (unsigned i = 0; i < Number; ++i) GetLink(i)->DrawFlag = static_cast<int>(f);
+  return static_cast<uint32_t>(GetLink(0)->DrawFlag.Get());
+}
+
+uint32_t Links::GetDrawFlag() {
+  if (Number == 0) return 0;
+  return static_cast<uint32_t>(GetLink(0)->DrawFlag.Get());
+}
+
+void Links::SetLinkAxisColor(const uint32_t& x, const uint32_t& y, const uint32_t& z) {
+  LinkAxisColor[0] = x;
+  LinkAxisColor[1] = y;
+  LinkAxisColor[2] = z;
+}
+
+// ---------------------------------------------------------------- RealLinks
+
+double RealLinks::GetMass() {
+  double w = 0;
+  for (unsigned i = 0; i < Number; ++i) w += GetRealLink(i)->Weight;
+  return w;
+}
+
+vctr3 RealLinks::GetMassPoint() {
+  if (!GetJointChange() && Flag.Test(LINKS_MASS_VALID) && Flag.Test(LINKS_MASS_KEEP)) return MassPoint;
+  vctr3* v = new vctr3[Number ? Number : 1];
+  REPORT_UNLESS(v, "v");
+  MassPointEngine(v);
+  delete[] v;
+  return MassPoint;
+}
+
+vctr3 RealLinks::GetMassPoint(vctr3* v) {
+  if (!REPORT_UNLESS(v, "v")) return MassPoint;
+  return MassPointEngine(v);
+}
+
+// Centres of the links weighted by their weights. A chain without weight has
+// no mass point: its base point stands in for it.
+vctr3 RealLinks::MassPointEngine(vctr3* v) {
+  matrix44 F = Shift;
+  for (unsigned i = 0; i < Number; ++i) {
+    RealLink* l = GetRealLink(i);
+    v[i] = vctr3(l->Length / 2, 0, 0, 1) * (l->Get() * F);
+    F = JPoint.Get()[i];
+  }
+  vctr3 S(0, 0, 0, 0);
+  double W = 0;
+  for (unsigned i = 0; i < Number; ++i) {
+    const double w = GetRealLink(i)->Weight;
+    S = S + v[i] * w;
+    W += w;
+    v[i].t = w;
+  }
+  if (W != 0) {
+    MassPoint = S / W;
+  } else {
+    HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "W");
+    MassPoint = Shift.bottom();
+  }
+  Flag.Set(LINKS_MASS_VALID);
+  return MassPoint;
+}
