@@ -18,7 +18,7 @@ constexpr uint8_t JOINT_TOP_VALID = 0x02;
 class JointData {
  public:
   JointData(const unsigned& p, const unsigned& r, const unsigned& y);
-  ~JointData();
+  virtual ~JointData();
   JointData(const JointData&) = delete;
   JointData& operator=(const JointData&) = delete;
 

@@ -19,7 +19,7 @@ constexpr int LINKS_MASS_KEEP = 0x1;
 class Links {
  public:
   Links();
-  ~Links();
+  virtual ~Links();
   Links(const Links&) = delete;
   Links& operator=(const Links&) = delete;
 

@@ -1,0 +1,116 @@
+#include "maskel/body.h"
+
+#include <string>
+
+#include "diagnostics/harlic.h"
+
+namespace {
+constexpr const char* kSrc = "maskel\\body";
+}
+
+Body::Body()
+    : Box(PColor(TColor::Black)),
+      LeftLeg("LeftLeg"),
+      RightLeg("RightLeg"),
+      LeftJoint("LeftJoint"),
+      RightJoint("RightJoint"),
+      Flag(0),
+      ShapeFlag(0) {
+  mode = 0;
+  Flag.Set(BODY_BUILT);
+}
+
+void Body::SetLegs(PPTR<RealLinks>& left, PPTR<RealLinks>& right, PPTR<Joint>& leftJoint,
+                   PPTR<Joint>& rightJoint) {
+  LeftLeg = left;
+  RightLeg = right;
+  LeftJoint.Set(leftJoint.GetRaw(), 0);
+  RightJoint.Set(rightJoint.GetRaw(), 0);
+}
+
+void Body::SetParamater(const vctri& left, const vctri& right, const vctri& massShift, const double& mass) {
+  LeftClotchPoint = left;
+  RightClotchPoint = right;
+  MassShift = massShift;
+  Mass = mass;
+}
+
+PPTR<RealLinks>& Body::GetPivotLeg() { return RightPivot() ? RightLeg : LeftLeg; }
+PPTR<RealLinks>& Body::GetFreeLeg() { return RightPivot() ? LeftLeg : RightLeg; }
+PPTR<Joint>& Body::GetPivotClotch() { return RightPivot() ? RightJoint : LeftJoint; }
+PPTR<Joint>& Body::GetFreeClotch() { return RightPivot() ? LeftJoint : RightJoint; }
+vctr3 Body::GetPivotClotchPoint() { return RightPivot() ? RightClotchPoint : LeftClotchPoint; }
+vctr3 Body::GetFreeClotchPoint() { return RightPivot() ? LeftClotchPoint : RightClotchPoint; }
+
+bool Body::HipsValid() {
+  return Flag.Test(BODY_P2F_VALID) && (LeftJoint.Get()->GetFlag() & JOINT_MX_VALID) &&
+         (RightJoint.Get()->GetFlag() & JOINT_MX_VALID);
+}
+
+bool Body::ConputedP2F() {
+  if (HipsValid()) return true;
+  Flag.Clear(BODY_P2F_VALID);
+  return false;
+}
+
+bool Body::ConputedMatrix() {
+  if (HipsValid()) return true;
+  Flag.Clear(BODY_MATRIX_DONE | BODY_P2F_VALID);
+  return false;
+}
+
+bool Body::GetPivotLegConputed() {
+  if (!GetPivotLeg().Get()->GetJointChange()) return true;
+  Flag.Clear(BODY_MATRIX_DONE | BODY_P2F_VALID);
+  return false;
+}
+
+bool Body::GetFreeLegConputed() {
+  if (!GetFreeLeg().Get()->GetJointChange()) return true;
+  Flag.Clear(BODY_MATRIX_DONE | BODY_P2F_VALID);
+  return false;
+}
+
+matrix44 ClotchEngine(const vctr3& vj0, const vctr3& vj1, Joint* j0, Joint* j1) {
+  const matrix44 m = Tdp(vj1.x - vj0.x, vj1.y - vj0.y, vj1.z - vj0.z, 1);
+  if (GetChkMode() & CHK_LINKCALC) {
+    double* d = j0->Data.Get();
+    *PtGetHarlic() << "\n" << "matrix44 ClotchEngine(Vctr3 vj0,Vctr3 vj1,PTJoint j0,PTJoint j1)" << "\n"
+                   << "j1->GetArc()=" << j1->GetArc() << "\n" << "m=" << m << "\n" << "j0->P()=" << d[j0->p(0)]
+                   << " j0->R()=" << d[j0->r(0)] << "j0->Y()=" << d[j0->y(0)] << "\n" << "j0->Get()=" << j0->Get();
+  }
+  return j1->GetArc() * m * j0->Get();
+}
+
+matrix44 Body::Get() {
+  if (ConputedP2F()) return P2F;
+  if (!(LeftJoint.Valid() && RightJoint.Valid())) {
+    HARLIC_REPORT(0, kSrc, "LeftJoint.is()&&RightJoint.is()");
+    return matrix44();
+  }
+  Flag.Set(BODY_P2F_VALID);
+  P2F = ClotchEngine(GetPivotClotchPoint(), GetFreeClotchPoint(), GetPivotClotch().Get(), GetFreeClotch().Get());
+  return P2F;
+}
+
+matrix44 Body::GetBodyMatrix() {
+  if (!(LeftJoint.Valid() && RightJoint.Valid() && LeftLeg.Valid() && RightLeg.Valid())) {
+    HARLIC_REPORT(0, kSrc, "脚部がセットされていません Body::GetBodyMatrix()");
+    return matrix44();
+  }
+  const bool trace = GetChkMode() & CHK_LINKCALC;
+  if (trace) *PtGetHarlic() << "\n" << std::string(75, '=') << "\n" << "Body::GetBodyMatrix(int i)";
+  const vctr3 c = GetPivotClotchPoint();
+  const matrix44 TT = GetPivotLeg().Get()->GetTopTopMatrix();
+  const matrix44 J = GetPivotClotch().Get()->Get();
+  const matrix44 hip = J * TT;
+  if (trace) {
+    *PtGetHarlic() << "\n" << "GetPivotClotch()->Get() * GetPivotLeg()->GetTopTopMatrix()=" << hip << "\n"
+                   << "-GetPivotClotchPoint()=" << vctr3(-c.x, -c.y, -c.z, c.t);
+  }
+  MxBase::Set(Tdp(-c.x, -c.y, -c.z, 1) * hip);
+  Flag.Set(BODY_MATRIX_DONE);
+  return MxBase::Get();
+}
+
+vctr3 Body::GetMassPoint() { return MassShift * GetBodyMatrix(); }
