@@ -1,0 +1,210 @@
+#include "platform/wgl/wgl.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "platform/gdi/gdi.h"
+#include "platform/window/window.h"
+
+namespace {
+
+class GLWindow : public platform::WindowObject {};
+
+// A window with a double-buffered format and its own current context.
+struct GLView {
+  GLWindow window;
+  HWND hwnd = nullptr;
+  HDC dc = nullptr;
+  HGLRC rc = nullptr;
+
+  GLView(int width, int height) {
+    platform::WindowObject::CreateParams p;
+    p.width = width;
+    p.height = height;
+    p.host = false;
+    hwnd = window.CreateHandle(p);
+    dc = GetDC(hwnd);
+    PIXELFORMATDESCRIPTOR want;
+    want.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    want.cColorBits = 24;
+    want.cDepthBits = 32;
+    int n = ChoosePixelFormat(dc, &want);
+    EXPECT_GT(n, 0);
+    EXPECT_TRUE(SetPixelFormat(dc, n, &want));
+    rc = wglCreateContext(dc);
+    EXPECT_NE(rc, nullptr);
+  }
+  ~GLView() {
+    if (wglGetCurrentContext() == rc) wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(rc);
+    ReleaseDC(hwnd, dc);
+  }
+  void Current() { ASSERT_TRUE(wglMakeCurrent(dc, rc)); }
+  void Clear(float r, float g, float b) {
+    glClearColor(r, g, b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  const QImage& Surface() { return window.Surface(); }
+};
+
+class Wgl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!platform::OpenGLAvailable()) GTEST_SKIP() << "no off-screen OpenGL on this machine";
+  }
+};
+
+TEST_F(Wgl, PixelFormatsAreRgbaAndDescribedWithWin32Fields) {
+  GLWindow w;
+  HWND h = w.CreateHandle(platform::WindowObject::CreateParams{nullptr, 0, 0, 10, 10, "", false, false});
+  HDC dc = GetDC(h);
+  int count = DescribePixelFormat(dc, 1, 0, nullptr);
+  ASSERT_GE(count, 1);
+  struct Case {
+    DWORD flags;
+    BYTE type;
+    bool doubleBuffered;
+  } cases[] = {
+      {PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER, PFD_TYPE_RGBA, true},
+      {PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL, PFD_TYPE_RGBA, false},
+      {PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER, PFD_TYPE_COLORINDEX, true},  // never a palette
+  };
+  for (const Case& c : cases) {
+    PIXELFORMATDESCRIPTOR want;
+    want.dwFlags = c.flags;
+    want.iPixelType = c.type;
+    want.cColorBits = 8;
+    int n = ChoosePixelFormat(dc, &want);
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, count);
+    PIXELFORMATDESCRIPTOR got;
+    EXPECT_EQ(DescribePixelFormat(dc, n, sizeof got, &got), count);
+    EXPECT_EQ(got.nSize, 40);
+    EXPECT_EQ(got.nVersion, 1);
+    EXPECT_EQ(got.iPixelType, PFD_TYPE_RGBA);
+    EXPECT_EQ(got.dwFlags & (PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL), PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL);
+    EXPECT_EQ((got.dwFlags & PFD_DOUBLEBUFFER) != 0, c.doubleBuffered);
+    EXPECT_EQ(got.dwFlags & (PFD_NEED_PALETTE | PFD_NEED_SYSTEM_PALETTE), 0u);
+    EXPECT_EQ(got.cRedBits, 8);
+    EXPECT_EQ(got.cRedShift, 16);
+    EXPECT_EQ(got.cBlueShift, 0);
+    EXPECT_GE(got.cDepthBits, 16);
+  }
+  PIXELFORMATDESCRIPTOR d;
+  EXPECT_EQ(DescribePixelFormat(dc, 0, sizeof d, &d), 0);
+  EXPECT_EQ(DescribePixelFormat(dc, count + 1, sizeof d, &d), 0);
+  // No context before the window has a format; the format is set once.
+  EXPECT_EQ(GetPixelFormat(dc), 0);
+  EXPECT_EQ(wglCreateContext(dc), nullptr);
+  EXPECT_TRUE(SetPixelFormat(dc, 1, &d));
+  EXPECT_EQ(GetPixelFormat(dc), 1);
+  EXPECT_TRUE(SetPixelFormat(dc, 1, &d));
+  if (count > 1) {
+    EXPECT_FALSE(SetPixelFormat(dc, 2, &d));
+  }
+  // Another context of the same window sees the format too.
+  HDC other = GetDC(h);
+  EXPECT_EQ(GetPixelFormat(other), 1);
+  ReleaseDC(h, other);
+  // A memory context takes no window format.
+  HDC mem = CreateCompatibleDC(dc);
+  EXPECT_FALSE(SetPixelFormat(mem, 1, &d));
+  DeleteDC(mem);
+  ReleaseDC(h, dc);
+}
+
+TEST_F(Wgl, LitTriangleReachesTheWindowSurface) {
+  GLView v(64, 48);
+  v.Current();
+  EXPECT_EQ(wglGetCurrentContext(), v.rc);
+  EXPECT_EQ(wglGetCurrentDC(), v.dc);
+  glViewport(0, 0, 64, 48);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  v.Clear(0, 0, 0);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_LIGHT0);
+  GLfloat pos[] = {0, 0, 1, 0};
+  glLightfv(GL_LIGHT0, GL_POSITION, pos);
+  GLfloat red[] = {1, 0, 0, 1};
+  glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, red);
+  // A triangle in the upper half only: the surface must come out upright.
+  glBegin(GL_TRIANGLES);
+  glNormal3d(0, 0, 1);
+  glVertex3d(-0.8, 0.1, 0);
+  glVertex3d(0.8, 0.1, 0);
+  glVertex3d(0, 0.9, 0);
+  glEnd();
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  ASSERT_TRUE(SwapBuffers(v.dc));
+  const QImage& img = v.Surface();
+  QColor top = img.pixelColor(32, 16);
+  EXPECT_GT(top.red(), 150);
+  EXPECT_LT(top.green(), 30);
+  EXPECT_EQ(img.pixelColor(32, 40), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(2, 2), QColor(Qt::black));
+}
+
+TEST_F(Wgl, TwoWindowsRenderTheirOwnPicturesInOneFrame) {
+  GLView a(80, 60), b(40, 30);
+  a.Current();
+  a.Clear(1, 0, 0);
+  b.Current();
+  b.Clear(0, 0, 1);
+  // Both swap after both drew.
+  ASSERT_TRUE(SwapBuffers(a.dc));
+  ASSERT_TRUE(SwapBuffers(b.dc));
+  EXPECT_EQ(a.Surface().size(), QSize(80, 60));
+  EXPECT_EQ(b.Surface().size(), QSize(40, 30));
+  EXPECT_EQ(a.Surface().pixelColor(79, 59), QColor(Qt::red));
+  EXPECT_EQ(b.Surface().pixelColor(39, 29), QColor(Qt::blue));
+  EXPECT_EQ(wglGetCurrentDC(), b.dc);
+}
+
+TEST_F(Wgl, ResizeTakesEffectOnTheNextFrame) {
+  GLView v(40, 30);
+  v.Current();
+  v.Clear(0, 1, 0);
+  ASSERT_TRUE(SwapBuffers(v.dc));
+  MoveWindow(v.hwnd, 0, 0, 100, 70, FALSE);
+  glViewport(0, 0, 100, 70);
+  v.Clear(0, 0, 1);
+  ASSERT_TRUE(SwapBuffers(v.dc));
+  const QImage& img = v.Surface();
+  EXPECT_EQ(img.size(), QSize(100, 70));
+  EXPECT_EQ(img.pixelColor(99, 69), QColor(Qt::blue));
+  EXPECT_EQ(img.pixelColor(0, 0), QColor(Qt::blue));
+  // Smaller again.
+  MoveWindow(v.hwnd, 0, 0, 20, 10, FALSE);
+  v.Clear(1, 1, 0);
+  ASSERT_TRUE(SwapBuffers(v.dc));
+  EXPECT_EQ(v.Surface().size(), QSize(20, 10));
+  EXPECT_EQ(v.Surface().pixelColor(19, 9), QColor(Qt::yellow));
+}
+
+TEST_F(Wgl, ContextLifecycleAndRefusals) {
+  GLView v(16, 16);
+  EXPECT_FALSE(SwapBuffers(v.dc));  // nothing drawn there yet
+  v.Current();
+  ASSERT_TRUE(wglDeleteContext(v.rc));  // current: released first
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
+  EXPECT_EQ(wglGetCurrentDC(), nullptr);
+  EXPECT_FALSE(wglMakeCurrent(v.dc, v.rc));
+  EXPECT_FALSE(wglDeleteContext(v.rc));
+  v.rc = wglCreateContext(v.dc);
+  v.Current();
+  EXPECT_TRUE(wglMakeCurrent(nullptr, nullptr));
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
+  // A window that goes while its context is current takes its buffer along.
+  v.Current();
+  DestroyWindow(v.hwnd);
+  EXPECT_FALSE(SwapBuffers(v.dc));
+  EXPECT_FALSE(wglMakeCurrent(v.dc, v.rc));
+  EXPECT_NE(wglGetProcAddress("glBegin"), nullptr);
+}
+
+}  // namespace
