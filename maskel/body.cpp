@@ -85,7 +85,8 @@ matrix44 ClotchEngine(const vctr3& vj0, const vctr3& vj1, Joint* j0, Joint* j1) 
 matrix44 Body::Get() {
   if (ConputedP2F()) return P2F;
   if (!(LeftJoint.Valid() && RightJoint.Valid())) {
-    HARLIC_REPORT(0, kSrc, "LeftJoint.is()&&RightJoint.is()");
+    // Record only: the robot asks for its frames on every tick.
+    HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "LeftJoint.is()&&RightJoint.is()");
     return matrix44();
   }
   Flag.Set(BODY_P2F_VALID);
@@ -95,7 +96,7 @@ matrix44 Body::Get() {
 
 matrix44 Body::GetBodyMatrix() {
   if (!(LeftJoint.Valid() && RightJoint.Valid() && LeftLeg.Valid() && RightLeg.Valid())) {
-    HARLIC_REPORT(0, kSrc, "脚部がセットされていません Body::GetBodyMatrix()");
+    HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "脚部がセットされていません Body::GetBodyMatrix()");
     return matrix44();
   }
   const bool trace = GetChkMode() & CHK_LINKCALC;

@@ -133,17 +133,18 @@ TEST(Body, JointChangedSignalIsConsumedOnce) {
   ExpectVectorNear(o, vctr3(-50 * std::sin(0.6), 50 * std::cos(0.6), -100));
 }
 
-TEST(Body, MissingLegsAreReported) {
+// Recorded without a box: the robot asks for its frames on every tick.
+TEST(Body, MissingLegsAreRecorded) {
+  ErrorFile errors;
   Body body;
-  robottest::Boxes().Push(IDOK);
   ExpectMatrixNear(body.GetBodyMatrix(), matrix44());
-  robottest::Boxes().Push(IDOK);
   ExpectMatrixNear(body.Get(), matrix44());
-  ASSERT_EQ(BoxTexts().size(), 2u);
-  EXPECT_EQ(BoxTexts()[0], "脚部がセットされていません Body::GetBodyMatrix()");
-  EXPECT_EQ(BoxTexts()[1], "LeftJoint.is()&&RightJoint.is()");
-  EXPECT_NE(robottest::Boxes().Boxes()[0].caption.find("maskel\\body"), std::string::npos);
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
   EXPECT_EQ(body.Flag.Get(), BODY_BUILT);
+  const std::string text = errors.Text();
+  EXPECT_NE(text.find("maskel\\body\tLine = "), std::string::npos);
+  EXPECT_NE(text.find("\t脚部がセットされていません Body::GetBodyMatrix()\t"), std::string::npos);
+  EXPECT_NE(text.find("\tLeftJoint.is()&&RightJoint.is()\t"), std::string::npos);
 }
 
 }  // namespace
