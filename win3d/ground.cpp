@@ -1,0 +1,133 @@
+#include "win3d/ground.h"
+
+#include <cmath>
+#include <new>
+
+#include "diagnostics/harlic.h"
+
+namespace {
+
+constexpr const char* kSrc = "win3d\\sheet";
+
+double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+
+bool StrictlyBetween(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
+
+}  // namespace
+
+Ground::Ground(double ele, double x0, double y0, double x1, double y1) : PColor(TColor::Gray) {
+  if (!SetPoints(ele, x0, y0, x1, y1)) HARLIC_REPORT(0, kSrc, "SetPoints(ele,x0,y0,x1,y1)");
+}
+
+vctr3 Ground::LatticePoint(int r, int c) const {
+  const double sx = Sign(X1 - X0), sz = Sign(Z1 - Z0);
+  double z = sz * c * Unit + Z0;
+  if (r % 2) z += sz * Unit * 0.5;
+  return vctr3(sx * r * Unit * kRowStep + X0, 0, z, 1);
+}
+
+int Ground::SetPoints(double ele, double x0, double y0, double x1, double y1) {
+  const bool valid = ele > 0 && ele <= std::fabs(x1 - x0) && ele <= std::fabs(y1 - y0);
+  double zn = 0, xn = 0;
+  if (valid) {
+    // Counts in floating point first: file values can make them overflow int.
+    zn = std::ceil(std::fabs(y1 - y0) / ele);
+    const double n = std::ceil(std::fabs(x1 - x0) / (ele * kRowStep));
+    xn = 2 * std::floor(n / 2) + 1;
+    if (!(xn * zn <= static_cast<double>(kMaxPoints))) {
+      HARLIC_REPORT(0, kSrc, "Xn*Zn<=Ground::kMaxPoints");
+      return 0;
+    }
+  }
+  if (!Destroy()) HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "Destroy()");
+  Unit = ele;
+  X0 = x0;
+  Z0 = y0;
+  X1 = x1;
+  Z1 = y1;
+  if (!valid) {
+    Unit = 0;
+    return 0;
+  }
+  const int rows = static_cast<int>(xn), columns = static_cast<int>(zn);
+  grid.reset(new (std::nothrow) vctr3[static_cast<size_t>(rows) * columns]);
+  if (!grid) {
+    HARLIC_REPORT(0, kSrc, "g");
+    Unit = 0;
+    return 0;
+  }
+  Xn = rows;
+  Zn = columns;
+  count = rows * columns;
+  for (int parity = 0; parity < 2; ++parity)
+    for (int r = parity; r < Xn; r += 2)
+      for (int c = 0; c < Zn; ++c) grid[r * Zn + c] = LatticePoint(r, c);
+  return count;
+}
+
+bool Ground::Destroy() {
+  if (!grid || Unit == 0 || Xn == 0 || Zn == 0 || count == 0) return false;
+  grid.reset();
+  Unit = 0;
+  Xn = Zn = count = 0;
+  hlRow = hlColumn = -1;
+  return true;
+}
+
+vctr3 Ground::GetPoint(const int& i, const int& n) {
+  const long long k = static_cast<long long>(n) + static_cast<long long>(i) * Zn;
+  if (!grid || k < 0 || k >= count) return vctr3(0, 0, 0);
+  return grid[k];
+}
+
+vctr3 Ground::SetPoint(const int& i, const int& n, const double& h) {
+  const long long k = static_cast<long long>(n) + static_cast<long long>(i) * Zn;
+  if (!grid || k < 0 || k >= count) return vctr3(0, 0, 0);
+  grid[k].y = h;
+  return grid[k];
+}
+
+int Ground::CheckHighLight(const int& a, const int& b) const {
+  if (hlRow < 0 || hlColumn < 0) return 0;
+  const long long k = static_cast<long long>(hlRow) * Zn + hlColumn;
+  return (k == a || k == b) ? 1 : 0;
+}
+
+int Ground::GetX(const vctr3& p) {
+  for (int r = 0; r + 1 < Xn; ++r)
+    if (StrictlyBetween(p.x, GetPoint(r, 0).x, GetPoint(r + 1, 0).x)) return r;
+  return -1;
+}
+
+int Ground::GetZ(const vctr3& p) {
+  for (int c = 0; c + 1 < Zn; ++c)
+    if (StrictlyBetween(p.z, GetPoint(0, c).z, GetPoint(0, c + 1).z)) return c;
+  return -1;
+}
+
+int Ground::getclosevector(const vctr3& p, vctr3& a, vctr3& b, vctr3& c) {
+  const int r = GetX(p), c0 = GetZ(p);
+  if (r == -1 || c0 == -1) return -1;
+  a = GetPoint(r, c0);
+  b = GetPoint(r + 1, c0);
+  c = GetPoint(r, c0 + 1);
+  return 1;
+}
+
+vctr3 Ground::GetHeight(const vctr3& p) {
+  vctr3 a, b, c;
+  if (getclosevector(p, a, b, c) == -1) return Sheet::GetHeight(p);
+  return polypoint(a, b, c, p);
+}
+
+vctr3 Ground::GetHeight_Low(const vctr3& p) {
+  vctr3 a, b, c;
+  vctr3 q = p;
+  if (getclosevector(p, a, b, c) == -1) {
+    q.y = 0;
+    return q;
+  }
+  const long double sum = static_cast<long double>(a.y) + b.y + c.y;
+  q.y = static_cast<double>(sum / 3);
+  return q;
+}
