@@ -70,6 +70,12 @@ struct DC {
   DCState s;
   std::vector<DCState> saved;
   Selection bitmap;  // memory contexts
+  // The painter pen and brush made from the state, rebuilt when it changes.
+  QPen pen;
+  QBrush brush;
+  unsigned generation = 0;
+  bool dirty = true;
+  void Changed() { dirty = true; }
   bool recording = false;
   std::vector<GdiCall> record;
 
@@ -272,9 +278,19 @@ QPainter* Painter(DC& dc, std::shared_ptr<Canvas>& keep) {
   if (!keep) return nullptr;
   QPainter* p = keep->Painter();
   if (!p) return nullptr;
-  p->setPen(MakePen(dc.s));
-  p->setBrush(dc.s.brush.obj ? MakeBrush(dc.s.brush.obj->brush) : QBrush(Qt::NoBrush));
-  p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (dc.dirty) {
+    dc.pen = MakePen(dc.s);
+    dc.brush = dc.s.brush.obj ? MakeBrush(dc.s.brush.obj->brush) : QBrush(Qt::NoBrush);
+    dc.dirty = false;
+    static unsigned generations = 0;
+    dc.generation = ++generations;  // unique across contexts, so a new context at an old address is no match
+  }
+  if (keep->user != &dc || keep->userGeneration != dc.generation) {
+    p->setPen(dc.pen);
+    p->setBrush(dc.brush);
+    keep->user = &dc;
+    keep->userGeneration = dc.generation;
+  }
   return p;
 }
 
@@ -459,6 +475,7 @@ BOOL SetExtent(HDC hdc, SIZE DCState::*field, int x, int y, SIZE* old) {
     if (Fixed(dc.s)) return TRUE;  // ignored in the fixed modes
     if (!x || !y) return FALSE;
     dc.s.*field = SIZE{x, y};
+    dc.Changed();
     return TRUE;
   });
 }
@@ -651,6 +668,7 @@ BOOL RestoreDC(HDC hdc, int saved) {
     int level = saved < 0 ? n + 1 + saved : saved;
     if (level < 1 || level > n) return FALSE;
     dc.s = dc.saved[level - 1];
+    dc.Changed();
     dc.saved.resize(level - 1);
     return TRUE;
   });
@@ -686,6 +704,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   }
   HGDIOBJ previous = slot->handle;
   *slot = Selection{o, object};
+  dc->Changed();
   return previous;
 }
 
@@ -885,6 +904,7 @@ int SetMapMode(HDC hdc, int mode) {
     int old = dc.s.mapMode;
     dc.s.mapMode = mode;
     SetExtents(dc.s, mode);
+    dc.Changed();
     return old;
   });
 }
@@ -1035,6 +1055,7 @@ BOOL TextOut(HDC hdc, int x, int y, const char* text, int count) {
   p->setFont(font);
   p->setPen(ColorOf(dc->s.text));
   p->drawText(QPoint(left, baseline), q);
+  keep->user = nullptr;  // the painter's pen is the text colour now
   if (useCp && h == TA_LEFT) dc->s.pos = ToLogical(dc->s, left + width, at.y());
   Changed(*dc);
   return TRUE;

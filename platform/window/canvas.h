@@ -21,6 +21,7 @@ class Canvas {
   QPainter* Painter() {
     if (image_.isNull()) return nullptr;
     if (!painter_) {
+      user = nullptr;
       painter_ = std::make_unique<QPainter>(&image_);
       painter_->setRenderHint(QPainter::Antialiasing, false);
       painter_->setRenderHint(QPainter::TextAntialiasing, false);
@@ -40,6 +41,11 @@ class Canvas {
     return image_;
   }
   const QImage& Peek() const { return image_; }
+
+  // Which drawer's pen and brush the painter holds (the drawer's key and
+  // its state generation), so a drawer sets them only when they change.
+  const void* user = nullptr;
+  unsigned userGeneration = 0;
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
   void Replace(QImage image) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/paintwindow.h"
 #include "platform/gdi/gdiinternal.h"
 #include "platform/window/window.h"
 
@@ -13,28 +14,9 @@ namespace {
 
 using platform::GdiCall;
 
-class PaintWindow : public platform::WindowObject {
- public:
-  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
-    if (msg == WM_PAINT && onPaint) {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      onPaint(dc);
-      EndPaint(Handle(), &ps);
-      return 0;
-    }
-    return WindowObject::WindowProc(msg, w, l);
-  }
-  std::function<void(HDC)> onPaint;
-};
+using platform::PaintWindow;
 
-HWND Make(PaintWindow& w, int width, int height) {
-  platform::WindowObject::CreateParams p;
-  p.width = width;
-  p.height = height;
-  p.host = false;
-  return w.CreateHandle(p);
-}
+HWND Make(PaintWindow& w, int width, int height) { return w.Create(width, height); }
 
 QColor At(const QImage& img, int x, int y) { return img.pixelColor(x, y); }
 

@@ -8,6 +8,7 @@
 
 #include "platform/base/module.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/paintwindow.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -26,20 +27,7 @@ F Entry(HMODULE m, const char* name) {
   return reinterpret_cast<F>(GetProcAddress(m, name));
 }
 
-class PaintWindow : public platform::WindowObject {
- public:
-  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
-    if (msg == WM_PAINT && onPaint) {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(Handle(), &ps);
-      onPaint(dc);
-      EndPaint(Handle(), &ps);
-      return 0;
-    }
-    return WindowObject::WindowProc(msg, w, l);
-  }
-  std::function<void(HDC)> onPaint;
-};
+using platform::PaintWindow;
 
 // One frame of a view: centred MM_LOENGLISH, cleared, a line, a circle, text.
 void Scene(HDC dc, int width, int height) {
@@ -61,13 +49,7 @@ void Scene(HDC dc, int width, int height) {
   DeleteObject(pen);
 }
 
-HWND Make(PaintWindow& w, int width, int height) {
-  platform::WindowObject::CreateParams p;
-  p.width = width;
-  p.height = height;
-  p.host = false;
-  return w.CreateHandle(p);
-}
+HWND Make(PaintWindow& w, int width, int height) { return w.Create(width, height); }
 
 TEST(WinG, LoadsByNameAndDrawsLikeAMemoryContext) {
   HMODULE m = LoadLibraryA("WING32.DLL");
