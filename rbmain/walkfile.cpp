@@ -1,0 +1,202 @@
+// Walk command files: replay of a timed order list and recording of the
+// orders a walk decides.
+#include <strings.h>
+
+#include <cstring>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "diagnostics/harlic.h"
+#include "rbmain/walk.h"
+#include "rbmain/walktext.h"
+#include "win3d/timerex.h"
+
+namespace {
+
+constexpr const char* kSrc = "rbmain\\walkfile";
+
+struct OrderWord {
+  const char* word;
+  uint32_t order;
+};
+constexpr OrderWord kOrderWords[] = {{"ORD_RESET", ORD_RESET},         {"ORD_LIFT", ORD_LIFT},
+                                     {"ORD_APPROACH", ORD_APPROACH},   {"ORD_TOUCHDOWN", ORD_TOUCHDOWN},
+                                     {"ORD_TOUCHUP", ORD_TOUCHUP},     {"ORD_STOP", ORD_STOP},
+                                     {"ORD_CHANGEPIVOT", ORD_CHANGEPIVOT}};
+
+// A vector, and a number when asked for, after the line's first five tokens;
+// false (nothing taken) when they cannot be read.
+bool ReadArguments(const char* line, vctr3& v, double* number) {
+  std::istringstream in(line);
+  SkipTokens(in, 5);
+  vctr3 tv;
+  if (!(in >> tv)) return false;
+  double tn = 0;
+  if (number && !(in >> tn)) return false;
+  v = tv;
+  if (number) *number = tn;
+  return true;
+}
+
+}  // namespace
+
+std::istream& SkipTokens(std::istream& in, int n) {
+  std::string token;
+  for (int i = 0; i < n && (in >> token); ++i) {
+  }
+  return in;
+}
+
+uint32_t Walk::ReadOrderWord(const char* line) {
+  std::istringstream in(line ? line : "");
+  std::string token;
+  if (!(in >> token)) return ORD_NOORD;
+  for (const OrderWord& w : kOrderWords) {
+    const size_t n = std::strlen(w.word);
+    if (token.size() >= n && strncasecmp(token.c_str(), w.word, n) == 0) return w.order;
+  }
+  return ORD_NOORD;
+}
+
+double Walk::ReadLineTime(const char* line) {
+  // A line without a time is due at once.
+  std::istringstream in(line ? line : "");
+  SkipTokens(in, 1);
+  double t = 0;
+  if (!(in >> t)) return 0;
+  return t;
+}
+
+uint32_t Walk::ParseCommandLine(const char* line) {
+  const uint32_t order = ReadOrderWord(line);
+  Order = order;
+  switch (order) {
+    case ORD_LIFT:
+      ReadArguments(line, Lift, &LiftSpeed);
+      break;
+    case ORD_APPROACH:
+      ReadArguments(line, Aproach, &LiftSpeed);
+      break;
+    case ORD_TOUCHDOWN:
+      ReadArguments(line, TouchPoint, &AproachSpeed);
+      break;
+    case ORD_TOUCHUP:
+      ReadArguments(line, Aproach, &AproachSpeed);
+      break;
+    case ORD_CHANGEPIVOT:
+      ReadArguments(line, TouchPoint, nullptr);
+      break;
+    default:
+      break;
+  }
+  return order;
+}
+
+bool Walk::ReadCommandLine(char* buffer) {
+  buffer[0] = 0;
+  InterfaceRobotClient* client = PtRoboClient.GetRaw();
+  std::istream* in = client ? client->GetCommandFile() : nullptr;
+  if (!in) return false;
+  std::string line;
+  std::getline(*in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > CommandLineRead) line.resize(CommandLineRead);
+  std::memcpy(buffer, line.c_str(), line.size() + 1);
+  return !in->eof();
+}
+
+uint32_t Walk::StartCommandFile() {
+  InterfaceRobotClient* client = PtRoboClient.GetRaw();
+  if (!client || !client->Flag.Test(APL_REPLAY) || !client->CommandFileOpen()) return Mode;
+  // The replay reads its clock from the view.
+  if (!GetPtRoboChild()) return Mode;
+  CommandLineAct.reset(new (std::nothrow) char[CommandLineSize]);
+  CommandLineNext.reset(new (std::nothrow) char[CommandLineSize]);
+  if (!HARLIC_CHECK(CommandLineAct, kSrc) || !HARLIC_CHECK(CommandLineNext, kSrc)) {
+    CommandLineAct.reset();
+    CommandLineNext.reset();
+    return Mode;
+  }
+  State |= STT_LOADFILE | STT_LOADFILEFIRST;
+  Act |= ACT_LOADFILE;
+  Mode |= RULE_COMMANDFILE;
+  client->SeekStartMark();
+  ReadCommandLine(CommandLineAct.get());
+  ReadCommandLine(CommandLineNext.get());
+  ParseCommandLine(CommandLineAct.get());
+  return Mode;
+}
+
+uint32_t Walk::AdvanceCommandFile() {
+  if (State & STT_LOADFILEFIRST) {
+    State &= ~STT_LOADFILEFIRST;
+    return Order;
+  }
+  Order = ORD_NOORD;
+  InterfaceRobotChild* child = PtRoboChild.GetRaw();
+  if (!CommandLineAct || !CommandLineNext || !child) return ORD_NOORD;
+  const double t = ReadLineTime(CommandLineNext.get());
+  if (!(child->GetTimer().GetCounter() > t)) return ORD_NOORD;
+  std::memcpy(CommandLineAct.get(), CommandLineNext.get(), CommandLineSize);
+  const bool more = ReadCommandLine(CommandLineNext.get());
+  ParseCommandLine(CommandLineAct.get());
+  if (!more) AskContinueAtFileEnd();
+  return Order;
+}
+
+void Walk::RecordCommandLine(TimerEx& timer) {
+  InterfaceRobotClient* client = PtRoboClient.GetRaw();
+  if (!client) return;
+  std::ostream& out = client->CommandRecord;
+  const uint32_t o = Order;
+  auto common = [&](const char* word) {
+    out << "\n" << word << "\t" << timer.GetCounter() << "\t" << static_cast<double>(timer.GetTimer()) << "\t"
+        << (timer.GetMode() != 0 ? timer._GetInterval() : 0.0) << "\t" << Clock;
+  };
+  // The touch point the order will use: from the command line during replay.
+  auto touch = [&]() { return (Mode & RULE_COMMANDFILE) ? TouchPoint : PeekTouchPointW(ReachMargin); };
+  switch (o) {
+    case ORD_NOORD:
+      if (client->Flag.Test(APL_RECORD_NOORD)) common("ORD_NOORD");
+      break;
+    case ORD_RESET:
+      common("ORD_RESET");
+      break;
+    case ORD_CHANGEPIVOT: {
+      vctr3 t = touch();
+      t.y = GetHeight(t);
+      common("ORD_CHANGEPIVOT");
+      out << "\t" << t;
+      break;
+    }
+    case ORD_LIFT:
+      common("ORD_LIFT");
+      out << "\t" << Lift << "\t" << LiftSpeed;
+      break;
+    case ORD_APPROACH:
+      common("ORD_APPROACH");
+      out << "\t" << Aproach << "\t" << LiftSpeed;
+      break;
+    case ORD_TOUCHDOWN:
+      common("ORD_TOUCHDOWN");
+      out << "\t" << touch() << "\t" << AproachSpeed;
+      break;
+    case ORD_TOUCHUP:
+      common("ORD_TOUCHUP");
+      out << "\t" << Aproach << "\t" << AproachSpeed;
+      break;
+    default:
+      break;
+  }
+  if (client->Flag.Test(APL_RECORD_STATE)) {
+    for (uint32_t bit = 1; bit != 0; bit <<= 1)
+      if (State & bit)
+        if (const char* word = StateWordName(bit)) out << "\t\t" << word;
+  }
+  if (client->Flag.Test(APL_RECORD_ACT)) {
+    for (uint32_t bit = 1; bit <= ACT_LOADFILE; bit <<= 1)
+      if (Act & bit)
+        if (const char* word = ActWordName(bit)) out << "\t\t" << word;
+  }
+}

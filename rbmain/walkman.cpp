@@ -1,0 +1,154 @@
+// The robot registry and the client and child interfaces.
+#include "rbmain/walkman.h"
+
+#include <string>
+
+#include "diagnostics/harlic.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "rbmain/settings.h"
+#include "rbmain/walk.h"
+#include "sstr/sstr.h"
+#include "win3d/timerex.h"
+
+namespace {
+constexpr const char* kSrc = "rbmain\\walkman";
+
+std::string SlotName(const char* member, int i) { return std::string(member) + "[" + std::to_string(i) + "]" + kSrc; }
+}  // namespace
+
+// ---------------------------------------------------------------- registry
+
+ManageRobot::ManageRobot() {
+  for (int i = 0; i < MaxRobots; ++i) {
+    PtRobots[i].SetName(SlotName("PtRobots", i).c_str());
+    CtlDlg[i].SetName(SlotName("CtlDlg", i).c_str());
+    PtRobots[i].Cls();
+  }
+  CurrentRobot = 0;
+  RobotCount = 0;
+  MutiOperate = GetSettings().MutiOperate != 0 ? 1 : 0;
+}
+
+ManageRobot::~ManageRobot() {
+  for (int i = 0; i < MaxRobots; ++i) DeleteRobotSlot(i);
+}
+
+bool ManageRobot::ValidSlot(int i) { return HARLIC_CHECK(i >= 0 && i < MaxRobots, kSrc); }
+
+bool ManageRobot::DeleteRobotSlot(int i) {
+  if (!ValidSlot(i) || !PtRobots[i].Valid()) return false;
+  PtRobots[i].GetRaw()->Destroy();
+  PtRobots[i].Delete();
+  return true;
+}
+
+bool ManageRobot::DeleteAllRobots() {
+  for (int i = 0; i < MaxRobots; ++i) DeleteRobotSlot(i);
+  return true;
+}
+
+int ManageRobot::GetRobotNumber(Walk* robot) {
+  for (int i = 0; i < MaxRobots; ++i)
+    if (robot && PtRobots[i].GetRaw() == robot) return i;
+  MessageBox(nullptr, "ロボットナンバーが見つかりません", "ManageRobot::GetRobotNumber", MB_OK);
+  return 0;
+}
+
+PPTRW<TDialog>* ManageRobot::GetCtlDlg(int i, bool exact) {
+  if (!ValidSlot(i)) return nullptr;
+  if (exact || CtlDlg[i].Valid()) return &CtlDlg[i];
+  return &CtlDlg[0];
+}
+
+bool ManageRobot::DeleteRobot(int i, const char* caller) {
+  if (!ValidSlot(i) || !caller || !PtRobots[i].Valid()) return false;
+  PtRobots[i].GetRaw()->Destroy();
+  PtRobots[i].Delete();
+  if (PtRobots[i].Valid()) {
+    const std::string text = std::string("ManageRobot::DeleteRobot\nインスタンスの削除に失敗\n呼び出し元:") + caller;
+    MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK | MB_SYSTEMMODAL);
+  }
+  return true;
+}
+
+Walk* ManageRobot::RobotAt(int i) {
+  if (i < 0 || i >= MaxRobots) return nullptr;
+  return PtRobots[i].GetRaw();
+}
+
+// ---------------------------------------------------------------- client
+
+InterfaceRobotClient::InterfaceRobotClient() : Flag(GetSettings().AplFlag), ResetRobot("ResetRobotrbmain\\walkman") {}
+
+InterfaceRobotClient::~InterfaceRobotClient() {
+  CloseCommandFile();
+  CommandRecord.close();
+  TraceFile.close();
+  // Robots go before the streams they might still write to.
+  DeleteAllRobots();
+}
+
+int InterfaceRobotClient::RobotReset(Walk* robot) {
+  ResetRobot.Set(robot, 0);
+  ResetRobot.get();
+  if (Flag.Test(APL_TRACEFILE)) OpenTraceFile(0, 0);
+  if (Flag.Test(APL_RECORD)) OpenCommandRecordFile();
+  return 0;
+}
+
+bool InterfaceRobotClient::CloseAll() {
+  if (!RobotAt(CurrentRobot)) return false;
+  CloseCommandFile();
+  CommandRecord.close();
+  TraceFile.close();
+  DeleteAllRobots();
+  return true;
+}
+
+std::istream* InterfaceRobotClient::OpenWalkCommandFile(const char* name) { return OpenWalkCommandFile(*this, name); }
+
+std::istream* InterfaceRobotClient::OpenWalkCommandFile(ManageRobot& registry, const char* name) {
+  CommandFileName = name ? name : "";
+  Flag.Set(APL_REPLAY);
+  CloseCommandFile();
+  if (OpenCommandFile()) {
+    if (Walk* robot = registry.RobotAt(registry.CurrentRobot)) robot->OrderReset(GetSettings().SetWalkComFile != 0);
+  }
+  return CommandFile.get();
+}
+
+int InterfaceRobotClient::OpenCommandFile() {
+  CommandFile = platform::OpenTextIn(CommandFileName);
+  if (!CommandFile) {
+    MessageBox("Cant Open File for Walk", CommandFileName.c_str(), MB_OK);
+    return 0;
+  }
+  return 1;
+}
+
+void InterfaceRobotClient::CloseCommandFile() { CommandFile.reset(); }
+
+std::istream* InterfaceRobotClient::SeekStartMark() {
+  if (!CommandFile) return nullptr;
+  CommandFile->clear();
+  SearchWord(*CommandFile, CommandFileName.c_str(), GetSettings().RoboWalkFileStart);
+  return CommandFile.get();
+}
+
+// ---------------------------------------------------------------- child
+
+InterfaceRobotChild::InterfaceRobotChild() : ResetRobot("ResetRobotrbmain\\walkman") {
+  SetupWinLog(__ProgramName2(), static_cast<unsigned>(GetSettings().LogFiles), 0);
+  SetupHarlic(__ProgramName2(), nullptr);
+}
+
+int InterfaceRobotChild::ResetChild(Walk* robot) {
+  const SettingsRecord& s = GetSettings();
+  ResetRobot.Set(robot, 0);
+  ResetRobot.get();
+  GetTimer().SetCounter(0.0);
+  SetupWinLog(__ProgramName2(), static_cast<unsigned>(s.LogFiles), s.HarlicReset == 0 ? 1 : 0);
+  if (s.HarlicReset != 0) SetupHarlic(__ProgramName2(), nullptr);
+  return 0;
+}

@@ -1,0 +1,125 @@
+// The robot registry and the two interfaces through which robots reach the
+// windows that show them: the MDI client (InterfaceRobotClient) and the
+// robot's view (InterfaceRobotChild).
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "diagnostics/flag.h"
+#include "diagnostics/pptr.h"
+#include "platform/base/windef.h"
+
+class Walk;
+class TDialog;
+class TimerEx;
+
+// Checked holder of a window object (a dialog owns itself as a window): the
+// access is checked as for PPTR, but the holder never frees what it holds.
+template <class T>
+class PPTRW : public ProtectPtr {
+ public:
+  PPTRW() : ProtectPtr(nullptr, nullptr, 0) {}
+  T* get() { return static_cast<T*>(GetPtr()); }
+  T* Get() { return get(); }
+  T* GetRaw() { return valid() ? static_cast<T*>(GetPtr()) : nullptr; }
+  T* set(T* p, unsigned size) { return static_cast<T*>(ProtectPtr::set(p, size)); }
+  T* Set(T* p, unsigned size) { return set(p, size); }
+  void Delete() override { Cls(); }
+};
+
+// Robots are held as their walk: every robot object is a Walk.
+class ManageRobot {
+ public:
+  static constexpr int MaxRobots = 20;
+
+  ManageRobot();
+  ManageRobot(const ManageRobot&) = delete;
+  ManageRobot& operator=(const ManageRobot&) = delete;
+
+  // Slot indices run from 0 to 19; any other index is reported and refused.
+  static bool ValidSlot(int i);
+  bool DeleteRobotSlot(int i);
+  bool DeleteAllRobots();
+  // The lowest slot holding the robot; 0 after a box when none does.
+  int GetRobotNumber(Walk* robot);
+  // exact: slot i's holder even when empty; otherwise slot 0's when slot i
+  // holds no dialog. Null for an index outside the slots.
+  PPTRW<TDialog>* GetCtlDlg(int i, bool exact);
+  bool DeleteRobot(int i, const char* caller);
+  // The robot of a slot, or null (no box) for an empty slot or a bad index.
+  Walk* RobotAt(int i);
+
+  PPTRF<Walk> PtRobots[MaxRobots];
+  int32_t CurrentRobot = 0;
+  uint8_t MutiOperate = 0;
+  PPTRW<TDialog> CtlDlg[MaxRobots];
+  int32_t RobotCount = 0;
+
+  // The registry owns its robots: what is left is deleted with it.
+  ~ManageRobot();
+};
+
+class InterfaceRobotClient : public ManageRobot {
+ public:
+  InterfaceRobotClient();
+  virtual ~InterfaceRobotClient();
+
+  // The end of a walk: remembers the robot and opens the trace and command
+  // record files that the option word asks for. Overrides call it first.
+  virtual int RobotReset(Walk* robot);
+  virtual int OpenTraceFile(int a, int b) = 0;
+  virtual int OpenCommandRecordFile() = 0;
+  virtual HWND GetClientHandle() = 0;
+  virtual int MessageBox(const char* text, const char* caption, UINT type) = 0;
+  virtual LRESULT SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+  virtual BOOL PostMessage(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+
+  // Closes the three files and deletes every robot when the current slot
+  // holds one; false (nothing done) otherwise.
+  bool CloseAll();
+
+  // Walk command file. The registry form resets the registry's current robot.
+  std::istream* OpenWalkCommandFile(const char* name);
+  std::istream* OpenWalkCommandFile(ManageRobot& registry, const char* name);
+  int OpenCommandFile();
+  void CloseCommandFile();
+  // Leaves the command file after its start-mark line.
+  std::istream* SeekStartMark();
+  // The open command file, or null.
+  std::istream* GetCommandFile() { return CommandFile.get(); }
+  bool CommandFileOpen() const { return CommandFile != nullptr; }
+
+  FLAG Flag;
+  std::ofstream TraceFile;
+  std::ofstream CommandRecord;
+  std::unique_ptr<std::istream> CommandFile;
+  std::string CommandFileName;
+  PPTR<Walk> ResetRobot;
+};
+
+class InterfaceRobotChild {
+ public:
+  // Opens the numbered logs and the error file afresh.
+  InterfaceRobotChild();
+  virtual ~InterfaceRobotChild() = default;
+
+  virtual double GetTime() = 0;
+  virtual TimerEx& GetTimer() = 0;
+  virtual int CreateTimer() = 0;
+  virtual int KillTimer() = 0;
+  virtual int MessageBox(const char* text, const char* caption, UINT type) = 0;
+  virtual LRESULT SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+  virtual BOOL PostMessage(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+  virtual int Hold() = 0;
+  virtual int UnHold() = 0;
+  virtual HWND GetChildHandle() = 0;
+
+  // The end of a walk in this view: play time 0, logs opened again.
+  int ResetChild(Walk* robot);
+
+  PPTR<Walk> ResetRobot;
+};
