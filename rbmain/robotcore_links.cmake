@@ -1,1 +1,2 @@
 target_link_libraries(robotcore PUBLIC harlic quenda vector winbase winwindow)
+target_link_libraries(robotcore PUBLIC galvex maskel)

@@ -1,0 +1,117 @@
+// The robot registry and the client's and view's parts of a walk's end.
+#include "rbmain/tests/walktestkit.h"
+
+using namespace walktest;
+
+namespace {
+
+class RegistryTest : public WalkTest {
+ protected:
+  void SetUp() override {
+    WalkTest::SetUp();
+    GetSettings().DebagMoniter = 0;
+  }
+  TestRobot* Put(int slot) {
+    auto* robot = new TestRobot(&client);
+    client.PtRobots[slot].Set(robot, 0);
+    return robot;
+  }
+  TestClient client;
+};
+
+TEST_F(RegistryTest, SlotsAndNumbers) {
+  EXPECT_STREQ(client.PtRobots[19].GetName(), "PtRobots[19]rbmain\\walkman");
+  EXPECT_STREQ(client.CtlDlg[3].GetName(), "CtlDlg[3]rbmain\\walkman");
+  EXPECT_EQ(client.CurrentRobot, 0);
+  EXPECT_EQ(client.Flag.Get(), GetSettings().AplFlag);
+  EXPECT_EQ(client.Flag.GetDefault(), GetSettings().AplFlag);
+
+  TestRobot* a = Put(4);
+  client.PtRobots[9].Set(a, 0);  // the same robot twice: the lower slot answers
+  EXPECT_EQ(client.GetRobotNumber(a), 4);
+  client.PtRobots[9].Cls();
+
+  TestRobot stray(&client);
+  robottest::Boxes().Push(IDOK);
+  EXPECT_EQ(client.GetRobotNumber(&stray), 0);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "ロボットナンバーが見つかりません");
+}
+
+TEST_F(RegistryTest, ControlDialogHolders) {
+  auto* dialog = reinterpret_cast<TDialog*>(&client);  // any address stands for a dialog
+  client.CtlDlg[0].Set(dialog, 0);
+  EXPECT_EQ(client.GetCtlDlg(5, false), &client.CtlDlg[0]);
+  EXPECT_EQ(client.GetCtlDlg(5, true), &client.CtlDlg[5]);
+  client.CtlDlg[5].Set(dialog, 0);
+  EXPECT_EQ(client.GetCtlDlg(5, false), &client.CtlDlg[5]);
+  client.CtlDlg[5].Delete();  // a holder never frees its window
+  EXPECT_FALSE(client.CtlDlg[5].Valid());
+}
+
+TEST_F(RegistryTest, BadSlotsAreRefused) {
+  robottest::Boxes().AllowUnscripted();
+  for (int i : {-1, 20, 1000}) {
+    EXPECT_EQ(client.GetCtlDlg(i, true), nullptr);
+    EXPECT_FALSE(client.DeleteRobotSlot(i));
+    EXPECT_FALSE(client.DeleteRobot(i, "test"));
+    EXPECT_EQ(client.RobotAt(i), nullptr);
+  }
+  EXPECT_FALSE(robottest::Boxes().Boxes().empty());
+}
+
+TEST_F(RegistryTest, Deleting) {
+  Put(0);
+  Put(11);
+  Put(19);
+  EXPECT_FALSE(client.DeleteRobotSlot(5));
+  EXPECT_FALSE(client.DeleteRobot(11, nullptr));
+  EXPECT_TRUE(client.DeleteRobot(11, "caller"));
+  EXPECT_FALSE(client.PtRobots[11].Valid());
+  EXPECT_TRUE(client.DeleteAllRobots());
+  for (int i = 0; i < ManageRobot::MaxRobots; ++i) EXPECT_FALSE(client.PtRobots[i].Valid()) << i;
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+}
+
+TEST_F(RegistryTest, CloseAllNeedsACurrentRobot) {
+  robottest::WriteFile("c.wcm", "x\nWALKSTARTMARK\n");
+  client.CommandFileName = "c.wcm";
+  client.OpenCommandFile();
+  client.CurrentRobot = 2;
+  Put(5);
+  EXPECT_FALSE(client.CloseAll());
+  EXPECT_TRUE(client.CommandFileOpen());
+  EXPECT_TRUE(client.PtRobots[5].Valid());
+  Put(2);
+  EXPECT_TRUE(client.CloseAll());
+  EXPECT_FALSE(client.CommandFileOpen());
+  EXPECT_FALSE(client.PtRobots[5].Valid());
+}
+
+TEST_F(RegistryTest, WalkResetOpensTheFilesTheOptionsAskFor) {
+  struct Case {
+    int32_t flag;
+    int traces, records;
+  } cases[] = {{0x100, 0, 1}, {0x1, 1, 0}, {0x101, 1, 1}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    TestClient cl;
+    cl.Flag = c.flag;
+    TestRobot robot(&cl);
+    robot.OrderReset(true);
+    EXPECT_EQ(cl.traceOpens, c.traces) << c.flag;
+    EXPECT_EQ(cl.recordOpens, c.records) << c.flag;
+    EXPECT_EQ(cl.ResetRobot.GetRaw(), &robot);
+  }
+}
+
+TEST_F(RegistryTest, WalkWithoutViewAsksThroughTheClient) {
+  TestRobot robot(&client);
+  robottest::Boxes().Push(IDNO);
+  EXPECT_EQ(robot.MessageBox("text", "caption", MB_YESNO), IDNO);
+  robottest::Boxes().Push(IDOK);
+  EXPECT_EQ(robot.GetPtRoboChild(), nullptr);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 2u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[1].caption, "Walk::GetPtRoboChild()");
+}
+
+}  // namespace
