@@ -142,7 +142,12 @@ HWND WindowObject::CreateHandle(const CreateParams& params) {
       if (params.visible) Show(SW_SHOW);
     }
   }
-  if (width_ > 0 && height_ > 0) Invalidate(nullptr, true);
+  // As Win32 does after WM_CREATE: the first size, then the first paint.
+  if (width_ > 0 && height_ > 0) {
+    WindowProc(WM_SIZE, SIZE_RESTORED, MAKELPARAM(width_, height_));
+    if (!IsWindow(self)) return nullptr;
+    Invalidate(nullptr, true);
+  }
   return hwnd_;
 }
 

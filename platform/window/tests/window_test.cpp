@@ -82,6 +82,9 @@ TEST(Window, HandleLivesFromCreateToDestroy) {
   ASSERT_TRUE(IsWindow(h));
   EXPECT_EQ(platform::WindowObject::FromHandle(h), &w);
   EXPECT_EQ(w.Count(WM_CREATE), 1);
+  ASSERT_EQ(w.Count(WM_SIZE), 1);  // the first size follows WM_CREATE
+  EXPECT_EQ(w.log[1].msg, WM_SIZE);
+  EXPECT_EQ(w.log[1].l, MAKELPARAM(100, 80));
   EXPECT_TRUE(DestroyWindow(h));
   EXPECT_EQ(w.Count(WM_DESTROY), 1);
   EXPECT_FALSE(IsWindow(h));
@@ -232,7 +235,7 @@ TEST(Window, ResizeInsidePaintTakesEffect) {
   ASSERT_TRUE(GetClientRect(h, &r));
   EXPECT_EQ(r.right, 120);
   EXPECT_EQ(r.bottom, 90);
-  EXPECT_EQ(w.Count(WM_SIZE), 1);
+  EXPECT_EQ(w.Count(WM_SIZE), 2);
   EXPECT_TRUE(SpinUntil([&] { return w.paints >= 2; }));
   EXPECT_EQ(w.Surface().size(), QSize(120, 90));
   EXPECT_EQ(w.Surface().pixelColor(110, 80), QColor(Qt::red));
