@@ -12,8 +12,10 @@ class ErrorFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     *DebagBoxFlag() = 0;
-    no_ = SetupHarlic("GalvexTest", "gt");
+    Reopen();
   }
+  // A fresh error file (renderers close it when they go).
+  void Reopen() { no_ = SetupHarlic("GalvexTest", "gt"); }
   void TearDown() override { CloseHarlic(); }
   std::string ErrorFile() {
     GetHarlic().flush();

@@ -1,0 +1,203 @@
+// The renderer settings file ".\STRM3D.INI": read key by key and written
+// straight back, so a missing file or key fills itself with the defaults.
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+#include "diagnostics/harlic.h"
+#include "ogl/inifile.h"
+#include "ogl/stream3d.h"
+#include "platform/base/profile.h"
+
+using namespace strm3d;
+
+namespace {
+
+// The 3-3-2 palette of the Win32 OpenGL samples: component ramps and the
+// twelve static colours it places at their 3-3-2 indices.
+constexpr BYTE kThreeTo8[8] = {0, 0111 >> 1, 0222 >> 1, 0333 >> 1, 0444 >> 1, 0555 >> 1, 0666 >> 1, 0377};
+constexpr BYTE kTwoTo8[4] = {0, 0x55, 0xaa, 0xff};
+constexpr BYTE kOneTo8[2] = {0, 255};
+constexpr int32_t kDefaultOverride[13] = {0, 3, 24, 27, 64, 67, 88, 173, 181, 236, 247, 164, 91};
+constexpr PALETTEENTRY kDefaultPalEntry[20] = {
+    {0, 0, 0, 0},       {0x80, 0, 0, 0},    {0, 0x80, 0, 0},    {0x80, 0x80, 0, 0}, {0, 0, 0x80, 0},
+    {0x80, 0, 0x80, 0}, {0, 0x80, 0x80, 0}, {0xC0, 0xC0, 0xC0, 0}, {192, 220, 192, 0}, {166, 202, 240, 0},
+    {255, 251, 240, 0}, {160, 160, 164, 0}, {0x80, 0x80, 0x80, 0}, {0xFF, 0, 0, 0},  {0, 0xFF, 0, 0},
+    {0xFF, 0xFF, 0, 0}, {0, 0, 0xFF, 0},    {0xFF, 0, 0xFF, 0}, {0, 0xFF, 0xFF, 0}, {0xFF, 0xFF, 0xFF, 0}};
+
+int dishElementCache = 0;
+
+void ReadFloats(const char* section, const char* name, float* values, const double* defaults, int n) {
+  char key[64];
+  for (int i = 0; i < n; ++i) {
+    std::snprintf(key, sizeof key, "%s[%d]", name, i);
+    values[i] = static_cast<float>(ReadReal(section, key, defaults[i]));
+  }
+  for (int i = 0; i < n; ++i) {
+    std::snprintf(key, sizeof key, "%s[%d]", name, i);
+    WriteReal(section, key, values[i]);
+  }
+}
+
+template <typename T>
+void ReadWords(const char* name, T* values, int def, int n) {
+  char key[64];
+  for (int i = 0; i < n; ++i) {
+    std::snprintf(key, sizeof key, "%s[%d]", name, i);
+    values[i] = ReadWord("COLOR", key, def);
+  }
+}
+
+template <typename T>
+void WriteWords(const char* name, const T* values, int n) {
+  char key[64];
+  for (int i = 0; i < n; ++i) {
+    std::snprintf(key, sizeof key, "%s[%d]", name, i);
+    WriteInt("COLOR", key, values[i]);
+  }
+}
+
+std::string ColourText(const double* c) {
+  std::ostringstream s;
+  s << c[0] << '\t' << c[1] << '\t' << c[2];
+  return s.str();
+}
+
+}  // namespace
+
+int GetDishElement() {
+  if (dishElementCache == 0) dishElementCache = ReadWord("SHADING", "DishElement", 12);
+  return dishElementCache;
+}
+
+void STREAM3D::Init_data() {
+  const double lookDef[3] = {0.0, 0.0, 0.0};
+  const double eyeDef[3] = {200.0, 200.0, 1000.0};
+  const char* lookKeys[3] = {"look.x", "look.y", "look.z"};
+  const char* eyeKeys[3] = {"eye.x", "eye.y", "eye.z"};
+  double v[3];
+  for (int i = 0; i < 3; ++i) v[i] = ReadReal("SIGHT", lookKeys[i], lookDef[i]);
+  SetLook(vctr3(v[0], v[1], v[2], 1));
+  for (int i = 0; i < 3; ++i) WriteReal("SIGHT", lookKeys[i], v[i]);
+  for (int i = 0; i < 3; ++i) v[i] = ReadReal("PERS", eyeKeys[i], eyeDef[i]);
+  SetEye(vctr3(v[0], v[1], v[2], 1));
+  for (int i = 0; i < 3; ++i) WriteReal("PERS", eyeKeys[i], v[i]);
+  SetSight(vctr3(0, 1, 0, 1));
+  GetColor() = vctr3(1, 1, 1, 1);
+  GetOldColor() = vctr3(1, 1, 1, 1);
+
+  NearPlane = ReadReal("PERS", "NearPlane", 100.0);
+  FarPlane = ReadReal("PERS", "FarPlane", 1000000.0);
+  WriteReal("PERS", "NearPlane", NearPlane);
+  WriteReal("PERS", "FarPlane", FarPlane);
+  Fovy = ReadReal("PERS", "Fovy", 23.0);
+  WriteInt("PERS", "Fovy", static_cast<long long>(Fovy));
+
+  int32_t lightNum = ReadInt("LIGHT", "LightNum", 1);
+  if (lightNum < 1 || lightNum > GLLights::kMaxLights) {
+    char text[96];
+    std::snprintf(text, sizeof text, "[LIGHT] LightNum=%d out of 1..%d in " STRM3D_INI, lightNum,
+                  GLLights::kMaxLights);
+    HARLIC_REPORT(DBGBOX_NOBOX, "ogl\\s3init", text);
+    lightNum = lightNum < 1 ? 1 : GLLights::kMaxLights;
+  }
+  WriteInt("LIGHT", "LightNum", lightNum);
+  lights.CreateLight(lightNum);
+  lights.Init_data();
+
+  const double ambient[4] = {0.1, 0.1, 0.1, 1.0};
+  const double diffuse[4] = {1.0, 1.0, 1.0, 1.0};
+  const double specular[4] = {0.5, 0.5, 0.5, 1.0};
+  const double matAmbient[4] = {0.05, 0.05, 0.05, 1.0};
+  const double shininess[1] = {1.0};
+  ReadFloats("LIGHT", "light_ambient", light_ambient, ambient, 4);
+  ReadFloats("LIGHT", "def_material_diffuse", def_material_diffuse, diffuse, 4);
+  ReadFloats("LIGHT", "def_material_specular", def_material_specular, specular, 4);
+  ReadFloats("LIGHT", "def_material_ambient", def_material_ambient, matAmbient, 4);
+  ReadFloats("LIGHT", "def_mat_shininess", def_mat_shininess, shininess, 1);
+
+  Smooth = ReadAndWriteInt("SHADING", "Smooth", 1);
+  EdgeFlag = ReadAndWriteInt("SHADING", "EdgeFlag", 0);
+  HeadLight = ReadAndWriteInt("LIGHT", "HeadLight", 1);
+
+  struct IntKey {
+    const char* key;
+    int def;
+    int32_t* field;
+  } const shading[] = {
+      {"PolygonModeFront", 6914, &PolygonModeFront},
+      {"PolygonModeBack", 6913, &PolygonModeBack},
+      {"PolygonModeFrontBack", 6914, &PolygonModeFrontBack},
+      {"PolygonModeFBEnable", 0, &PolygonModeFBEnable},
+      {"FrontFace", 2304, &FrontFace},
+      {"CullFace", 1029, &CullFace},
+      {"CullFaceEnable", 1, &CullFaceEnable},
+  };
+  for (const IntKey& k : shading) *k.field = ReadInt("SHADING", k.key, k.def);
+  for (const IntKey& k : shading) WriteInt("SHADING", k.key, *k.field);
+
+  dishElementCache = ReadWord("SHADING", "DishElement", 12);
+  WriteInt("SHADING", "DishElement", dishElementCache);
+
+  ClearDepth = ReadReal("DEPTH", "ClearDepth", 1.0);
+  ColorDepth = ReadWord("COLOR", "ColorDepth", 24);
+  ReadWords("ColorBits", ColorBits, 0, 6);
+  AlphaBuffer = ReadWord("COLOR", "AlphaBuffer", 0);
+  ShiftBit = ReadWord("COLOR", "ShiftBit", 0);
+  AccumulationBuffer = ReadWord("COLOR", "AccumulationBuffer", 24);
+  ReadWords("AccumBits", AccumBits, 0, 4);
+  StencilBuffer = ReadWord("COLOR", "StencilBuffer", 0);
+  AuxiliaryBuffer = ReadWord("COLOR", "AuxiliaryBuffer", 0);
+  Reserved = ReadWord("COLOR", "Reserved", 0);
+  ReadWords("LayerMasks", LayerMasks, 0, 3);
+  WriteReal("DEPTH", "ClearDepth", ClearDepth);
+  WriteInt("COLOR", "ColorDepth", ColorDepth);
+  WriteWords("ColorBits", ColorBits, 6);
+  WriteInt("COLOR", "AlphaBuffer", AlphaBuffer);
+  WriteInt("COLOR", "ShiftBit", ShiftBit);
+  WriteInt("COLOR", "AccumulationBuffer", AccumulationBuffer);
+  WriteWords("AccumBits", AccumBits, 4);
+  WriteInt("COLOR", "StencilBuffer", StencilBuffer);
+  WriteInt("COLOR", "AuxiliaryBuffer", AuxiliaryBuffer);
+  WriteInt("COLOR", "Reserved", Reserved);
+  WriteWords("LayerMasks", LayerMasks, 3);
+
+  struct Switch {
+    const char* section;
+    const char* key;
+    uint32_t bit;
+    uint16_t value;
+  } switches[] = {
+      {"COLOR", "_CreateRGBPalette", S3D_RGBPALETTE, 0}, {"COLOR", "_bSetupPixelFormat", S3D_PIXELFORMAT, 0},
+      {"COLOR", "_PaletteChanged", S3D_PALCHANGED, 0},   {"COLOR", "_QueryNewPalette", S3D_QUERYPALETTE, 0},
+      {"SHADING", "_DrmQuidStrip", S3D_DRUMSTRIP, 0},    {"LIGHT", "LineTopLight", S3D_LINETOPLIGHT, 0},
+  };
+  for (Switch& s : switches) {
+    s.value = ReadWord(s.section, s.key, 1);
+    if (s.value) S3DState |= s.bit;
+  }
+  for (const Switch& s : switches) WriteInt(s.section, s.key, s.value);
+
+  std::memcpy(threeto8, kThreeTo8, sizeof threeto8);
+  std::memcpy(twoto8, kTwoTo8, sizeof twoto8);
+  std::memcpy(oneto8, kOneTo8, sizeof oneto8);
+  std::memcpy(defaultOverride, kDefaultOverride, sizeof defaultOverride);
+  std::memcpy(defaultPalEntry, kDefaultPalEntry, sizeof defaultPalEntry);
+  ghPalette = nullptr;
+  S3DState |= S3D_SETTINGS;
+  EllipseEllement = 12;
+
+  TeapotSize = ReadAndWriteReal("DEBAG", "TeapotSize", 100.0);
+  const double white[3] = {1, 1, 1};
+  char text[128] = {};
+  GetPrivateProfileStringA("DEBAG", "TeapotColor", ColourText(white).c_str(), text, sizeof text, STRM3D_INI);
+  for (int i = 0; i < 3; ++i) TeapotColor[i] = white[i];
+  // A text that filled the buffer was cut: keep white.
+  if (std::strlen(text) < sizeof text - 2) {
+    std::istringstream in(text);
+    double c;
+    for (int i = 0; i < 3 && (in >> c); ++i) TeapotColor[i] = c;
+  }
+  WritePrivateProfileStringA("DEBAG", "TeapotColor", ColourText(TeapotColor).c_str(), STRM3D_INI);
+}
