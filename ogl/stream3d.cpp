@@ -35,6 +35,22 @@ bool TeapotReady() {
     char program[] = "galvex";
     char* argv[] = {program, nullptr};
     glutInit(&argc, argv);
+    // freeglut draws its solids only for a window of its own; a hidden one
+    // serves, while the frames go to the renderer's context.
+    glutInitDisplayMode(GLUT_RGB | GLUT_DEPTH);
+    glutInitWindowSize(1, 1);
+    HDC dc = wglGetCurrentDC();
+    HGLRC rc = wglGetCurrentContext();
+    wglMakeCurrent(nullptr, nullptr);
+    glutCreateWindow("galvex");
+    glutHideWindow();
+    // Give up freeglut's own context so the renderer's can be current again.
+    using CurrentDisplay = void* (*)();
+    using MakeCurrent = int (*)(void*, unsigned long, void*);
+    auto display2 = reinterpret_cast<CurrentDisplay>(dlsym(RTLD_DEFAULT, "glXGetCurrentDisplay"));
+    auto release = reinterpret_cast<MakeCurrent>(dlsym(RTLD_DEFAULT, "glXMakeCurrent"));
+    if (display2 && release && display2()) release(display2(), 0, nullptr);
+    if (rc) wglMakeCurrent(dc, rc);
     return true;
   }();
   return ready;
@@ -274,7 +290,7 @@ bool STREAM3D::DrawParts() {
                      static_cast<float>(TeapotColor[2]));
   GL_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   static bool told = false;
-  if (TeapotReady()) {
+  if (TeapotReady() && MakeOwnCurrent()) {
     glutSolidTeapot(s);
   } else if (!told) {
     told = true;

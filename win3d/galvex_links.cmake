@@ -3,3 +3,7 @@
 # (freeglut's teapot) binds GL at link time.
 find_package(GLUT REQUIRED)
 target_link_libraries(galvex PUBLIC harlic quenda vector winbase winwindow wingdi winwgl PRIVATE GLUT::GLUT)
+
+# The renderer's test object needs an X display: its test runs under xvfb-run.
+robot_add_gtest(galvex_teapot_tests LABEL galvex SOURCES ${CMAKE_SOURCE_DIR}/ogl/tests/teapot_xvfb.cpp LIBS galvex
+                XVFB)
