@@ -117,7 +117,9 @@ class GLTest : public ErrorFileTest {
   void SetUp() override {
     ErrorFileTest::SetUp();
     if (!platform::OpenGLAvailable()) GTEST_SKIP() << "no off-screen OpenGL on this machine";
-    if (!_PtMudGl) ASSERT_TRUE(SetupOpengl());
+    if (!_PtMudGl) {
+      ASSERT_TRUE(SetupOpengl());
+    }
     WritePrivateProfileStringA("SHADING", "FrontFace", "2305", STRM3D_INI);
   }
 };

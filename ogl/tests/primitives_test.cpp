@@ -97,7 +97,9 @@ TEST_F(PrimitivesTest, RingsLieAcrossTheirAxisAndTurnAboutIt) {
       for (int i = 0; i < 12; ++i) {
         vctr3 d = v[i] - p0;
         EXPECT_NEAR(d * u, 0, 1e-9);  // in the plane across the axis
-        if (circle) EXPECT_NEAR(d.norm(true), 5, 1e-9);
+        if (circle) {
+          EXPECT_NEAR(d.norm(true), 5, 1e-9);
+        }
         // Counter-clockwise about the axis.
         EXPECT_GT(exmul(d, v[(i + 1) % 12] - p0) * u, 0);
       }
