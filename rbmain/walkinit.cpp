@@ -7,13 +7,8 @@
 #include "platform/base/msgbox.h"
 #include "rbmain/settings.h"
 #include "rbmain/walk.h"
-#include "win3d/timerex.h"
-
-// The ground sheet comes with galvex; until it is built, every ground is flat.
-#if __has_include("win3d/sheet.h")
 #include "win3d/sheet.h"
-#define WALK_HAS_SHEET 1
-#endif
+#include "win3d/timerex.h"
 
 cCycleTime::cCycleTime(double period) : CycleTime(period), FirstCycleTime(period), InitCycleTime(period) {
   RandomizePhase();
@@ -130,7 +125,6 @@ Sheet* Walk::SetSheet(Sheet* s) {
   return sheet.get();
 }
 
-#ifdef WALK_HAS_SHEET
 double Walk::GetHeight(const vctr3& point) {
   Sheet* s = sheet.GetRaw();
   return s ? s->GetHeight(point).y : 0.0;
@@ -140,10 +134,6 @@ double Walk::GetHeight_Low(const vctr3& point) {
   Sheet* s = sheet.GetRaw();
   return s ? s->GetHeight_Low(point).y : 0.0;
 }
-#else
-double Walk::GetHeight(const vctr3&) { return 0.0; }
-double Walk::GetHeight_Low(const vctr3&) { return 0.0; }
-#endif
 
 namespace {
 // Rows and columns outside 0..3 leave the matrix as it is.

@@ -410,10 +410,11 @@ TEST_F(CommandFileTest, RecordedRunIsReplayed) {
   // Replay the record on a fresh walk: the same orders with the same targets,
   // but for the last line, which lacks its line break.
   client.Flag.Clear(APL_RECORD);
+  const vctr3 mass = robot->massPoint, velocity = robot->velocity;
   client.PtRobots[0].Delete();
   TestRobot* replay = AddRobot();
-  replay->massPoint = robot->massPoint;
-  replay->velocity = robot->velocity;
+  replay->massPoint = mass;
+  replay->velocity = velocity;
   ASSERT_TRUE(client.OpenWalkCommandFile(recordName.c_str()));
   robottest::Boxes().Push(IDYES);
   std::vector<std::string> replayed;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "rbmain/tests/walktestkit.h"
+#include "win3d/sheet.h"
 
 using namespace walktest;
 
@@ -54,6 +55,24 @@ TEST_F(FootholdTest, StandingStillLandsOnThePivotFoot) {
   ExpectNear(t, vctr3(0, 0, -100));
   EXPECT_FALSE(robot->OverLegArea);
   ExpectNear(robot->TouchPoint, t);
+}
+
+// Ground rising 1 mm per 10 mm forward.
+class Slope : public Sheet {
+ public:
+  vctr3 GetHeight(const vctr3& p) override { return vctr3(p.x, p.x / 10, p.z); }
+  vctr3 GetHeight_Low(const vctr3& p) override { return vctr3(p.x, p.x / 10 - 1, p.z); }
+};
+
+TEST_F(FootholdTest, FootholdStandsOnTheGround) {
+  Slope slope;
+  EXPECT_EQ(robot->GetHeight(vctr3(50, 3, 0)), 0.0);
+  EXPECT_EQ(robot->SetSheet(&slope), &slope);
+  EXPECT_EQ(robot->GetHeight(vctr3(50, 3, 0)), 5.0);
+  EXPECT_EQ(robot->GetHeight_Low(vctr3(50, 3, 0)), 4.0);
+  robot->massPoint = vctr3(200, 800, -100);
+  robot->Direction = vctr3(0, 0, 0);
+  ExpectNear(robot->GetTouchPointW(1.0), vctr3(200, 20, -100));
 }
 
 TEST_F(FootholdTest, OutOfReachIsPulledBackToTheReach) {
