@@ -75,6 +75,10 @@ struct DC {
   QBrush brush;
   unsigned generation = 0;
   bool dirty = true;
+  // The Qt font of the selected font at the current scale.
+  QFont font;
+  ObjPtr fontOf;  // held, so a new font cannot take its address
+  double fontScale = 0;
   void Changed() { dirty = true; }
   bool recording = false;
   std::vector<GdiCall> record;
@@ -270,6 +274,16 @@ QFont MakeFont(const DCState& s) {
   f.setStrikeOut(lf.lfStrikeOut != 0);
   f.setStyleStrategy(QFont::NoAntialias);
   return f;
+}
+
+const QFont& FontOf(DC& dc) {
+  double scale = ScaleY(dc.s);
+  if (dc.fontOf != dc.s.font.obj || dc.fontScale != scale) {
+    dc.font = MakeFont(dc.s);
+    dc.fontOf = dc.s.font.obj;
+    dc.fontScale = scale;
+  }
+  return dc.font;
 }
 
 // The painter of the context's canvas, with the pen and brush of the context.
@@ -1041,7 +1055,7 @@ BOOL TextOut(HDC hdc, int x, int y, const char* text, int count) {
   std::shared_ptr<Canvas> keep;
   QPainter* p = Painter(*dc, keep);
   if (!p) return FALSE;
-  QFont font = MakeFont(dc->s);
+  const QFont& font = FontOf(*dc);
   QFontMetrics fm(font, &keep->Peek());
   QString q = QString::fromUtf8(s.data(), static_cast<int>(s.size()));
   int width = fm.horizontalAdvance(q);
@@ -1104,7 +1118,7 @@ BOOL GetTextExtentPoint32(HDC hdc, const char* text, int count, SIZE* size) {
   return WithDC(hdc, FALSE, [&](DC& dc) {
     if (!size) return FALSE;
     std::string s = Text(text, count);
-    QFontMetrics fm(MakeFont(dc.s));
+    QFontMetrics fm(FontOf(dc));
     int w = fm.horizontalAdvance(QString::fromUtf8(s.data(), static_cast<int>(s.size())));
     double sx = std::abs(ScaleX(dc.s)), sy = std::abs(ScaleY(dc.s));
     *size = SIZE{Saturate(w / sx), Saturate(fm.height() / sy)};
@@ -1118,7 +1132,7 @@ BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int count, SIZE* size) {
 BOOL GetTextMetrics(HDC hdc, TEXTMETRIC* tm) {
   return WithDC(hdc, FALSE, [&](DC& dc) {
     if (!tm) return FALSE;
-    QFont f = MakeFont(dc.s);
+    const QFont& f = FontOf(dc);
     QFontMetrics fm(f);
     double sy = std::abs(ScaleY(dc.s)), sx = std::abs(ScaleX(dc.s));
     *tm = TEXTMETRIC{};
