@@ -65,8 +65,10 @@ struct DCState {
 };
 
 struct DC {
-  enum Kind { Window, Memory, Screen } kind = Memory;
+  enum Kind { Window, Memory, Screen, Device } kind = Memory;
   HWND hwnd = nullptr;
+  std::shared_ptr<Canvas> device;  // Device contexts
+  int dpiX = 96, dpiY = 96;
   DCState s;
   std::vector<DCState> saved;
   Selection bitmap;  // memory contexts
@@ -89,6 +91,7 @@ struct DC {
       return w ? w->SurfaceCanvas() : nullptr;
     }
     if (kind == Memory && bitmap.obj) return bitmap.obj->bitmap;
+    if (kind == Device) return device;
     return nullptr;
   }
 };
@@ -390,7 +393,7 @@ bool Blit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, 
   return true;
 }
 
-void SetExtents(DCState& s, int mode) {
+void SetExtents(DCState& s, int mode, int dpiX, int dpiY) {
   int units = 0;
   switch (mode) {
     case MM_LOENGLISH: units = 100; break;
@@ -405,7 +408,7 @@ void SetExtents(DCState& s, int mode) {
     s.vpExt = SIZE{1, 1};
   } else if (units) {
     s.winExt = SIZE{units, units};
-    s.vpExt = SIZE{96, -96};
+    s.vpExt = SIZE{dpiX, -dpiY};
   }
 }
 
@@ -545,6 +548,16 @@ void ClearRecorded(HDC hdc) {
   if (DC* dc = FindDC(hdc)) dc->record.clear();
 }
 
+HDC CreateDeviceDC(QPaintDevice* device) {
+  if (!device) return nullptr;
+  HDC h = NewDC(DC::Device, nullptr);
+  DC* dc = FindDC(h);
+  dc->device = std::make_shared<Canvas>(device);
+  dc->dpiX = std::max(1, device->logicalDpiX());
+  dc->dpiY = std::max(1, device->logicalDpiY());
+  return h;
+}
+
 HDC CreateRecordingDC(int width, int height) {
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bmp = NewBitmap(std::max(1, width), std::max(1, height));
@@ -652,12 +665,12 @@ int GetDeviceCaps(HDC hdc, int index) {
   std::shared_ptr<Canvas> c = dc->Target();
   int width = c ? c->Width() : 1920, height = c ? c->Height() : 1080;
   switch (index) {
-    case LOGPIXELSX:
-    case LOGPIXELSY: return 96;
+    case LOGPIXELSX: return dc->dpiX;
+    case LOGPIXELSY: return dc->dpiY;
     case HORZRES: return width;
     case VERTRES: return height;
-    case HORZSIZE: return width * 254 / 960;
-    case VERTSIZE: return height * 254 / 960;
+    case HORZSIZE: return width * 254 / (dc->dpiX * 10);
+    case VERTSIZE: return height * 254 / (dc->dpiY * 10);
     case BITSPIXEL: return 32;
     case PLANES: return 1;
     case NUMCOLORS: return -1;
@@ -917,7 +930,7 @@ int SetMapMode(HDC hdc, int mode) {
     Rec(dc, "SetMapMode", {mode});
     int old = dc.s.mapMode;
     dc.s.mapMode = mode;
-    SetExtents(dc.s, mode);
+    SetExtents(dc.s, mode, dc.dpiX, dc.dpiY);
     dc.Changed();
     return old;
   });
@@ -1030,7 +1043,7 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
     std::shared_ptr<Canvas> keep;
     QPainter* p = Painter(dc, keep);
     QPoint d = ToDevice(dc.s, x, y);
-    if (!p || !keep->Peek().rect().contains(d)) return CLR_INVALID;
+    if (!p || !QRect(0, 0, keep->Width(), keep->Height()).contains(d)) return CLR_INVALID;
     p->fillRect(QRect(d, QSize(1, 1)), ColorOf(color));
     Changed(dc);
     return color & 0x00FFFFFF;
@@ -1056,7 +1069,7 @@ BOOL TextOut(HDC hdc, int x, int y, const char* text, int count) {
   QPainter* p = Painter(*dc, keep);
   if (!p) return FALSE;
   const QFont& font = FontOf(*dc);
-  QFontMetrics fm(font, &keep->Peek());
+  QFontMetrics fm(font, keep->Device() ? keep->Device() : static_cast<const QPaintDevice*>(&keep->Peek()));
   QString q = QString::fromUtf8(s.data(), static_cast<int>(s.size()));
   int width = fm.horizontalAdvance(q);
   bool useCp = (dc->s.align & TA_UPDATECP) != 0;

@@ -13,6 +13,11 @@ namespace platform {
 // selected bitmap); null for a stale handle or a context without one.
 std::shared_ptr<Canvas> CanvasOf(HDC hdc);
 
+// A context drawing on a paint device the caller owns (a printer, a PDF
+// writer), in its resolution: MM_LOENGLISH is 0.01 inch on the device too.
+// Deleting the context (DeleteDC) ends the painter, which ends a document.
+HDC CreateDeviceDC(QPaintDevice* device);
+
 // Whether the handle is a live device context; whether it is a memory one.
 bool IsDC(HDC hdc);
 bool IsMemoryDC(HDC hdc);

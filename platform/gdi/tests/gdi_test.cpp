@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPdfWriter>
 #include <functional>
 
 #include "platform/gdi/dc.h"
 #include "platform/gdi/paintwindow.h"
 #include "platform/gdi/gdiinternal.h"
+#include "platform/testing/testing.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -364,6 +366,44 @@ TEST(Gdi, PalettesSucceedAndKeepTheirEntries) {
   EXPECT_EQ(platform::RgbOf(RGB(1, 2, 3)), 0x010203u);
   EXPECT_TRUE(DeleteObject(half));
   EXPECT_EQ(ReleaseDC(nullptr, dc), 1);
+}
+
+TEST(Gdi, DeviceContextsDrawInTheDevicesResolution) {
+  // An image of 300 dpi stands in for a printer page.
+  QImage page(900, 600, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  page.setDotsPerMeterX(11811);
+  page.setDotsPerMeterY(11811);
+  HDC dc = platform::CreateDeviceDC(&page);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 300);
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 900);
+  SetMapMode(dc, MM_LOENGLISH);
+  HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+  SelectObject(dc, pen);
+  MoveToEx(dc, 0, -100, nullptr);
+  LineTo(dc, 200, -100);  // two inches along, one inch down
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteObject(pen);
+  EXPECT_TRUE(DeleteDC(dc));
+  EXPECT_EQ(page.pixelColor(300, 300), QColor(Qt::black));
+  EXPECT_EQ(page.pixelColor(598, 300), QColor(Qt::black));
+  EXPECT_EQ(page.pixelColor(610, 300), QColor(Qt::white));
+
+  // A PDF writer: the document is complete once the context is deleted.
+  std::string file = robottest::TempDir() + "/page.pdf";
+  {
+    QPdfWriter writer(QString::fromStdString(file));
+    writer.setResolution(600);
+    HDC pdf = platform::CreateDeviceDC(&writer);
+    SetMapMode(pdf, MM_LOENGLISH);
+    TextOut(pdf, 100, -100, "Page 1", -1);
+    Ellipse(pdf, 100, -200, 300, -400);
+    DeleteDC(pdf);
+  }
+  std::string bytes = robottest::ReadFile(file);
+  EXPECT_EQ(bytes.substr(0, 4), "%PDF");
+  EXPECT_NE(bytes.find("%%EOF"), std::string::npos);
 }
 
 }  // namespace
