@@ -12,7 +12,7 @@ const vctr3 kZero(0, 0, 0, 0);
 
 // Turns a world-axis vector into the frame of the new pole: the Sita rate
 // reads in x, the pole direction in y, the Alpha rate in z.
-matrix44 PoleMatrix(const vctr3& mpFtw) { return Ty(-mpFtw.alpha(1)) * Tz(mpFtw.sita(1, 1)); }
+matrix44 PoleMatrix(const vctr3& mpFtw) { return ArcPolorMatrix(mpFtw); }
 
 double OldSpeed(const PRM_ChangeVector& cv) { return cv.MP_PTW.norm(true) * std::hypot(cv.dt_sita, cv.dt_alpha); }
 
