@@ -1,0 +1,214 @@
+#include "platform/owl/applicat.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+
+#include "platform/owl/framewin.h"
+#include "platform/owl/window.h"
+
+namespace owl {
+
+namespace {
+
+TApplication* theApp = nullptr;
+
+struct ModalLoop {
+  QEventLoop loop;
+  int result = IDCANCEL;
+  bool ended = false;
+};
+
+std::vector<ModalLoop*>& Loops() {
+  static std::vector<ModalLoop*> loops;
+  return loops;
+}
+
+std::deque<ModalScript>& Scripts() {
+  static std::deque<ModalScript> scripts;
+  return scripts;
+}
+
+std::function<void(TWindow*)>& Unscripted() {
+  static std::function<void(TWindow*)> handler;
+  return handler;
+}
+
+bool Headless() {
+  QString p = QGuiApplication::platformName();
+  return p == "offscreen" || p == "minimal";
+}
+
+// Top-level windows other than the modal one are disabled while it runs.
+std::vector<HWND> DisableOthers(TWindow* modal) {
+  std::vector<HWND> off;
+  HWND keep = modal ? modal->HWindow : nullptr;
+  platform::Windows().ForEach([&](platform::WindowObject* o) {
+    HWND h = o->Handle();
+    if (h == keep || GetParent(h) || h == GetDesktopWindow() || !IsWindowEnabled(h)) return;
+    if (!TWindow::FromHWND(h)) return;
+    off.push_back(h);
+  });
+  for (HWND h : off) EnableWindow(h, FALSE);
+  return off;
+}
+
+}  // namespace
+
+void PushModalScript(ModalScript script) { Scripts().push_back(std::move(script)); }
+size_t PendingModalScripts() { return Scripts().size(); }
+void ClearModalScripts() { Scripts().clear(); }
+void SetUnscriptedModalHandler(std::function<void(TWindow*)> handler) { Unscripted() = std::move(handler); }
+
+int RunModalLoop(TWindow* window) {
+  ModalLoop m;
+  Loops().push_back(&m);
+  std::vector<HWND> off = DisableOthers(window);
+  HWND self = window ? window->HWindow : nullptr;
+  if (!Scripts().empty()) {
+    ModalScript script = std::move(Scripts().front());
+    Scripts().pop_front();
+    QTimer::singleShot(0, [script, self, &m] {
+      if (m.ended) return;
+      if (TWindow* w = TWindow::FromHWND(self)) script(*w);
+    });
+  } else if (Headless()) {
+    std::fprintf(stderr, "modal window \"%s\" ended with Cancel (no script, no display)\n",
+                 window ? window->GetCaption() : "");
+    if (Unscripted()) Unscripted()(window);
+    m.ended = true;
+  }
+  if (!m.ended) m.loop.exec();
+  Loops().erase(std::find(Loops().begin(), Loops().end(), &m));
+  for (HWND h : off)
+    if (IsWindow(h)) EnableWindow(h, TRUE);
+  return m.result;
+}
+
+void EndModalLoop(int result) {
+  if (Loops().empty()) return;
+  ModalLoop* m = Loops().back();
+  if (m->ended) return;
+  m->result = result;
+  m->ended = true;
+  m->loop.exit(0);
+}
+
+int ModalLoopDepth() { return static_cast<int>(Loops().size()); }
+
+void EndAllModalLoops(int result) {
+  for (ModalLoop* m : Loops()) {
+    if (m->ended) continue;
+    m->result = result;
+    m->ended = true;
+    m->loop.exit(0);
+  }
+}
+
+}  // namespace owl
+
+TApplication* GetApplicationObject() { return owl::theApp; }
+
+TApplication::TApplication(const char* name) : TModule(name ? name : "robot") { owl::theApp = this; }
+
+TApplication::~TApplication() {
+  delete mainWindow_;
+  mainWindow_ = nullptr;
+  owl::DeleteCondemned();
+  if (owl::theApp == this) owl::theApp = nullptr;
+}
+
+void TApplication::InitApplication() {}
+
+void TApplication::InitInstance() {
+  InitMainWindow();
+  if (mainWindow_) {
+    mainWindow_->Create();
+    mainWindow_->ShowWindow(nCmdShow);
+  }
+}
+
+void TApplication::InitMainWindow() { SetMainWindow(new TFrameWindow(nullptr, GetName())); }
+
+int TApplication::TermInstance(int status) { return status; }
+
+int TApplication::Run() {
+  if (!mainWindow_) {
+    InitApplication();
+    InitInstance();
+  }
+  Status = MessageLoop();
+  return TermInstance(Status);
+}
+
+bool TApplication::CanClose() { return !mainWindow_ || mainWindow_->CanClose(); }
+
+bool TApplication::IdleAction(long idleCount) {
+  owl::DeleteCondemned();
+  return mainWindow_ && mainWindow_->HWindow && mainWindow_->IdleAction(idleCount);
+}
+
+bool TApplication::PreProcessMenu(HMENU) { return false; }
+
+TFrameWindow* TApplication::SetMainWindow(TFrameWindow* window) {
+  TFrameWindow* old = mainWindow_;
+  mainWindow_ = window;
+  return old;
+}
+
+void TApplication::StartIdle() {
+  if (inIdle_) return;
+  inIdle_ = true;
+  bool more = IdleAction(idleCount_++);
+  inIdle_ = false;
+  if (more)
+    QTimer::singleShot(0, [this] { StartIdle(); });
+  else
+    idleCount_ = 0;
+}
+
+int TApplication::MessageLoop() {
+  if (quit_) return quitCode_;
+  QEventLoop loop;
+  QMetaObject::Connection idle;
+  if (auto* d = QAbstractEventDispatcher::instance())
+    idle = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, &loop, [this] { StartIdle(); });
+  // The quit request may come from inside any nested loop.
+  quitLoop_ = &loop;
+  int r = loop.exec();
+  quitLoop_ = nullptr;
+  QObject::disconnect(idle);
+  owl::DeleteCondemned();
+  return quit_ ? quitCode_ : r;
+}
+
+void TApplication::PumpWaitingMessages() {
+  platform::ProcessPendingMessages();
+  owl::DeleteCondemned();
+}
+
+int TApplication::BeginModal(TWindow* window, int) { return owl::RunModalLoop(window); }
+void TApplication::EndModal(int result) { owl::EndModalLoop(result); }
+int TApplication::ModalDepth() const { return owl::ModalLoopDepth(); }
+
+void TApplication::EnableBWCC(bool enable, unsigned) { bwcc_ = enable; }
+void TApplication::EnableCtl3d(bool enable) { ctl3d_ = enable; }
+void TApplication::EnableCtl3dAutosubclass(bool) {}
+
+void TApplication::Quit(int exitCode) {
+  quit_ = true;
+  quitCode_ = exitCode;
+  owl::EndAllModalLoops(IDCANCEL);
+  if (quitLoop_) quitLoop_->exit(exitCode);
+}
+
+void PostQuitMessage(int exitCode) {
+  if (TApplication* app = GetApplicationObject())
+    app->Quit(exitCode);
+  else
+    owl::EndAllModalLoops(IDCANCEL);
+}

@@ -1,0 +1,218 @@
+#include "platform/owl/dialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <functional>
+#include <map>
+
+#include "platform/owl/applicat.h"
+#include "platform/owl/evmacros.h"
+#include "platform/owl/widgets.h"
+#include "platform/window/host.h"
+
+namespace owl {
+
+namespace {
+
+class DialogHost : public QDialog {
+ public:
+  DialogHost(HWND hwnd, QWidget* parent) : QDialog(parent), hwnd_(hwnd) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        platform::DeliverHostEvent(hwnd_, this, e);
+        break;
+      default:
+        break;
+    }
+    return QDialog::event(e);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    ::SendMessage(hwnd_, WM_CLOSE, 0, 0);
+  }
+  // Escape (and Enter without a default button) come as the buttons' ids.
+  void reject() override { ::SendMessage(hwnd_, WM_COMMAND, IDCANCEL, 0); }
+  void accept() override { ::SendMessage(hwnd_, WM_COMMAND, IDOK, 0); }
+
+ private:
+  HWND hwnd_;
+};
+
+}  // namespace
+
+}  // namespace owl
+
+DEFINE_RESPONSE_TABLE1(TDialog, TWindow)
+  EV_WM_INITDIALOG,
+  EV_COMMAND(IDOK, CmOk),
+  EV_COMMAND(IDCANCEL, CmCancel),
+END_RESPONSE_TABLE;
+
+TDialog::TDialog(TWindow* parent, TResId resId, TModule* module) : TWindow(parent, nullptr, module), resId_(resId) {
+  DisableAutoCreate();
+  Attr.Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
+  if (const owl::DialogTemplate* t = GetTemplate()) {
+    title_ = t->Caption;
+    if (t->Style) Attr.Style = t->Style;
+  }
+}
+
+TDialog::~TDialog() = default;
+
+QWidget* TDialog::MakeHost(QWidget* parent) {
+  auto* d = new owl::DialogHost(Handle(), parent ? parent->window() : nullptr);
+  d->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  return d;
+}
+
+bool TDialog::Build() {
+  const owl::DialogTemplate* t = GetTemplate();
+  auto* host = qobject_cast<QDialog*>(owl::WidgetOf(HWindow));
+  if (!t || !host) return false;
+  host->setFont(owl::TemplateFont(t->Font, t->PointSize));
+  std::map<int, QGridLayout*> grids;
+  grids[0] = new QGridLayout(host);
+  // Group boxes first, so their items find their grid; a box may sit in
+  // another box.
+  std::function<QGridLayout*(int)> gridOf = [&](int group) -> QGridLayout* {
+    auto it = grids.find(group);
+    return it == grids.end() ? grids[0] : it->second;
+  };
+  auto place = [&](TControl* c, const owl::DialogItem& item) {
+    if (!c->HWindow) c->Create();
+    QWidget* w = owl::WidgetOf(c->HWindow);
+    if (!w) return;
+    if (item.Chars > 0) w->setMinimumWidth(item.Chars * w->fontMetrics().averageCharWidth());
+    gridOf(item.Group)->addWidget(w, item.Row, item.Col, item.RowSpan, item.ColSpan);
+    w->show();
+  };
+  std::vector<const owl::DialogItem*> boxes, others;
+  for (const owl::DialogItem& item : t->Items)
+    (item.Kind == owl::Ctl::GroupBox || item.Kind == owl::Ctl::Shade ? boxes : others).push_back(&item);
+  // A box placed inside another box needs the outer one first.
+  std::vector<const owl::DialogItem*> ordered;
+  while (!boxes.empty()) {
+    size_t before = boxes.size();
+    for (auto it = boxes.begin(); it != boxes.end();) {
+      bool ready = (*it)->Group == 0 || grids.count((*it)->Group) ||
+                   std::none_of(boxes.begin(), boxes.end(), [&](auto* b) { return b->Id == (*it)->Group; });
+      if (!ready) {
+        ++it;
+        continue;
+      }
+      const owl::DialogItem& item = **it;
+      auto* c = dynamic_cast<TControl*>(ChildWithId(item.Id));
+      if (!c) c = owl::MakeControl(this, item);
+      else c->SetItem(item);
+      place(c, item);
+      if (QWidget* w = owl::WidgetOf(c->HWindow)) grids[item.Id] = new QGridLayout(w);
+      it = boxes.erase(it);
+    }
+    if (boxes.size() == before) break;  // a cycle of boxes: the rest sit in the dialog
+  }
+  for (const owl::DialogItem* item : others) {
+    TWindow* bound = ChildWithId(item->Id);
+    auto* c = dynamic_cast<TControl*>(bound);
+    if (!c) c = owl::MakeControl(this, *item);
+    else c->SetItem(*item);
+    place(c, *item);
+  }
+  host->adjustSize();
+  ClientResized(host->width(), host->height());
+  return true;
+}
+
+bool TDialog::Create() {
+  if (HWindow) return true;
+  if (!GetTemplate()) return false;
+  CreateParams p;
+  p.parent = GetParentH();
+  p.caption = title_;
+  if (!CreateHandle(p)) return false;
+  HWindow = Handle();
+  HWND self = HWindow;
+  if (!Build()) {
+    Destroy(IDCANCEL);
+    return false;
+  }
+  // The dialog's own children made in code (not template items).
+  for (TWindow* c : std::vector<TWindow*>(Children()))
+    if (!c->HWindow && c->IsAutoCreate()) c->Create();
+  SendMessage(WM_INITDIALOG, 0, 0);
+  if (!::IsWindow(self)) return false;
+  if (!modal_ && (Attr.Style & WS_VISIBLE)) ShowWindow(SW_SHOWNORMAL);
+  return true;
+}
+
+int TDialog::Execute() {
+  modal_ = true;
+  ending_ = false;
+  result_ = IDCANCEL;
+  if (!Create()) {
+    modal_ = false;
+    return -1;
+  }
+  if (QWidget* w = owl::WidgetOf(HWindow)) {
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+  }
+  int r = owl::RunModalLoop(this);
+  if (!ending_) result_ = r;
+  if (HWindow) TWindow::Destroy(result_);
+  modal_ = false;
+  return result_;
+}
+
+bool TDialog::DialogFunction(UINT, WPARAM, LPARAM) { return false; }
+
+bool TDialog::EvInitDialog(HWND) {
+  SetupWindow();
+  return true;
+}
+
+void TDialog::SetupWindow() { TWindow::SetupWindow(); }
+
+void TDialog::CloseWindow(int retValue) {
+  if (!CanClose()) return;
+  if (modal_)
+    Destroy(retValue);
+  else
+    ShutDownWindow(retValue);
+}
+
+void TDialog::Destroy(int retValue) {
+  if (modal_ && !ending_) {
+    ending_ = true;
+    result_ = retValue;
+    if (QWidget* w = owl::WidgetOf(HWindow)) w->hide();
+    owl::EndModalLoop(retValue);
+    return;
+  }
+  TWindow::Destroy(retValue);
+}
+
+void TDialog::EvClose() { CloseWindow(IDCANCEL); }
+
+void TDialog::CmOk() { CloseWindow(IDOK); }
+
+void TDialog::CmCancel() {
+  if (modal_)
+    Destroy(IDCANCEL);
+  else
+    ShutDownWindow(IDCANCEL);
+}
+
+bool TDialog::PreProcessMsg(MSG&) { return false; }
+
+const char* TDialog::GetClassName() { return "#32770"; }
+
+TControl* TDialog::GetControl(int id) const { return dynamic_cast<TControl*>(ChildWithId(id)); }

@@ -1,0 +1,463 @@
+#include "platform/owl/framewin.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "platform/owl/applicat.h"
+#include "platform/owl/cmdids.h"
+#include "platform/owl/evmacros.h"
+#include "platform/owl/menu.h"
+#include "platform/owl/statusbar.h"
+#include "platform/owl/widgets.h"
+#include "platform/window/host.h"
+#include "platform/window/keys.h"
+
+namespace owl {
+
+namespace {
+
+// The top-level widget of a frame: menu bar, decorations and the client.
+class FrameHost : public QMainWindow {
+ public:
+  explicit FrameHost(HWND hwnd) : hwnd_(hwnd) {
+    auto* placeholder = new QWidget(this);
+    setCentralWidget(placeholder);
+    placeholder->installEventFilter(this);
+  }
+  HWND hwnd_;
+
+ protected:
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Close:
+      case QEvent::Move:
+      case QEvent::WindowStateChange:
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        if (platform::DeliverHostEvent(hwnd_, this, e)) return true;
+        break;
+      default:
+        break;
+    }
+    return QMainWindow::event(e);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == centralWidget() && e->type() == QEvent::Resize)
+      if (auto* w = platform::WindowObject::FromHandle(hwnd_)) w->ClientResized(centralWidget()->width(), centralWidget()->height());
+    return QMainWindow::eventFilter(o, e);
+  }
+
+ public:
+  void TakeCentral(QWidget* w) {
+    if (QWidget* old = centralWidget()) old->removeEventFilter(this);
+    setCentralWidget(w);
+    w->installEventFilter(this);
+  }
+};
+
+Qt::Key QtKeyOfVirtualKey(int vk) {
+  if (vk >= 'A' && vk <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (vk - 'A'));
+  if (vk >= '0' && vk <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (vk - '0'));
+  if (vk >= VK_F1 && vk <= VK_F12) return static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_F1));
+  switch (vk) {
+    case VK_BACK: return Qt::Key_Backspace;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_SPACE: return Qt::Key_Space;
+    case VK_PRIOR: return Qt::Key_PageUp;
+    case VK_NEXT: return Qt::Key_PageDown;
+    case VK_END: return Qt::Key_End;
+    case VK_HOME: return Qt::Key_Home;
+    case VK_LEFT: return Qt::Key_Left;
+    case VK_UP: return Qt::Key_Up;
+    case VK_RIGHT: return Qt::Key_Right;
+    case VK_DOWN: return Qt::Key_Down;
+    case VK_INSERT: return Qt::Key_Insert;
+    case VK_DELETE: return Qt::Key_Delete;
+    default: return Qt::Key_unknown;
+  }
+}
+
+// Menu text with its accelerator part ("\tAlt+F4") split off for Qt.
+QString ItemText(const std::string& text) {
+  QString t = QString::fromStdString(text);
+  int tab = t.indexOf('\t');
+  return tab < 0 ? t : t.left(tab);
+}
+
+void FillMenu(QMenu* qm, HMENU menu, HWND frame);
+
+void SyncMenu(QMenu* qm, HMENU menu) {
+  Menu* m = MenuOf(menu);
+  if (!m) return;
+  QList<QAction*> actions = qm->actions();
+  for (int i = 0; i < actions.size() && i < static_cast<int>(m->Items.size()); ++i) {
+    const Menu::Item& item = m->Items[i];
+    QAction* a = actions[i];
+    if (item.Flags & MF_SEPARATOR) continue;
+    a->setEnabled(!(item.Flags & (MF_GRAYED | MF_DISABLED)));
+    if (!item.Popup) {
+      a->setCheckable(true);
+      a->setChecked(item.Flags & MF_CHECKED);
+      a->setText(ItemText(item.Text));
+    }
+  }
+}
+
+void FillMenu(QMenu* qm, HMENU menu, HWND frame) {
+  Menu* m = MenuOf(menu);
+  if (!m) return;
+  for (const Menu::Item& item : m->Items) {
+    if (item.Flags & MF_SEPARATOR) {
+      qm->addSeparator();
+    } else if (item.Popup) {
+      QMenu* sub = qm->addMenu(ItemText(item.Text));
+      HMENU subHandle = item.Popup->Handle;
+      FillMenu(sub, subHandle, frame);
+      QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, subHandle, frame] {
+        if (auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(frame))) f->InitPopup(subHandle);
+        SyncMenu(sub, subHandle);
+      });
+    } else {
+      QAction* a = qm->addAction(ItemText(item.Text));
+      UINT id = item.Id;
+      QObject::connect(a, &QAction::triggered, a, [frame, id] { ::SendMessage(frame, WM_COMMAND, id, 0); });
+      QObject::connect(a, &QAction::hovered, a, [frame, id] {
+        if (auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(frame))) f->ShowMenuHint(id);
+      });
+    }
+  }
+  SyncMenu(qm, menu);
+}
+
+}  // namespace
+
+}  // namespace owl
+
+DEFINE_RESPONSE_TABLE1(TFrameWindow, TWindow)
+  EV_WM_INITMENUPOPUP,
+  EV_WM_INITMENU,
+  EV_COMMAND(CM_EXIT, CmExit),
+END_RESPONSE_TABLE;
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd, bool shrinkToClient,
+                           TModule* module)
+    : TWindow(parent, title, module), ShrinkToClient(shrinkToClient) {
+  Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+  if (parent) Attr.Style |= WS_CHILD;
+  Attr.X = 20;
+  Attr.Y = 20;
+  Attr.W = 640;
+  Attr.H = 480;
+  DisableAutoCreate();
+  if (clientWnd) SetClientWindow(clientWnd);
+}
+
+TFrameWindow::~TFrameWindow() {
+  if (menu_) DestroyMenu(menu_);
+}
+
+TWindow* TFrameWindow::SetClientWindow(TWindow* client) {
+  TWindow* old = ClientWnd;
+  ClientWnd = client;
+  if (client) {
+    if (client->Parent != this) client->SetParent(this);
+    client->Attr.Style |= WS_CHILD | WS_VISIBLE;
+    client->EnableAutoCreate();
+    if (HWindow && !client->HWindow) client->Create();
+    if (client->HWindow) PlaceClient(owl::WidgetOf(client->HWindow));
+  }
+  return old;
+}
+
+QWidget* TFrameWindow::MakeHost(QWidget* parent) {
+  auto* host = new owl::FrameHost(Handle());
+  if (parent) host->setParent(parent, Qt::Window);
+  return host;
+}
+
+void TFrameWindow::PlaceClient(QWidget* clientWidget) {
+  if (!clientWidget) return;
+  if (auto* host = dynamic_cast<owl::FrameHost*>(owl::WidgetOf(HWindow))) {
+    host->TakeCentral(clientWidget);
+    return;
+  }
+  // A frame inside another window (an MDI child): the client fills it.
+  QWidget* host = owl::WidgetOf(HWindow);
+  if (!host) return;
+  if (!host->layout()) {
+    auto* l = new QVBoxLayout(host);
+    l->setContentsMargins(0, 0, 0, 0);
+  }
+  host->layout()->addWidget(clientWidget);
+}
+
+void TFrameWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  if (ClientWnd && !ClientWnd->HWindow) ClientWnd->Create();
+  if (ClientWnd && ClientWnd->HWindow) PlaceClient(owl::WidgetOf(ClientWnd->HWindow));
+  if (!Attr.Menu.Key().empty() && (Attr.Menu.IsString() || Attr.Menu.GetInt() != 0)) AssignMenu(Attr.Menu);
+  else RebuildMenuBar();
+  if (Attr.AccelTable.IsString() || Attr.AccelTable.GetInt() != 0) LoadAcceleratorTable(Attr.AccelTable);
+}
+
+bool TFrameWindow::AssignMenu(TResId menuResId) {
+  Attr.Menu = menuResId;
+  if (!HWindow) return true;
+  HMENU m = LoadMenu(module_ ? module_->GetInstance() : nullptr, menuResId);
+  if (!m) return false;
+  if (!(Attr.AccelTable.IsString() || Attr.AccelTable.GetInt() != 0) && owl::FindAccelerators(menuResId))
+    LoadAcceleratorTable(menuResId);
+  return SetMenuHandle(m);
+}
+
+bool TFrameWindow::SetMenuHandle(HMENU menu) {
+  if (menu && !IsMenu(menu)) return false;
+  if (menu_ && menu_ != menu) DestroyMenu(menu_);
+  menu_ = menu;
+  RebuildMenuBar();
+  return true;
+}
+
+void TFrameWindow::RebuildMenuBar() {
+  auto* host = dynamic_cast<QMainWindow*>(owl::WidgetOf(HWindow));
+  if (!host) return;
+  QMenuBar* bar = host->menuBar();
+  bar->clear();
+  owl::Menu* m = owl::MenuOf(menu_);
+  if (!m) return;
+  HWND frame = HWindow;
+  for (const owl::Menu::Item& item : m->Items) {
+    if (item.Flags & MF_SEPARATOR) continue;
+    if (item.Popup) {
+      QMenu* qm = bar->addMenu(owl::ItemText(item.Text));
+      HMENU sub = item.Popup->Handle;
+      HMENU top = menu_;
+      owl::FillMenu(qm, sub, frame);
+      QObject::connect(qm, &QMenu::aboutToShow, qm, [qm, sub, top, frame] {
+        ::SendMessage(frame, WM_INITMENU, reinterpret_cast<WPARAM>(top), 0);
+        ::SendMessage(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), 0);
+        owl::SyncMenu(qm, sub);
+      });
+    } else {
+      QAction* a = bar->addAction(owl::ItemText(item.Text));
+      UINT id = item.Id;
+      QObject::connect(a, &QAction::triggered, a, [frame, id] { ::SendMessage(frame, WM_COMMAND, id, 0); });
+    }
+  }
+}
+
+bool TFrameWindow::SetIcon(TModule*, TResId resId) {
+  iconId_ = resId;
+  return true;
+}
+
+bool TFrameWindow::SetIconSm(TModule*, TResId resId) {
+  iconSmId_ = resId;
+  return true;
+}
+
+bool TFrameWindow::LoadAcceleratorTable(TResId resId) {
+  Attr.AccelTable = resId;
+  const std::vector<owl::AccelEntry>* table = owl::FindAccelerators(resId);
+  QWidget* host = owl::WidgetOf(HWindow);
+  if (!table || !host) return table != nullptr;
+  for (QShortcut* old : host->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
+  HWND frame = HWindow;
+  for (const owl::AccelEntry& e : *table) {
+    int key = (e.Flags & owl::AccVirtKey) ? static_cast<int>(owl::QtKeyOfVirtualKey(e.Key)) : static_cast<int>(e.Key);
+    if (key == Qt::Key_unknown) continue;
+    int mods = 0;
+    if (e.Flags & owl::AccShift) mods |= Qt::SHIFT;
+    if (e.Flags & owl::AccControl) mods |= Qt::CTRL;
+    if (e.Flags & owl::AccAlt) mods |= Qt::ALT;
+    auto* s = new QShortcut(QKeySequence(key | mods), host);
+    s->setContext(Qt::WindowShortcut);
+    UINT cmd = e.Cmd;
+    QObject::connect(s, &QShortcut::activated, s, [frame, cmd] { ::SendMessage(frame, WM_COMMAND, cmd | (1u << 16), 0); });
+  }
+  return true;
+}
+
+TWindow* TFrameWindow::GetCommandTarget() {
+  HWND focus = GetFocus();
+  if (focus && focus != HWindow && IsChild(HWindow, focus))
+    for (HWND h = focus; h && h != HWindow; h = ::GetParent(h))
+      if (TWindow* w = TWindow::FromHWND(h)) return w;
+  return ClientWnd && ClientWnd->HWindow ? ClientWnd : this;
+}
+
+bool TFrameWindow::RouteCommand(UINT id) {
+  for (TWindow* w = GetCommandTarget(); w; w = w->Parent) {
+    if (w->HandleCommand(id)) return true;
+    if (w == this) break;
+  }
+  if (TApplication* app = GetApplication()) return app->HandleCommand(id);
+  return false;
+}
+
+void TFrameWindow::RouteCommandEnable(TCommandEnabler& ce) {
+  // The first enabler on the route decides; what it leaves unsaid about
+  // enabling follows whether a handler exists on the route.
+  std::vector<owl::TEventHandler*> route;
+  for (TWindow* w = GetCommandTarget(); w; w = w->Parent) {
+    route.push_back(w);
+    if (w == this) break;
+  }
+  if (TApplication* app = GetApplication()) route.push_back(app);
+  for (owl::TEventHandler* h : route) {
+    auto* w = dynamic_cast<TWindow*>(h);
+    if (w ? w->EvCommandEnable(ce) : h->HandleEnabler(ce)) break;
+  }
+  if (ce.Enabled) return;
+  bool handler = false;
+  for (owl::TEventHandler* h : route) handler = handler || h->HasCommand(ce.GetId());
+  ce.Enabled = handler;
+}
+
+void TFrameWindow::InitPopup(HMENU popup) {
+  owl::Menu* m = owl::MenuOf(popup);
+  if (!m) return;
+  for (owl::Menu::Item& item : m->Items) {
+    if (item.Popup || (item.Flags & MF_SEPARATOR)) continue;
+    TCommandEnabler ce(item.Id, HWindow);
+    RouteCommandEnable(ce);
+    if (ce.Enabled) EnableMenuItem(popup, item.Id, MF_BYCOMMAND | (*ce.Enabled ? MF_ENABLED : MF_GRAYED));
+    if (ce.Check) CheckMenuItem(popup, item.Id, MF_BYCOMMAND | (*ce.Check == TCommandEnabler::Checked ? MF_CHECKED : MF_UNCHECKED));
+    if (ce.Text) item.Text = *ce.Text;
+  }
+}
+
+void TFrameWindow::ShowMenuHint(UINT) {}
+
+void TFrameWindow::EvInitMenuPopup(HMENU popup, UINT, bool sysMenu) {
+  if (!sysMenu) InitPopup(popup);
+}
+
+void TFrameWindow::EvInitMenu(HMENU menu) {
+  if (TApplication* app = GetApplication()) app->PreProcessMenu(menu);
+  // The client hears of the menu too: it keeps its own menu state.
+  if (ClientWnd && ClientWnd->HWindow) ClientWnd->SendMessage(WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+}
+
+void TFrameWindow::EvClose() {
+  TApplication* app = GetApplication();
+  if (app && app->GetMainWindow() == this) {
+    if (app->CanClose()) Destroy();
+    return;
+  }
+  TWindow::EvClose();
+}
+
+LRESULT TFrameWindow::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {
+  if (hWndCtl) return TWindow::EvCommand(id, hWndCtl, notifyCode);
+  if (RouteCommand(id)) return 0;
+  return DefaultProcessing();
+}
+
+bool TFrameWindow::EvCommandEnable(TCommandEnabler& ce) { return HandleEnabler(ce); }
+
+void TFrameWindow::CmExit() { SendMessage(WM_CLOSE); }
+
+BOOL SetMenu(HWND hwnd, HMENU menu) {
+  auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(hwnd));
+  return f && f->SetMenuHandle(menu) ? TRUE : FALSE;
+}
+
+HMENU GetMenu(HWND hwnd) {
+  auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(hwnd));
+  return f ? f->GetMenuHandle() : nullptr;
+}
+
+BOOL DrawMenuBar(HWND hwnd) {
+  auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(hwnd));
+  if (!f) return FALSE;
+  f->RebuildMenuBar();
+  return TRUE;
+}
+
+// Decorated frames.
+
+TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd, bool trackMenuSelection,
+                                 TModule* module)
+    : TFrameWindow(parent, title, clientWnd, false, module), TrackMenuSelection(trackMenuSelection) {}
+
+void TDecoratedFrame::Insert(TWindow& decoration, TLocation location) {
+  if (decoration.Parent != this) decoration.SetParent(this);
+  decoration.DisableAutoCreate();
+  decorations_.push_back(&decoration);
+  if (HWindow)
+    PlaceDecoration(decoration, location);
+  else
+    pending_.emplace_back(&decoration, location);
+}
+
+void TDecoratedFrame::PlaceDecoration(TWindow& decoration, TLocation location) {
+  if (!decoration.HWindow) decoration.Create();
+  auto* host = dynamic_cast<QMainWindow*>(owl::WidgetOf(HWindow));
+  QWidget* w = owl::WidgetOf(decoration.HWindow);
+  if (!host || !w) return;
+  if (auto* sb = qobject_cast<QStatusBar*>(w)) {
+    host->setStatusBar(sb);
+    return;
+  }
+  if (auto* tb = qobject_cast<QToolBar*>(w)) {
+    Qt::ToolBarArea area = location == Top      ? Qt::TopToolBarArea
+                           : location == Bottom ? Qt::BottomToolBarArea
+                           : location == Left   ? Qt::LeftToolBarArea
+                                                : Qt::RightToolBarArea;
+    bool first = host->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly).empty();
+    if (!first && location == Top) host->addToolBarBreak(area);
+    host->addToolBar(area, tb);
+    tb->show();
+  }
+}
+
+void TDecoratedFrame::SetupWindow() {
+  TFrameWindow::SetupWindow();
+  for (auto& [w, loc] : std::vector(pending_)) PlaceDecoration(*w, loc);
+  pending_.clear();
+}
+
+void TDecoratedFrame::ShowMenuHint(UINT id) {
+  if (!TrackMenuSelection) return;
+  for (TWindow* d : decorations_)
+    if (auto* sb = dynamic_cast<TStatusBar*>(d)) sb->SetHintText(GetModule()->LoadString(id).c_str());
+}
+
+// Layout window.
+
+TLayoutWindow::TLayoutWindow(TWindow* parent, const char* title, TModule* module) : TWindow(parent, title, module) {}
+
+void TLayoutWindow::SetChildRect(TWindow& child, const TRect& rect) {
+  for (auto& [w, r] : rects_)
+    if (w == &child) {
+      r = rect;
+      return;
+    }
+  rects_.emplace_back(&child, rect);
+}
+
+void TLayoutWindow::RemoveChildLayout(TWindow& child) {
+  rects_.erase(std::remove_if(rects_.begin(), rects_.end(), [&](const auto& e) { return e.first == &child; }),
+               rects_.end());
+}
+
+void TLayoutWindow::Layout() {
+  for (auto& [w, r] : rects_)
+    if (w->HWindow) ::SetWindowPos(w->HWindow, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER);
+}
+
+void TLayoutWindow::EvSize(UINT sizeType, TSize& size) {
+  TWindow::EvSize(sizeType, size);
+  Layout();
+}

@@ -1,0 +1,111 @@
+// Frame windows: a top-level window with a caption, a menu bar, keyboard
+// accelerators and a client window. Menu commands, accelerators and
+// control-bar buttons come to the frame as WM_COMMAND and are routed: the
+// window with the focus (when it lies inside the frame) or the client, then
+// each parent up to the frame, then the application; the first table that
+// holds the command runs it. Command enablers are routed the same way when a
+// popup opens (WM_INITMENUPOPUP) and when control bars refresh at idle; an
+// item whose command nobody handles is greyed.
+//
+// TDecoratedFrame adds decorations (control bars at the top, a status bar at
+// the bottom) and shows the status-bar hint of a menu item (the string with
+// the item's id) while the item is highlighted.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/owl/window.h"
+
+class TStatusBar;
+
+class TFrameWindow : public TWindow {
+ public:
+  TFrameWindow(TWindow* parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
+               bool shrinkToClient = false, TModule* module = nullptr);
+  ~TFrameWindow() override;
+
+  virtual TWindow* GetClientWindow() { return ClientWnd; }
+  virtual TWindow* SetClientWindow(TWindow* client);
+
+  // Loads the menu (and the accelerator table of the same id when Attr has
+  // none) and gives it to the window.
+  bool AssignMenu(TResId menuResId);
+  bool SetMenuHandle(HMENU menu);
+  HMENU GetMenuHandle() const { return menu_; }
+  void RebuildMenuBar();
+  bool SetIcon(TModule* module, TResId resId);
+  bool SetIconSm(TModule* module, TResId resId);
+  bool LoadAcceleratorTable(TResId resId);
+
+  // Routing (see the header comment).
+  virtual TWindow* GetCommandTarget();
+  bool RouteCommand(UINT id);
+  void RouteCommandEnable(TCommandEnabler& ce);
+  // Runs the enablers of a popup's items and updates the menu.
+  void InitPopup(HMENU popup);
+
+  // The hint shown while a menu item is highlighted (the string of its id).
+  virtual void ShowMenuHint(UINT id);
+
+  void SetupWindow() override;
+  void EvClose() override;
+  LRESULT EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) override;
+  bool EvCommandEnable(TCommandEnabler& ce) override;
+  void EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu);
+  void EvInitMenu(HMENU menu);
+  QWidget* MakeHost(QWidget* parent) override;
+  void CmExit();
+
+ protected:
+  // Puts the client's widget where the frame shows it.
+  virtual void PlaceClient(QWidget* clientWidget);
+  TWindow* ClientWnd = nullptr;
+  bool ShrinkToClient = false;
+  HMENU menu_ = nullptr;
+  TResId iconId_;
+  TResId iconSmId_;
+
+  DECLARE_RESPONSE_TABLE(TFrameWindow);
+};
+
+class TDecoratedFrame : public TFrameWindow {
+ public:
+  enum TLocation { Top, Left, Bottom, Right };
+  // The class library's alignment names.
+  static constexpr TLocation alTop = Top;
+  static constexpr TLocation alBottom = Bottom;
+  static constexpr TLocation alLeft = Left;
+  static constexpr TLocation alRight = Right;
+
+  TDecoratedFrame(TWindow* parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
+                  bool trackMenuSelection = false, TModule* module = nullptr);
+
+  // Inserts a decoration (control bar, status bar); a later bar at the top
+  // goes below the earlier ones.
+  virtual void Insert(TWindow& decoration, TLocation location = Top);
+  const std::vector<TWindow*>& Decorations() const { return decorations_; }
+  void ShowMenuHint(UINT id) override;
+  void SetupWindow() override;
+
+ protected:
+  void PlaceDecoration(TWindow& decoration, TLocation location);
+  bool TrackMenuSelection;
+  std::vector<std::pair<TWindow*, TLocation>> pending_;
+  std::vector<TWindow*> decorations_;
+};
+
+// The layout window of the print preview: a window whose children are
+// placed by explicit rectangles.
+class TLayoutWindow : public TWindow {
+ public:
+  explicit TLayoutWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
+  // Places the child at the rectangle (client coordinates) when laid out.
+  void SetChildRect(TWindow& child, const TRect& rect);
+  void RemoveChildLayout(TWindow& child);
+  void Layout();
+  void EvSize(UINT sizeType, TSize& size) override;
+
+ private:
+  std::vector<std::pair<TWindow*, TRect>> rects_;
+};

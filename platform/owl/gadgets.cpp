@@ -1,0 +1,247 @@
+#include "platform/owl/gadgets.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/owl/framewin.h"
+#include "platform/owl/widgets.h"
+
+namespace owl {
+
+// A button face drawn from the face table: the glyph on its paper, or the
+// id when the table has no face.
+QIcon FaceIcon(const TResId& id) {
+  QPixmap pm(20, 20);
+  const Face* f = FindFace(id);
+  COLORREF paper = f ? f->Paper : RGB(192, 192, 192);
+  COLORREF ink = f ? f->Ink : RGB(0, 0, 0);
+  pm.fill(QColor(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
+  QPainter p(&pm);
+  p.setPen(QColor(GetRValue(ink), GetGValue(ink), GetBValue(ink)));
+  QFont font = p.font();
+  QString text = f ? QString::fromStdString(f->Glyph) : QString::number(id.GetInt() % 100);
+  font.setPixelSize(text.size() > 2 ? 8 : 12);
+  p.setFont(font);
+  p.drawText(pm.rect(), Qt::AlignCenter, text);
+  return QIcon(pm);
+}
+
+}  // namespace owl
+
+void TGadget::SetEnabled(bool enabled) {
+  Enabled = enabled;
+  if (Widget) Widget->setEnabled(enabled);
+}
+
+void TSeparatorGadget::Build(QWidget* bar) {
+  auto* spacer = new QWidget(bar);
+  spacer->setFixedSize(Size, 1);
+  Widget = spacer;
+  if (auto* tb = qobject_cast<QToolBar*>(bar)) tb->addWidget(spacer);
+}
+
+TTextGadget::TTextGadget(int id, TBorderStyle style, TAlign align, unsigned numChars, const char* text)
+    : TGadget(id, style), Align(align), NumChars(numChars), Text(text ? text : "") {}
+
+void TTextGadget::SetText(const char* text) {
+  Text = text ? text : "";
+  if (auto* l = qobject_cast<QLabel*>(Widget)) l->setText(QString::fromStdString(Text));
+}
+
+void TTextGadget::Build(QWidget* bar) {
+  auto* label = new QLabel(QString::fromStdString(Text), bar);
+  label->setAlignment(Align == Left ? Qt::AlignLeft : Align == Center ? Qt::AlignHCenter : Qt::AlignRight);
+  label->setMinimumWidth(static_cast<int>(NumChars) * label->fontMetrics().averageCharWidth());
+  if (BorderStyle == Recessed) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  if (BorderStyle == Raised) label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Widget = label;
+  if (auto* tb = qobject_cast<QToolBar*>(bar))
+    tb->addWidget(label);
+  else if (auto* sb = qobject_cast<QStatusBar*>(bar))
+    sb->addPermanentWidget(label);
+}
+
+TButtonGadget::TButtonGadget(TResId bmpResId, int id, TType type, bool enabled, TState state, bool repeat)
+    : TGadget(id, Raised), ResId(bmpResId), Type(type), State(state), Repeat(repeat) {
+  Enabled = enabled;
+}
+
+void TButtonGadget::Build(QWidget* bar) {
+  auto* b = new QToolButton(bar);
+  b->setIcon(owl::FaceIcon(ResId));
+  b->setAutoRaise(true);
+  b->setCheckable(Type != Command);
+  b->setAutoRepeat(Repeat);
+  if (const std::string* hint = owl::FindString(static_cast<UINT>(Id)))
+    b->setToolTip(QString::fromStdString(*hint));
+  QObject::connect(b, &QToolButton::clicked, b, [this] { Activate(); });
+  Widget = b;
+  if (auto* tb = qobject_cast<QToolBar*>(bar)) tb->addWidget(b);
+  Sync();
+}
+
+void TButtonGadget::Sync() {
+  if (auto* b = qobject_cast<QToolButton*>(Widget)) {
+    b->setEnabled(Enabled);
+    b->setCheckable(Type != Command || State == Down);
+    b->setChecked(State == Down);
+  }
+}
+
+void TButtonGadget::SetButtonState(TState state) {
+  State = state;
+  Sync();
+}
+
+void TButtonGadget::SetEnabled(bool enabled) {
+  Enabled = enabled;
+  Sync();
+}
+
+void TButtonGadget::CommandEnable() {
+  TFrameWindow* frame = Window ? Window->GetFrame() : nullptr;
+  if (!frame) return;
+  TCommandEnabler ce(static_cast<UINT>(Id), Window->HWindow);
+  frame->RouteCommandEnable(ce);
+  if (ce.Enabled) Enabled = *ce.Enabled;
+  if (ce.Check) State = *ce.Check == TCommandEnabler::Checked ? Down : *ce.Check == TCommandEnabler::Unchecked ? Up : Indeterminate;
+  Sync();
+}
+
+void TButtonGadget::Activate() {
+  if (!Enabled) return;
+  if (Type == Exclusive && Window) {
+    // The exclusive group: the neighbouring exclusive buttons up to a
+    // separator or another kind of gadget.
+    const auto& all = Window->Gadgets();
+    size_t me = 0;
+    while (me < all.size() && all[me].get() != this) ++me;
+    auto release = [&](size_t i) {
+      auto* b = dynamic_cast<TButtonGadget*>(all[i].get());
+      if (!b || b->Type != Exclusive) return false;
+      if (b != this) b->SetButtonState(Up);
+      return true;
+    };
+    for (size_t i = me; i < all.size() && release(i); ++i) {
+    }
+    for (size_t i = me; i-- > 0 && release(i);) {
+    }
+    SetButtonState(Down);
+  } else if (Type == NonExclusive) {
+    SetButtonState(State == Down ? Up : Down);
+  } else {
+    Sync();
+  }
+  if (Window) {
+    HWND target = Window->Parent ? Window->Parent->HWindow : nullptr;
+    if (target) ::SendMessage(target, WM_COMMAND, static_cast<WPARAM>(Id), 0);
+  }
+}
+
+TGadgetWindow::TGadgetWindow(TWindow* parent, TTileDirection direction, TGadgetWindowFont* font, TModule* module)
+    : TWindow(parent, nullptr, module), Direction(direction), font_(font ? font : new TGadgetWindowFont(10)) {
+  Attr.Style = WS_CHILD | WS_VISIBLE;
+  Attr.W = CW_USEDEFAULT;
+}
+
+TGadgetWindow::~TGadgetWindow() = default;
+
+void TGadgetWindow::Insert(TGadget& gadget, TPlacement placement, TGadget* sibling) {
+  std::unique_ptr<TGadget> owned(&gadget);
+  gadget.Window = this;
+  auto at = gadgets_.end();
+  if (sibling)
+    for (auto it = gadgets_.begin(); it != gadgets_.end(); ++it)
+      if (it->get() == sibling) at = placement == Before ? it : it + 1;
+  if (!sibling && placement == Before) at = gadgets_.begin();
+  gadgets_.insert(at, std::move(owned));
+  if (HWindow) BuildAll();
+}
+
+TGadget* TGadgetWindow::Remove(TGadget& gadget) {
+  for (auto it = gadgets_.begin(); it != gadgets_.end(); ++it) {
+    if (it->get() != &gadget) continue;
+    TGadget* g = it->release();
+    gadgets_.erase(it);
+    if (g->Widget) g->Widget->deleteLater();
+    g->Widget = nullptr;
+    g->Window = nullptr;
+    return g;
+  }
+  return nullptr;
+}
+
+TGadget* TGadgetWindow::GadgetWithId(int id) const {
+  for (const auto& g : gadgets_)
+    if (g->GetId() == id) return g.get();
+  return nullptr;
+}
+
+TFrameWindow* TGadgetWindow::GetFrame() const {
+  for (TWindow* w = Parent; w; w = w->Parent)
+    if (auto* f = dynamic_cast<TFrameWindow*>(w)) return f;
+  return nullptr;
+}
+
+bool TGadgetWindow::IdleAction(long idleCount) {
+  if (idleCount == 0)
+    for (const auto& g : gadgets_) g->CommandEnable();
+  return TWindow::IdleAction(idleCount);
+}
+
+QWidget* TGadgetWindow::MakeHost(QWidget* parent) {
+  auto* bar = new QToolBar(parent);
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setOrientation(Direction == Horizontal ? Qt::Horizontal : Qt::Vertical);
+  QFont f = bar->font();
+  f.setPointSize(font_->PointSize);
+  f.setBold(font_->Bold);
+  f.setItalic(font_->Italic);
+  bar->setFont(f);
+  return bar;
+}
+
+void TGadgetWindow::BuildAll() {
+  QWidget* bar = owl::WidgetOf(HWindow);
+  if (!bar) return;
+  bool toolBar = qobject_cast<QToolBar*>(bar) != nullptr;
+  if (toolBar) static_cast<QToolBar*>(bar)->clear();  // deletes the gadgets' widgets
+  for (const auto& g : gadgets_) {
+    if (g->Widget && !toolBar) delete g->Widget;
+    g->Widget = nullptr;
+    g->Build(bar);
+  }
+}
+
+void TGadgetWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  BuildAll();
+}
+
+TControlBar::TControlBar(TWindow* parent, TTileDirection direction, TGadgetWindowFont* font, TModule* module)
+    : TGadgetWindow(parent, direction, font, module) {}
+
+TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned modeIndicators,
+                       TGadgetWindowFont* font, TModule* module)
+    : TGadgetWindow(parent, Horizontal, font, module), modes_(modeIndicators) {
+  (void)borderStyle;
+  static const std::pair<unsigned, const char*> names[] = {
+      {ExtendSelection, "EXT"}, {CapsLock, "CAPS"}, {NumLock, "NUM"},
+      {ScrollLock, "SCRL"},     {Overtype, "OVR"},  {RecordingMacro, "REC"}};
+  for (const auto& [bit, name] : names)
+    if (modeIndicators & bit) Insert(*new TTextGadget(0, TGadget::Recessed, TTextGadget::Center, 4, name));
+}
+
+QWidget* TStatusBar::MakeHost(QWidget* parent) { return new QStatusBar(parent); }
+
+void TStatusBar::SetupWindow() { TGadgetWindow::SetupWindow(); }
+
+void TStatusBar::SetHintText(const char* text) {
+  hint_ = text ? text : "";
+  if (auto* sb = qobject_cast<QStatusBar*>(owl::WidgetOf(HWindow))) sb->showMessage(QString::fromStdString(hint_));
+}

@@ -1,0 +1,270 @@
+#include "platform/owl/mdi.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include "platform/owl/cmdids.h"
+#include "platform/owl/evmacros.h"
+#include "platform/owl/widgets.h"
+#include "platform/window/host.h"
+
+namespace owl {
+
+namespace {
+
+// The MDI area: activation follows Qt's sub-window activation.
+class ClientHost : public QMdiArea {
+ public:
+  ClientHost(HWND hwnd, QWidget* parent) : QMdiArea(parent), hwnd_(hwnd) {
+    setBackground(QColor(128, 128, 128));
+  }
+  HWND hwnd_;
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Resize) platform::DeliverHostEvent(hwnd_, this, e);
+    return QMdiArea::event(e);
+  }
+};
+
+// The widget inside a sub-window; closing the sub-window asks the child.
+class ChildHost : public platform::SurfaceWidget {
+ public:
+  ChildHost(HWND hwnd, QWidget* parent) : platform::SurfaceWidget(hwnd, parent) {}
+};
+
+class SubWindow : public QMdiSubWindow {
+ public:
+  explicit SubWindow(HWND child) : child_(child) { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    ::SendMessage(child_, WM_CLOSE, 0, 0);
+  }
+
+ private:
+  HWND child_;
+};
+
+TWindow* MDITarget(TFrameWindow* frame, TMDIClient* client) {
+  if (client && client->HWindow)
+    if (TMDIChild* child = client->GetActiveMDIChild()) return child->GetCommandTarget();
+  if (client && client->HWindow) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(frame->HWindow, focus))
+      for (HWND h = focus; h && h != frame->HWindow; h = ::GetParent(h))
+        if (TWindow* w = TWindow::FromHWND(h)) return w;
+    return client;
+  }
+  return frame;
+}
+
+}  // namespace
+
+}  // namespace owl
+
+DEFINE_RESPONSE_TABLE1(TMDIClient, TWindow)
+  EV_COMMAND(CM_CASCADECHILDREN, CmCascadeChildren),
+  EV_COMMAND(CM_TILECHILDREN, CmTileChildren),
+  EV_COMMAND(CM_ARRANGEICONS, CmArrangeIcons),
+  EV_COMMAND(CM_CLOSECHILDREN, CmCloseChildren),
+  EV_COMMAND_ENABLE(CM_CASCADECHILDREN, CmChildActionEnable),
+  EV_COMMAND_ENABLE(CM_TILECHILDREN, CmChildActionEnable),
+  EV_COMMAND_ENABLE(CM_ARRANGEICONS, CmChildActionEnable),
+  EV_COMMAND_ENABLE(CM_CLOSECHILDREN, CmChildActionEnable),
+END_RESPONSE_TABLE;
+
+TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, nullptr, module) {
+  Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
+  Attr.Id = 0xFC00;
+}
+
+TMDIClient::~TMDIClient() = default;
+
+QWidget* TMDIClient::MakeHost(QWidget* parent) {
+  auto* area = new owl::ClientHost(Handle(), parent);
+  QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
+    if (sub && sub->widget()) active_ = owl::WindowOfWidget(sub->widget());
+  });
+  return area;
+}
+
+std::vector<TMDIChild*> TMDIClient::MDIChildren() const {
+  std::vector<TMDIChild*> out;
+  for (TWindow* c : Children())
+    if (auto* m = dynamic_cast<TMDIChild*>(c); m && m->HWindow) out.push_back(m);
+  return out;
+}
+
+TMDIChild* TMDIClient::GetActiveMDIChild() {
+  if (auto* c = dynamic_cast<TMDIChild*>(TWindow::FromHWND(active_)); c && c->Parent == this) return c;
+  if (auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow)))
+    if (QMdiSubWindow* sub = area->currentSubWindow())
+      if (auto* c = dynamic_cast<TMDIChild*>(TWindow::FromHWND(owl::WindowOfWidget(sub->widget())))) return c;
+  std::vector<TMDIChild*> all = MDIChildren();
+  return all.empty() ? nullptr : all.back();
+}
+
+void TMDIClient::ActivateChild(TMDIChild* child) {
+  if (!child || !child->HWindow) return;
+  active_ = child->HWindow;
+  if (QWidget* outer = owl::OuterOf(child->HWindow))
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(outer))
+      if (auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow))) area->setActiveSubWindow(sub);
+}
+
+bool TMDIClient::CloseChildren() {
+  std::vector<TMDIChild*> all = MDIChildren();
+  for (TMDIChild* c : all)
+    if (!c->CanClose()) return false;
+  for (TMDIChild* c : all) c->ShutDownWindow();
+  return true;
+}
+
+void TMDIClient::CascadeChildren() {
+  if (auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow))) area->cascadeSubWindows();
+}
+
+void TMDIClient::TileChildren(int) {
+  if (auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow))) area->tileSubWindows();
+}
+
+void TMDIClient::ArrangeIcons() {
+  // Minimised children line up along the bottom of the client.
+  int x = 0;
+  for (TMDIChild* c : MDIChildren()) {
+    if (!c->IsIconic()) continue;
+    if (QWidget* outer = owl::OuterOf(c->HWindow)) {
+      outer->move(x, ClientHeight() - outer->height());
+      x += outer->width();
+    }
+  }
+}
+
+TWindow* TMDIClient::CreateChild() {
+  auto* child = new TMDIChild(*this);
+  child->Create();
+  return child;
+}
+
+void TMDIClient::CmChildActionEnable(TCommandEnabler& ce) { ce.Enable(!MDIChildren().empty()); }
+
+LRESULT TMDIClient::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_MDIGETACTIVE: {
+      TMDIChild* c = GetActiveMDIChild();
+      return reinterpret_cast<LRESULT>(c ? c->HWindow : nullptr);
+    }
+    case WM_MDIACTIVATE:
+      ActivateChild(dynamic_cast<TMDIChild*>(TWindow::FromHWND(reinterpret_cast<HWND>(wParam))));
+      return 0;
+    case WM_MDICASCADE:
+      CascadeChildren();
+      return 1;
+    case WM_MDITILE:
+      TileChildren(static_cast<int>(wParam));
+      return 1;
+    case WM_MDIICONARRANGE:
+      ArrangeIcons();
+      return 0;
+    case WM_MDIDESTROY:
+      if (auto* c = dynamic_cast<TMDIChild*>(TWindow::FromHWND(reinterpret_cast<HWND>(wParam)))) c->ShutDownWindow();
+      return 0;
+    default:
+      return TWindow::WindowProc(msg, wParam, lParam);
+  }
+}
+
+DEFINE_RESPONSE_TABLE1(TMDIChild, TFrameWindow)
+  EV_COMMAND(CM_FILECLOSE, CmFileClose),
+END_RESPONSE_TABLE;
+
+TMDIChild::TMDIChild(TMDIClient& parent, const char* title, TWindow* clientWnd, bool shrinkToClient,
+                     TModule* module)
+    : TFrameWindow(&parent, title, clientWnd, shrinkToClient, module) {
+  Attr.Style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS;
+  Attr.X = CW_USEDEFAULT;
+  Attr.W = CW_USEDEFAULT;
+  DisableAutoCreate();
+}
+
+TMDIChild::~TMDIChild() = default;
+
+bool TMDIChild::Create() {
+  if (HWindow) return true;
+  auto* client = dynamic_cast<TMDIClient*>(Parent);
+  if (!client || !client->HWindow) return false;
+  // The sub-window frame is sized, not the widget inside it.
+  TWindowAttr saved = Attr;
+  Attr.W = CW_USEDEFAULT;
+  Attr.Style &= ~WS_VISIBLE;
+  CreateParams p;
+  p.parent = client->HWindow;
+  p.caption = title_;
+  HWND h = CreateHandle(p);
+  Attr = saved;
+  if (!h) return false;
+  HWindow = h;
+  QWidget* outer = owl::OuterOf(h);
+  if (outer) {
+    if (Attr.X != CW_USEDEFAULT) outer->move(Attr.X, Attr.Y);
+    if (Attr.W != CW_USEDEFAULT && Attr.W > 0 && Attr.H > 0) outer->resize(Attr.W, Attr.H);
+    else outer->resize(std::max(200, client->ClientWidth() * 2 / 3), std::max(150, client->ClientHeight() * 2 / 3));
+  }
+  SetupWindow();
+  if (!::IsWindow(h)) return false;
+  if (Attr.Style & WS_VISIBLE) ShowWindow((Attr.Style & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  client->ActivateChild(this);
+  return true;
+}
+
+QWidget* TMDIChild::MakeHost(QWidget* parent) {
+  auto* content = new owl::ChildHost(Handle(), nullptr);
+  auto* sub = new owl::SubWindow(Handle());
+  sub->setWidget(content);
+  sub->setWindowTitle(QString::fromStdString(title_));
+  if (auto* area = qobject_cast<QMdiArea*>(parent)) area->addSubWindow(sub);
+  content->show();
+  return content;
+}
+
+void TMDIChild::PlaceClient(QWidget* clientWidget) {
+  QWidget* host = owl::WidgetOf(HWindow);
+  if (!host || !clientWidget) return;
+  if (!host->layout()) {
+    auto* l = new QVBoxLayout(host);
+    l->setContentsMargins(0, 0, 0, 0);
+  }
+  host->layout()->addWidget(clientWidget);
+}
+
+bool TMDIChild::ShowWindowMaximized() { return ShowWindow(SW_SHOWMAXIMIZED); }
+
+void TMDIChild::EvClose() { CloseWindow(); }
+
+void TMDIChild::Destroy(int retVal) {
+  QWidget* outer = HWindow ? owl::OuterOf(HWindow) : nullptr;
+  TFrameWindow::Destroy(retVal);
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(outer)) {
+    sub->hide();
+    sub->deleteLater();
+  }
+}
+
+TMDIFrame::TMDIFrame(const char* title, TResId menuResId, TMDIClient& client, TModule* module)
+    : TFrameWindow(nullptr, title, &client, false, module) {
+  Attr.Menu = menuResId;
+}
+
+TWindow* TMDIFrame::GetCommandTarget() { return owl::MDITarget(this, GetClientWindow()); }
+
+TDecoratedMDIFrame::TDecoratedMDIFrame(const char* title, TResId menuResId, TMDIClient& client,
+                                       bool trackMenuSelection, TModule* module)
+    : TDecoratedFrame(nullptr, title, &client, trackMenuSelection, module) {
+  Attr.Menu = menuResId;
+}
+
+TWindow* TDecoratedMDIFrame::GetCommandTarget() { return owl::MDITarget(this, GetClientWindow()); }

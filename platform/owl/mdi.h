@@ -1,0 +1,75 @@
+// MDI: a frame whose client window holds child frames. The client tracks the
+// active child; commands go to the active child first, then the client,
+// then the frame (owl/framewin.h).
+#pragma once
+
+#include "platform/owl/framewin.h"
+
+class TMDIChild;
+
+class TMDIClient : public TWindow {
+ public:
+  explicit TMDIClient(TModule* module = nullptr);
+  ~TMDIClient() override;
+
+  virtual TMDIChild* GetActiveMDIChild();
+  // Asks every child CanClose, then closes them all; false when one refused.
+  virtual bool CloseChildren();
+  virtual void CascadeChildren();
+  virtual void TileChildren(int tile = 0);
+  virtual void ArrangeIcons();
+  // Creates the child's window and shows it (the child becomes active).
+  virtual TWindow* CreateChild();
+  virtual void ActivateChild(TMDIChild* child);
+  std::vector<TMDIChild*> MDIChildren() const;
+
+  QWidget* MakeHost(QWidget* parent) override;
+  // Answers the MDI messages (WM_MDIGETACTIVE, WM_MDIACTIVATE, WM_MDICASCADE,
+  // WM_MDITILE, WM_MDIICONARRANGE, WM_MDIDESTROY) as the system does.
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void CmCascadeChildren() { CascadeChildren(); }
+  void CmTileChildren() { TileChildren(); }
+  void CmArrangeIcons() { ArrangeIcons(); }
+  void CmCloseChildren() { CloseChildren(); }
+  void CmChildActionEnable(TCommandEnabler& ce);
+
+ private:
+  friend class TMDIChild;
+  HWND active_ = nullptr;
+
+  DECLARE_RESPONSE_TABLE(TMDIClient);
+};
+
+class TMDIChild : public TFrameWindow {
+ public:
+  TMDIChild(TMDIClient& parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
+            bool shrinkToClient = false, TModule* module = nullptr);
+  ~TMDIChild() override;
+
+  bool Create() override;
+  QWidget* MakeHost(QWidget* parent) override;
+  void EvClose() override;
+  void Destroy(int retVal = 0) override;
+  bool ShowWindowMaximized();
+  void CmFileClose() { CloseWindow(); }
+
+ protected:
+  void PlaceClient(QWidget* clientWidget) override;
+
+  DECLARE_RESPONSE_TABLE(TMDIChild);
+};
+
+class TMDIFrame : public TFrameWindow {
+ public:
+  TMDIFrame(const char* title, TResId menuResId, TMDIClient& client, TModule* module = nullptr);
+  TMDIClient* GetClientWindow() override { return static_cast<TMDIClient*>(ClientWnd); }
+  TWindow* GetCommandTarget() override;
+};
+
+class TDecoratedMDIFrame : public TDecoratedFrame {
+ public:
+  TDecoratedMDIFrame(const char* title, TResId menuResId, TMDIClient& client, bool trackMenuSelection = false,
+                     TModule* module = nullptr);
+  TMDIClient* GetClientWindow() override { return static_cast<TMDIClient*>(ClientWnd); }
+  TWindow* GetCommandTarget() override;
+};

@@ -1,0 +1,4 @@
+// The status bar lives with the other gadget windows.
+#pragma once
+
+#include "platform/owl/gadgets.h"

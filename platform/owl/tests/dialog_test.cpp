@@ -1,0 +1,213 @@
+// Dialogs from templates: controls by id, notifications, radio groups,
+// modal end codes and modeless closing.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/owl/applicat.h"
+#include "platform/owl/dialog.h"
+#include "platform/owl/evmacros.h"
+#include "platform/owl/widgets.h"
+#include "platform/testing/testing.h"
+
+namespace {
+
+enum : int {
+  DlgMain = 700,
+  IdName = 701,
+  IdValue = 702,
+  IdModes = 710,
+  IdSlow = 711,
+  IdFast = 712,
+  IdGo = 720,
+  IdLabel = 730,
+  DlgMissing = 799
+};
+
+void RegisterTemplate() {
+  owl::RegisterDialog(DlgMain, {"設定",
+                                "標準ゴシック",
+                                9,
+                                {
+                                    {IdLabel, owl::Ctl::Static, "名前", 0, 0, 0},
+                                    {IdName, owl::Ctl::Edit, "robot", 0, 0, 1},
+                                    {IdValue, owl::Ctl::Edit, "", 0, 1, 1},
+                                    {IdModes, owl::Ctl::GroupBox, "速さ", 0, 2, 0, 1, 2},
+                                    {IdSlow, owl::Ctl::Radio, "遅い", IdModes, 0, 0},
+                                    {IdFast, owl::Ctl::Radio, "速い", IdModes, 0, 1},
+                                    {IdGo, owl::Ctl::Button, "実行", 0, 3, 0},
+                                    {IDOK, owl::Ctl::DefButton, "OK", 0, 4, 0},
+                                    {IDCANCEL, owl::Ctl::Button, "キャンセル", 0, 4, 1},
+                                }});
+}
+
+class Modes : public TGroupBox {
+ public:
+  Modes(TWindow* parent, std::vector<std::string>& log) : TGroupBox(parent, IdModes), log_(log) {}
+  void SelectionChanged(int id) override { log_.push_back("group " + std::to_string(id)); }
+  std::vector<std::string>& log_;
+};
+
+class Dialog : public TDialog {
+ public:
+  explicit Dialog(TWindow* parent, Dialog** owner = nullptr) : TDialog(parent, DlgMain), owner_(owner) {
+    name = new TEdit(this, IdName, 32);
+    value = new TEdit(this, IdValue, 8);
+    modes = new Modes(this, log);
+    slow = new TRadioButton(this, IdSlow, modes);
+    fast = new TRadioButton(this, IdFast, modes);
+  }
+  ~Dialog() override {
+    if (owner_ && *owner_ == this) *owner_ = nullptr;
+  }
+  void EvClose() override {
+    // The owner forgets the dialog before it closes.
+    if (owner_) *owner_ = nullptr;
+    TDialog::EvClose();
+  }
+  void BnGo() { log.push_back("go"); }
+  void IdValueAny(UINT code) { log.push_back("value " + std::to_string(code)); }
+  void SlowClicked() { log.push_back("slow"); }
+  void SetupWindow() override {
+    TDialog::SetupWindow();
+    log.push_back("setup " + name->GetText());
+  }
+  TEdit* name;
+  TEdit* value;
+  Modes* modes;
+  TRadioButton* slow;
+  TRadioButton* fast;
+  std::vector<std::string> log;
+  Dialog** owner_;
+  DECLARE_RESPONSE_TABLE(Dialog);
+};
+
+DEFINE_RESPONSE_TABLE1(Dialog, TDialog)
+  EV_BN_CLICKED(IdGo, BnGo),
+  EV_BN_CLICKED(IdSlow, SlowClicked),
+  EV_CHILD_NOTIFY_ALL_CODES(IdValue, IdValueAny),
+END_RESPONSE_TABLE;
+
+template <typename W>
+W* WidgetOfControl(TWindow* control) {
+  return qobject_cast<W*>(owl::WidgetOf(control->HWindow));
+}
+
+class Dialogs : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterTemplate(); }
+  void TearDown() override { owl::ClearModalScripts(); }
+};
+
+TEST_F(Dialogs, TemplateControlsNotifyTheirHandlersById) {
+  auto* d = new Dialog(nullptr);
+  ASSERT_TRUE(d->Create());
+  EXPECT_EQ(d->log, (std::vector<std::string>{"setup robot"}));
+  EXPECT_STREQ(d->GetCaption(), "設定");
+  EXPECT_TRUE(d->IsWindowVisible());
+  // An item nobody bound gets a plain control all the same.
+  ASSERT_TRUE(d->GetDlgItem(IdGo));
+  char label[16];
+  GetDlgItemText(d->HWindow, IdLabel, label, sizeof label);
+  EXPECT_STREQ(label, "名前");
+
+  WidgetOfControl<QPushButton>(d->GetControl(IdGo))->click();
+  QTest::keyClicks(WidgetOfControl<QLineEdit>(d->value), "12");
+  EXPECT_TRUE(d->value->IsModified());
+  EXPECT_EQ(d->value->GetText(), "12");
+  d->value->SetText("5");  // the program's text: no notification, flag kept
+  d->value->ClearModify();
+  EXPECT_FALSE(d->value->IsModified());
+  EXPECT_EQ(d->log, (std::vector<std::string>{"setup robot", "go", "value 768", "value 768"}));
+  delete d;
+}
+
+TEST_F(Dialogs, EditTextLimitAndLines) {
+  auto* d = new Dialog(nullptr);
+  ASSERT_TRUE(d->Create());
+  d->value->SetText("123456789012");
+  EXPECT_EQ(d->value->GetText(), "1234567");  // limit 8 with the terminator
+  QTest::keyClicks(WidgetOfControl<QLineEdit>(d->name), "xyz");
+  EXPECT_EQ(d->name->GetText(), "robotxyz");
+  char small[4];
+  EXPECT_EQ(d->name->GetText(small, sizeof small), 3);
+  EXPECT_STREQ(small, "rob");
+  delete d;
+}
+
+TEST_F(Dialogs, RadioButtonsExclusiveOnClicksOnly) {
+  auto* d = new Dialog(nullptr);
+  ASSERT_TRUE(d->Create());
+  d->slow->Check();
+  d->fast->Check();  // a program may check both
+  EXPECT_EQ(d->slow->GetCheck(), BST_CHECKED);
+  EXPECT_EQ(d->fast->GetCheck(), BST_CHECKED);
+  EXPECT_TRUE(d->log.size() == 1);  // no notification for the program's checks
+
+  WidgetOfControl<QRadioButton>(d->slow)->click();
+  EXPECT_EQ(d->slow->GetCheck(), BST_CHECKED);
+  EXPECT_EQ(d->fast->GetCheck(), BST_UNCHECKED);
+  WidgetOfControl<QRadioButton>(d->slow)->click();  // clicking a checked one keeps it
+  EXPECT_EQ(d->slow->GetCheck(), BST_CHECKED);
+  WidgetOfControl<QRadioButton>(d->fast)->click();
+  EXPECT_EQ(d->slow->GetCheck(), BST_UNCHECKED);
+  EXPECT_EQ(d->log, (std::vector<std::string>{"setup robot", "group 711", "slow", "group 711", "slow", "group 712"}));
+  delete d;
+}
+
+TEST_F(Dialogs, ModalDialogEndsWithTheButtonsCode) {
+  struct Case {
+    std::function<void(TWindow&)> act;
+    int code;
+    const char* name;
+  } cases[] = {
+      {[](TWindow& w) { WidgetOfControl<QPushButton>(static_cast<TDialog&>(w).GetControl(IDOK))->click(); }, IDOK,
+       "ok button"},
+      {[](TWindow& w) { WidgetOfControl<QPushButton>(static_cast<TDialog&>(w).GetControl(IDCANCEL))->click(); },
+       IDCANCEL, "cancel button"},
+      {[](TWindow& w) { QTest::keyClick(owl::WidgetOf(w.HWindow), Qt::Key_Escape); }, IDCANCEL, "escape"},
+      {[](TWindow& w) { w.PostMessage(WM_CLOSE); }, IDCANCEL, "close box"},
+      {[](TWindow& w) { static_cast<TDialog&>(w).CloseWindow(42); }, 42, "program"},
+  };
+  for (const Case& c : cases) {
+    Dialog d(nullptr);
+    std::string seen;
+    owl::PushModalScript([&](TWindow& w) {
+      seen = static_cast<Dialog&>(w).name->GetText();
+      c.act(w);
+    });
+    EXPECT_EQ(d.Execute(), c.code) << c.name;
+    EXPECT_EQ(seen, "robot") << c.name;
+    EXPECT_FALSE(d.IsWindow()) << c.name;
+  }
+  TDialog missing(nullptr, DlgMissing);
+  EXPECT_EQ(missing.Execute(), -1);
+}
+
+TEST_F(Dialogs, ModelessDialogClosesByCloseMessageAndOwnerForgetsIt) {
+  Dialog* held = nullptr;
+  held = new Dialog(nullptr, &held);
+  ASSERT_TRUE(held->Create());
+  HWND h = held->HWindow;
+  ::PostMessage(h, WM_CLOSE, 0, 0);
+  platform::ProcessPendingMessages();
+  EXPECT_EQ(held, nullptr);
+  EXPECT_FALSE(IsWindow(h));
+  owl::DeleteCondemned();
+}
+
+TEST_F(Dialogs, ModalLoopWithoutScriptEndsOnHeadlessRun) {
+  int unscripted = 0;
+  owl::SetUnscriptedModalHandler([&](TWindow*) { ++unscripted; });
+  Dialog d(nullptr);
+  EXPECT_EQ(d.Execute(), IDCANCEL);
+  EXPECT_EQ(unscripted, 1);
+  owl::SetUnscriptedModalHandler(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// An MDI application: commands reach the active child, the client, the
+// frame and the application in that order; enablers grey and check menu
+// items and control-bar buttons; the language command swaps the menu bar.
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <string>
+#include <vector>
+
+#include "platform/owl/applicat.h"
+#include "platform/owl/evmacros.h"
+#include "platform/owl/gadgets.h"
+#include "platform/owl/mdi.h"
+#include "platform/owl/menu.h"
+#include "platform/owl/widgets.h"
+#include "platform/testing/testing.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+enum : int {
+  CmClientOnly = 100,
+  CmBoth = 101,
+  CmGrey = 102,
+  CmApp = 103,
+  CmNobody = 104,
+  CmLanguage = 105,
+  MenuJa = 600,
+  MenuEn = 601
+};
+
+class Client : public TMDIClient {
+ public:
+  bool checked = true;
+  void CmA() { calls.push_back("client:A"); }
+  void CmB() { calls.push_back("client:B"); }
+  void CeA(TCommandEnabler& ce) { ce.SetCheck(checked ? TCommandEnabler::Checked : TCommandEnabler::Unchecked); }
+  void CeGrey(TCommandEnabler& ce) { ce.Enable(false); }
+  DECLARE_RESPONSE_TABLE(Client);
+};
+
+DEFINE_RESPONSE_TABLE1(Client, TMDIClient)
+  EV_COMMAND(CmClientOnly, CmA),
+  EV_COMMAND(CmBoth, CmB),
+  EV_COMMAND(CmGrey, CmB),
+  EV_COMMAND_ENABLE(CmClientOnly, CeA),
+  EV_COMMAND_ENABLE(CmGrey, CeGrey),
+END_RESPONSE_TABLE;
+
+class Child : public TMDIChild {
+ public:
+  Child(TMDIClient& client, const char* name) : TMDIChild(client, name), name_(name) {}
+  void CmB() { calls.push_back(name_ + ":B"); }
+  std::string name_;
+  DECLARE_RESPONSE_TABLE(Child);
+};
+
+DEFINE_RESPONSE_TABLE1(Child, TMDIChild)
+  EV_COMMAND(CmBoth, CmB),
+END_RESPONSE_TABLE;
+
+class App : public TApplication {
+ public:
+  App() : TApplication("test") {}
+  Client* client = nullptr;
+  TControlBar* bar = nullptr;
+  bool english = false;
+  void InitMainWindow() override {
+    client = new Client;
+    auto* frame = new TDecoratedMDIFrame("Frame", MenuJa, *client, true);
+    bar = new TControlBar(frame);
+    bar->Insert(*new TButtonGadget(CmClientOnly, CmClientOnly, TButtonGadget::Command));
+    bar->Insert(*new TSeparatorGadget);
+    bar->Insert(*new TButtonGadget(CmGrey, CmGrey));
+    bar->Insert(*new TButtonGadget(CmNobody, CmNobody));
+    bar->Insert(*new TButtonGadget(CmApp, CmApp));
+    frame->Insert(*bar, TDecoratedFrame::Top);
+    SetMainWindow(frame);
+  }
+  void CmC() { calls.push_back("app:C"); }
+  void CmLang() {
+    english = !english;
+    GetMainWindow()->SetMenu(LoadMenu(nullptr, MAKEINTRESOURCE(english ? MenuEn : MenuJa)));
+    GetMainWindow()->DrawMenuBar();
+  }
+  DECLARE_RESPONSE_TABLE(App);
+};
+
+DEFINE_RESPONSE_TABLE(App)
+  EV_COMMAND(CmApp, CmC),
+  EV_COMMAND(CmLanguage, CmLang),
+END_RESPONSE_TABLE;
+
+void RegisterMenus() {
+  owl::RegisterMenu(MenuJa, {{"ﾌｧｲﾙ(&F)", CmClientOnly, "クライアント"},
+                             {"ﾌｧｲﾙ(&F)", CmBoth, "両方"},
+                             {"ﾌｧｲﾙ(&F)", CmGrey, "灰色"},
+                             {"ﾌｧｲﾙ(&F)", CmApp, "アプリ"},
+                             {"ﾌｧｲﾙ(&F)", CmNobody, "なし"},
+                             {"?(&H)", CmLanguage, "&Us Menu"}});
+  owl::RegisterMenu(MenuEn, {{"&File", CmClientOnly, "Client"},
+                             {"&File", CmBoth, "Both"},
+                             {"&?", CmLanguage, "&Jp Menu"}});
+}
+
+class MdiApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterMenus();
+    calls.clear();
+    app.InitInstance();
+    frame = app.GetMainWindow();
+    ASSERT_TRUE(frame->HWindow);
+  }
+  void Command(int id) { ::SendMessage(frame->HWindow, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+  App app;
+  TFrameWindow* frame = nullptr;
+};
+
+TEST_F(MdiApp, CommandsGoToActiveChildThenClientThenFrameThenApplication) {
+  Command(CmBoth);  // no child yet: the client
+  auto* one = new Child(*app.client, "one");
+  ASSERT_TRUE(one->Create());
+  auto* two = new Child(*app.client, "two");
+  ASSERT_TRUE(two->Create());
+  EXPECT_EQ(app.client->GetActiveMDIChild(), two);
+  Command(CmBoth);
+  app.client->ActivateChild(one);
+  EXPECT_EQ(app.client->GetActiveMDIChild(), one);
+  Command(CmBoth);
+  Command(CmClientOnly);  // the child has no entry: its parent, the client
+  Command(CmApp);
+  Command(CmNobody);
+  EXPECT_EQ(calls, (std::vector<std::string>{"client:B", "two:B", "one:B", "client:A", "app:C"}));
+  EXPECT_EQ(reinterpret_cast<HWND>(::SendMessage(app.client->HWindow, WM_MDIGETACTIVE, 0, 0)), one->HWindow);
+}
+
+TEST_F(MdiApp, EnablersGreyAndCheckMenuItemsAndButtons) {
+  HMENU bar = GetMenu(frame->HWindow);
+  HMENU file = GetSubMenu(bar, 0);
+  ::SendMessage(frame->HWindow, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+  EXPECT_EQ(GetMenuState(bar, CmClientOnly, MF_BYCOMMAND), MF_CHECKED);
+  EXPECT_EQ(GetMenuState(bar, CmBoth, MF_BYCOMMAND), MF_ENABLED);  // a handler and no enabler
+  EXPECT_EQ(GetMenuState(bar, CmGrey, MF_BYCOMMAND), MF_GRAYED);
+  EXPECT_EQ(GetMenuState(bar, CmApp, MF_BYCOMMAND), MF_ENABLED);
+  EXPECT_EQ(GetMenuState(bar, CmNobody, MF_BYCOMMAND), MF_GRAYED);  // nobody handles it
+
+  app.client->checked = false;
+  ::SendMessage(frame->HWindow, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+  EXPECT_EQ(GetMenuState(bar, CmClientOnly, MF_BYCOMMAND), MF_UNCHECKED);
+
+  app.client->checked = true;
+  app.IdleAction(0);
+  auto button = [&](int id) { return static_cast<TButtonGadget*>(app.bar->GadgetWithId(id)); };
+  EXPECT_EQ(button(CmClientOnly)->GetButtonState(), TButtonGadget::Down);
+  EXPECT_TRUE(button(CmClientOnly)->GetEnabled());
+  EXPECT_FALSE(button(CmGrey)->GetEnabled());
+  EXPECT_FALSE(button(CmNobody)->GetEnabled());
+  EXPECT_TRUE(button(CmApp)->GetEnabled());
+
+  button(CmApp)->Activate();  // a click issues the command through the frame
+  EXPECT_EQ(calls, (std::vector<std::string>{"app:C"}));
+}
+
+TEST_F(MdiApp, LanguageCommandSwapsTheMenuBar) {
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  ASSERT_TRUE(host);
+  auto titles = [&] {
+    std::vector<std::string> t;
+    for (QAction* a : host->menuBar()->actions()) t.push_back(a->text().toStdString());
+    return t;
+  };
+  EXPECT_EQ(titles(), (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "?(&H)"}));
+  Command(CmLanguage);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"&File", "&?"}));
+  char text[32];
+  GetMenuString(GetMenu(frame->HWindow), CmLanguage, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "&Jp Menu");
+  Command(CmLanguage);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"ﾌｧｲﾙ(&F)", "?(&H)"}));
+}
+
+TEST_F(MdiApp, ClosingChildrenAsksEachAndDeletesLater) {
+  struct Stubborn : Child {
+    using Child::Child;
+    bool allow = false;
+    bool CanClose() override { return allow; }
+  };
+  auto* one = new Child(*app.client, "one");
+  auto* two = new Stubborn(*app.client, "two");
+  one->Create();
+  two->Create();
+  EXPECT_FALSE(app.client->CloseChildren());
+  EXPECT_TRUE(one->IsWindow());
+  two->allow = true;
+  EXPECT_TRUE(app.client->CloseChildren());
+  EXPECT_FALSE(one->IsWindow());
+  EXPECT_TRUE(app.client->MDIChildren().empty());
+  app.PumpWaitingMessages();
+  EXPECT_TRUE(app.client->Children().empty());
+  Command(CmBoth);
+  EXPECT_EQ(calls, (std::vector<std::string>{"client:B"}));
+}
+
+}  // namespace

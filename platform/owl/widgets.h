@@ -1,0 +1,35 @@
+// Qt side of the class library (only the layer includes this header).
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QWidget>
+#include <string>
+
+#include "platform/base/windef.h"
+#include "platform/owl/resource.h"
+
+namespace owl {
+
+// The widget that shows a window (its host), or null.
+QWidget* WidgetOf(HWND hwnd);
+// The outermost widget that belongs to the window: the MDI sub-window that
+// frames an MDI child, else the host.
+QWidget* OuterOf(HWND hwnd);
+// The window a widget (or one of its ancestors) shows, or null.
+HWND WindowOfWidget(QWidget* widget);
+
+// The Qt font for a template font name: Japanese Gothic faces map to
+// IPAGothic, the rest to DejaVu Sans.
+QFont TemplateFont(const std::string& face, int pointSize);
+
+// A button face drawn from the face table (the id as text when it has none).
+QIcon FaceIcon(const TResId& id);
+
+// Copies text into a buffer of max bytes, zero-terminated, never cutting a
+// UTF-8 sequence; answers the bytes copied.
+int CopyText(const std::string& text, char* buffer, int max);
+// The text cut to at most limit characters (0: no limit).
+std::string CutToChars(const std::string& text, unsigned limit);
+
+}  // namespace owl
