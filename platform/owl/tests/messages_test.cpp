@@ -1,10 +1,13 @@
 // Messages between class-library windows, deferred deletion, dropped files.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/dc.h"
+#include "platform/gdi/gdiobjects.h"
 #include "platform/owl/applicat.h"
 #include "platform/owl/dragdrop.h"
 #include "platform/owl/evmacros.h"
@@ -113,6 +116,33 @@ TEST_F(Messages, DroppedFilesReachTheWindowThatAcceptsThem) {
   platform::ProcessPendingMessages();
   EXPECT_EQ(a->log, (std::vector<std::string>{"/tmp/one.rbt", "two.wpr", "in 5"}));
   EXPECT_EQ(owl::OpenDrops(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class Painted : public TWindow {
+ public:
+  explicit Painted(TWindow* parent) : TWindow(parent) {
+    Attr.W = 40;
+    Attr.H = 30;
+  }
+  void Paint(TDC& dc, bool, TRect& rect) override {
+    painted = rect;
+    dc.FillRect(TRect(0, 0, 10, 10), TBrush(TColor(255, 0, 0)));
+  }
+  TRect painted;
+};
+
+TEST_F(Messages, PaintRequestsCallPaintOnTheSurface) {
+  auto* p = new Painted(frame);
+  ASSERT_TRUE(p->Create());
+  p->Invalidate(false);
+  p->UpdateWindow();
+  EXPECT_EQ(p->painted, TRect(0, 0, 40, 30));
+  EXPECT_EQ(p->Surface().pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(p->Surface().pixelColor(20, 20), QColor(255, 255, 255));
 }
 
 }  // namespace
