@@ -256,7 +256,7 @@ vctr3 Walk::GetCentrifugalVector(bool recompute) {
 uint32_t Walk::ForceOrder(uint32_t code) { return Order = code | ORD_FORCED; }
 
 uint32_t Walk::DecideOrder() {
-  uint32_t order;
+  uint32_t order = ORD_NOORD;
   if (Order & ORD_FORCED) {
     // The stored word keeps the forced bit until the step has recorded it.
     order = Order & ~ORD_FORCED;
@@ -268,14 +268,11 @@ uint32_t Walk::DecideOrder() {
       Act |= ACT_RESETCMD;
     else
       Act &= ~ACT_RESETCMD;
-    return order;
-  }
-  order = ORD_NOORD;
-  if (State & STT_FALLDOWN) {
+    if (order != ORD_NOORD) return order;
+  } else if (State & STT_FALLDOWN) {
     State &= ~STT_FALLDOWN;
-    order = ORD_RESET;
+    return Order = ORD_RESET;
   }
-  if (order != ORD_NOORD) return Order = order;
 
   const SettingsRecord& s = GetSettings();
   bool rule = false;

@@ -17,7 +17,6 @@
 #include "vector/vector.h"
 #include "win3d/solids.h"
 
-class Body;
 class Sheet;
 class TimerEx;
 

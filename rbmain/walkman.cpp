@@ -72,6 +72,18 @@ bool ManageRobot::DeleteRobot(int i, const char* caller) {
   return true;
 }
 
+TDialog* ManageRobot::ControlDialogOf(Walk* robot) {
+  int slot = 0;
+  for (int i = 0; i < MaxRobots; ++i) {
+    if (robot && PtRobots[i].GetRaw() == robot) {
+      slot = i;
+      break;
+    }
+  }
+  if (TDialog* own = CtlDlg[slot].GetRaw()) return own;
+  return CtlDlg[0].GetRaw();
+}
+
 Walk* ManageRobot::RobotAt(int i) {
   if (i < 0 || i >= MaxRobots) return nullptr;
   return PtRobots[i].GetRaw();

@@ -50,6 +50,10 @@ class ManageRobot {
   // holds no dialog. Null for an index outside the slots.
   PPTRW<TDialog>* GetCtlDlg(int i, bool exact);
   bool DeleteRobot(int i, const char* caller);
+  // The control dialog for a robot's order texts: its slot's, else slot 0's;
+  // null, without a box, when neither holds one. Asked every tick, so a
+  // robot outside the registry counts as slot 0 without a box either.
+  TDialog* ControlDialogOf(Walk* robot);
   // The robot of a slot, or null (no box) for an empty slot or a bad index.
   Walk* RobotAt(int i);
 

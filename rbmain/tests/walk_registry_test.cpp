@@ -47,6 +47,19 @@ TEST_F(RegistryTest, ControlDialogHolders) {
   EXPECT_EQ(client.GetCtlDlg(5, false), &client.CtlDlg[5]);
   client.CtlDlg[5].Delete();  // a holder never frees its window
   EXPECT_FALSE(client.CtlDlg[5].Valid());
+
+  // The per-tick lookup: own slot, else slot 0, else none; never a box.
+  TestRobot* robot = Put(7);
+  auto* own = reinterpret_cast<TDialog*>(&client.CtlDlg[7]);
+  EXPECT_EQ(client.ControlDialogOf(robot), dialog);
+  client.CtlDlg[7].Set(own, 0);
+  EXPECT_EQ(client.ControlDialogOf(robot), own);
+  client.CtlDlg[7].Cls();
+  client.CtlDlg[0].Cls();
+  TestRobot stray(&client);
+  EXPECT_EQ(client.ControlDialogOf(robot), nullptr);
+  EXPECT_EQ(client.ControlDialogOf(&stray), nullptr);
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
 }
 
 TEST_F(RegistryTest, BadSlotsAreRefused) {
