@@ -289,6 +289,14 @@ const QFont& FontOf(DC& dc) {
   return dc.font;
 }
 
+// Whether a context with nothing to draw on (a window or bitmap of no
+// size, the screen) still counts its drawing as done: only a context whose
+// window is gone, or whose device would not paint, fails.
+bool Live(const DC& dc) {
+  if (dc.kind == DC::Window) return IsWindow(dc.hwnd) != FALSE;
+  return dc.kind != DC::Device;
+}
+
 // The painter of the context's canvas, with the pen and brush of the context.
 QPainter* Painter(DC& dc, std::shared_ptr<Canvas>& keep) {
   keep = dc.Target();
@@ -364,7 +372,7 @@ bool Blit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, 
   else Rec(*d, name, {x, y, w, h, sx, sy, static_cast<long long>(rop)});
   std::shared_ptr<Canvas> keep;
   QPainter* p = Painter(*d, keep);
-  if (!p) return false;
+  if (!p) return Live(*d);
   QRect target = DeviceRect(d->s, x, y, x + w, y + h);
   bool known;
   QPainter::CompositionMode mode = SourceMode(rop, &known);
@@ -376,7 +384,7 @@ bool Blit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, 
   DC* s = FindDC(src);
   if (!s) return false;
   std::shared_ptr<Canvas> from = s->Target();
-  if (!from) return false;
+  if (!from) return Live(*s);
   QRect source = DeviceRect(s->s, sx, sy, sx + sw, sy + sh);
   if (target.isEmpty() || source.isEmpty()) return true;
   if (from == keep) {
@@ -431,7 +439,7 @@ bool DrawShape(HDC hdc, const char* name, int l, int t, int r, int b, bool ellip
   Rec(*dc, name, {l, t, r, b});
   std::shared_ptr<Canvas> keep;
   QPainter* p = Painter(*dc, keep);
-  if (!p) return false;
+  if (!p) return Live(*dc);
   QRect box = DeviceRect(dc->s, l, t, r, b);
   // Win32 draws inside the box, right and bottom edges excluded.
   QRect inner(box.x(), box.y(), std::max(0, box.width() - 1), std::max(0, box.height() - 1));
@@ -454,7 +462,7 @@ bool DrawPoly(HDC hdc, const char* name, const POINT* pts, int count, bool close
   }
   std::shared_ptr<Canvas> keep;
   QPainter* p = Painter(*dc, keep);
-  if (!p) return false;
+  if (!p) return Live(*dc);
   QPolygon poly(count);
   for (int i = 0; i < count; ++i) poly[i] = ToDevice(dc->s, pts[i].x, pts[i].y);
   if (closed) p->drawPolygon(poly);
@@ -868,8 +876,9 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
-  if (!FindDC(hdc)) return nullptr;
-  return NewBitmap(width, height);
+  if (!FindDC(hdc) || width < 0 || height < 0) return nullptr;
+  // A bitmap of no width or height is one pixel, as in Win32.
+  return NewBitmap(std::max(1, width), std::max(1, height));
 }
 
 HPALETTE CreatePalette(const LOGPALETTE* palette) {
@@ -1001,7 +1010,7 @@ BOOL LineTo(HDC hdc, int x, int y) {
     dc.s.pos = POINT{x, y};
     std::shared_ptr<Canvas> keep;
     QPainter* p = Painter(dc, keep);
-    if (!p) return FALSE;
+    if (!p) return Live(dc) ? TRUE : FALSE;
     p->drawLine(ToDevice(dc.s, from.x, from.y), ToDevice(dc.s, x, y));
     Changed(dc);
     return TRUE;
@@ -1031,7 +1040,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   Rec(*dc, "FillRect", {rect->left, rect->top, rect->right, rect->bottom, b->brush.lbColor});
   std::shared_ptr<Canvas> keep;
   QPainter* p = Painter(*dc, keep);
-  if (!p) return 0;
+  if (!p) return Live(*dc) ? 1 : 0;
   p->fillRect(DeviceRect(dc->s, rect->left, rect->top, rect->right, rect->bottom), MakeBrush(b->brush));
   Changed(*dc);
   return 1;
@@ -1067,7 +1076,7 @@ BOOL TextOut(HDC hdc, int x, int y, const char* text, int count) {
   Rec(*dc, "TextOut", {x, y}, s);
   std::shared_ptr<Canvas> keep;
   QPainter* p = Painter(*dc, keep);
-  if (!p) return FALSE;
+  if (!p) return Live(*dc) ? TRUE : FALSE;
   const QFont& font = FontOf(*dc);
   QFontMetrics fm(font, keep->Device() ? keep->Device() : static_cast<const QPaintDevice*>(&keep->Peek()));
   QString q = QString::fromUtf8(s.data(), static_cast<int>(s.size()));
@@ -1176,7 +1185,7 @@ BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop) {
   Rec(*dc, "PatBlt", {x, y, width, height, static_cast<long long>(rop)});
   std::shared_ptr<Canvas> keep;
   QPainter* p = Painter(*dc, keep);
-  if (!p) return FALSE;
+  if (!p) return Live(*dc) ? TRUE : FALSE;
   bool ok = FillRop(*dc, p, DeviceRect(dc->s, x, y, x + width, y + height), rop);
   Changed(*dc);
   return ok ? TRUE : FALSE;

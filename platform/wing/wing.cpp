@@ -22,6 +22,7 @@ BOOL WinGRecommendDIBFormat(BITMAPINFO* info) {
 HBITMAP WinGCreateBitmap(HDC hdc, const BITMAPINFO* info, void** bits) {
   if (bits) *bits = nullptr;
   if (!info || info->bmiHeader.biPlanes != 1 || info->bmiHeader.biCompression != BI_RGB) return nullptr;
+  if (info->bmiHeader.biWidth == 0 || info->bmiHeader.biHeight == 0) return nullptr;
   switch (info->bmiHeader.biBitCount) {
     case 8:
     case 16:

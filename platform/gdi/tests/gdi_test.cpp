@@ -207,6 +207,33 @@ TEST(Gdi, StaleAndWrongHandlesAreRefused) {
   EXPECT_EQ(ReleaseDC(h, wdc), 0);
 }
 
+// A window of no size (minimised to nothing, not laid out yet) is drawn on
+// without complaint, as Win32 clips everything away; only a gone window fails.
+TEST(Gdi, EmptyTargetsDrawNothingButSucceed) {
+  PaintWindow w;
+  HWND h = Make(w, 0, 0);
+  HDC dc = GetDC(h);
+  EXPECT_TRUE(MoveToEx(dc, 0, 0, nullptr));
+  EXPECT_TRUE(LineTo(dc, 10, 10));
+  EXPECT_TRUE(Ellipse(dc, 0, 0, 5, 5));
+  EXPECT_TRUE(TextOut(dc, 0, 0, "x", 1));
+  EXPECT_TRUE(PatBlt(dc, 0, 0, 5, 5, WHITENESS));
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, 0, 0);
+  ASSERT_NE(bmp, nullptr);
+  BITMAP info;
+  ASSERT_TRUE(GetObject(bmp, sizeof info, &info));
+  EXPECT_EQ(info.bmWidth, 1);
+  EXPECT_EQ(CreateCompatibleBitmap(dc, -1, 5), nullptr);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  EXPECT_TRUE(BitBlt(dc, 0, 0, 5, 5, mem, 0, 0, SRCCOPY));
+  EXPECT_TRUE(BitBlt(mem, 0, 0, 1, 1, dc, 0, 0, SRCCOPY));
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  DeleteObject(bmp);
+  ReleaseDC(h, dc);
+}
+
 TEST(Gdi, RasterOperationsAndBrushes) {
   HDC dc = platform::CreateRecordingDC(40, 40);
   auto px = [&](int x, int y) { return platform::CanvasOf(dc)->Image().pixelColor(x, y); };
