@@ -126,9 +126,20 @@ bool Display::PolyCircle(const vctr3& p0, const double& r) {
   return true;
 }
 
-// Axis 0, 1, 2: the ellipse lies in the plane normal to x, y or z.
+// Axis 0, 1, 2: the ellipse lies in the plane normal to x, y or z; OpenGL
+// hands over to the renderer.
 bool Display::GdiAxisStartUp(int axis, const vctr3& p0, const vctr3& dir2, const double& r, const double& a,
                              vctr3* v, const int& ele) {
+  if (IsOpenGL()) {
+    static const char* const glTexts[] = {"STREAM3D::PolyEllipseXStartUp(_p0,_dir2,r,a,v,ele)",
+                                          "STREAM3D::PolyEllipseYStartUp(_p0,_dir2,r,a,v,ele)",
+                                          "STREAM3D::PolyEllipseZStartUp(_p0,_dir2,_r,a,v,ele)"};
+    const bool ok = axis == 0   ? STREAM3D::PolyEllipseXStartUp(p0, dir2, r, a, v, ele)
+                    : axis == 1 ? STREAM3D::PolyEllipseYStartUp(p0, dir2, r, a, v, ele)
+                                : STREAM3D::PolyEllipseZStartUp(p0, dir2, r, a, v, ele);
+    if (!ok) QUIET(glTexts[axis]);
+    return ok;
+  }
   if (!Ready()) return true;
   if (ele < 1 || !v) return false;
   const double step = kTurn / ele;
@@ -157,37 +168,16 @@ bool Display::GdiAxisStartUp(int axis, const vctr3& p0, const vctr3& dir2, const
 
 bool Display::PolyEllipseXStartUp(const vctr3& p0, const vctr3& dir2, const double& r, const double& a, vctr3* v,
                                   const int& ele) {
-  if (IsOpenGL()) {
-    if (!STREAM3D::PolyEllipseXStartUp(p0, dir2, r, a, v, ele)) {
-      QUIET("STREAM3D::PolyEllipseXStartUp(_p0,_dir2,r,a,v,ele)");
-      return false;
-    }
-    return true;
-  }
   return GdiAxisStartUp(0, p0, dir2, r, a, v, ele);
 }
 
 bool Display::PolyEllipseYStartUp(const vctr3& p0, const vctr3& dir2, const double& r, const double& a, vctr3* v,
                                   const int& ele) {
-  if (IsOpenGL()) {
-    if (!STREAM3D::PolyEllipseYStartUp(p0, dir2, r, a, v, ele)) {
-      QUIET("STREAM3D::PolyEllipseYStartUp(_p0,_dir2,r,a,v,ele)");
-      return false;
-    }
-    return true;
-  }
   return GdiAxisStartUp(1, p0, dir2, r, a, v, ele);
 }
 
 bool Display::PolyEllipseZStartUp(const vctr3& p0, const vctr3& dir2, const double& r, const double& a, vctr3* v,
                                   const int& ele) {
-  if (IsOpenGL()) {
-    if (!STREAM3D::PolyEllipseZStartUp(p0, dir2, r, a, v, ele)) {
-      QUIET("STREAM3D::PolyEllipseZStartUp(_p0,_dir2,_r,a,v,ele)");
-      return false;
-    }
-    return true;
-  }
   return GdiAxisStartUp(2, p0, dir2, r, a, v, ele);
 }
 

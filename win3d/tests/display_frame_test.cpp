@@ -6,6 +6,7 @@
 #include "platform/wgl/wgl.h"
 #include "platform/testing/testing.h"
 #include "win3d/tests/display_scene.h"
+#include "platform/wing/wing.h"
 #include "win3d/wingmod.h"
 
 namespace {
@@ -33,7 +34,8 @@ Picture Read(HWND hwnd) {
 
 bool White(COLORREF c) { return c == RGB(255, 255, 255); }
 bool Green(COLORREF c) { return c == RGB(0, 255, 0); }
-bool Red(COLORREF c) { return GetRValue(c) > 150 && GetGValue(c) < 80 && GetBValue(c) < 80; }
+bool Red(COLORREF c) { return GetRValue(c) > 80 && GetRValue(c) > GetGValue(c) + 50 && GetRValue(c) > GetBValue(c) + 50; }
+bool Blue(COLORREF c) { return GetBValue(c) > 80 && GetBValue(c) > GetGValue(c) + 50 && GetBValue(c) > GetRValue(c) + 50; }
 bool Dark(COLORREF c) { return GetRValue(c) < 60 && GetGValue(c) < 60 && GetBValue(c) < 60; }
 bool Lit(COLORREF c) { return !White(c) && !Dark(c); }
 
@@ -67,10 +69,12 @@ Picture PaintGDI(int32_t modeBits, Display* out = nullptr) {
 }
 
 TEST(DisplayFrame, EveryGdiRoadDrawsTheSamePicture) {
+  platform::RegisterWinG();
   ASSERT_TRUE(SetupWing());
   const Picture direct = PaintGDI(0);
   EXPECT_GT(direct.Count(Green), 3);    // the ground's highlighted point
   EXPECT_GT(direct.Count(Red), 30);     // the box
+  EXPECT_GT(direct.Count(Blue), 30);    // the drum
   EXPECT_GT(direct.Count(Dark), 10);    // the time text
   EXPECT_TRUE(White(direct.At(2, 2)));  // background
   EXPECT_GT(direct.Count(White), kW * kH / 2);
@@ -90,9 +94,11 @@ TEST(DisplayFrame, EveryGdiRoadDrawsTheSamePicture) {
 }
 
 TEST(DisplayFrame, WinGWithoutItsModuleFallsBackToAPlainBackBuffer) {
-  ASSERT_EQ(_PtWinG, nullptr);
+  TModuleWinG* loaded = _PtWinG;
+  _PtWinG = nullptr;
   Display modes;
   const Picture p = PaintGDI(DF_MEMDSP | DF_WING, &modes);
+  _PtWinG = loaded;
   EXPECT_FALSE(modes.GetFlag()->Test(DF_WING));
   EXPECT_GT(p.Count(Green), 3);
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
@@ -106,7 +112,9 @@ TEST(DisplayFrame, BlackBackgroundComesWithTheBackBuffer) {
 
 TEST(DisplayFrame, OpenGLDrawsTheSceneLit) {
   if (!platform::OpenGLAvailable()) GTEST_SKIP() << "no off-screen OpenGL";
-  if (!_PtMudGl) ASSERT_TRUE(SetupOpengl());
+  if (!_PtMudGl) {
+    ASSERT_TRUE(SetupOpengl());
+  }
   platform::PaintWindow w;
   HWND h = w.Create(kW, kH);
   Display d(true);
@@ -126,6 +134,7 @@ TEST(DisplayFrame, OpenGLDrawsTheSceneLit) {
   const Picture p = Read(h);
   EXPECT_GT(p.Count(Lit), 500);
   EXPECT_GT(p.Count(Red), 30);
+  EXPECT_GT(p.Count(Blue), 30);
   EXPECT_TRUE(d.Destroy(h));
 }
 

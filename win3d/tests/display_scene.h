@@ -24,7 +24,11 @@ struct Scene {
     for (int r = 0; r < ground.Xn; ++r) ground.SetPoint(r, 3, 80);
   }
   void Draw(Display& d) {
-    d << sheet << ground << box << drum << pillar;
+    // The ground takes the current colour on OpenGL.
+    d.SelectObject(TColor::Gray);
+    d << sheet << ground;
+    d.RestorePen();
+    d << box << drum << pillar;
     d.TextOutA(TPoint(-180, 140), 12.5);
   }
 };
