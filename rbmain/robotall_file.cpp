@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "diagnostics/harlic.h"
+#include "links/linkdump.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "rbmain/robotall.h"
@@ -41,6 +42,7 @@ void CannotOpen(const char* text) { MessageBox(nullptr, text, "Cannot Open File"
 
 int BipedRobot::FileLoad(const char* fileName) {
   ResetSkip();
+  SetLinkTrace(GetSettings().TraceRobotLoad);
   const bool log = (GetChkMode() & 0x100) != 0;
   std::ofstream& ferr = get_ferr();
   if (log) {
@@ -59,6 +61,7 @@ int BipedRobot::FileLoad(const char* fileName) {
     CannotOpen("BipedRobot::FileLoad");
   }
   if (log) ferr.close();
+  SetLinkTrace(0);
   return opened ? 1 : 0;
 }
 
