@@ -182,6 +182,11 @@ bool SurfaceWidget::event(QEvent* event) {
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) { PaintHost(hwnd_, this, event); }
 
+QImage WindowImage(HWND hwnd) {
+  WindowObject* w = WindowObject::FromHandle(hwnd);
+  return w ? w->Surface().copy() : QImage();
+}
+
 QWidget* HostOf(HWND hwnd) {
   WindowObject* w = WindowObject::FromHandle(hwnd);
   return w ? w->Host() : nullptr;

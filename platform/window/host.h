@@ -35,4 +35,8 @@ class SurfaceWidget : public QWidget {
 // The host widget of a window, or null.
 QWidget* HostOf(HWND hwnd);
 
+// A copy of a window's surface as it stands (null for a gone window): what
+// the window shows, for tests and screenshots.
+QImage WindowImage(HWND hwnd);
+
 }  // namespace platform

@@ -15,7 +15,9 @@
 // modal box, a nested loop or a resize may happen inside a paint; a request
 // that comes due while the window is painting waits until the paint ends.
 // BeginPaint (platform/gdi) or the default WM_PAINT processing validates.
-// The host widget only copies the surface to the screen.
+// The host widget only copies the surface to the screen (PaintHost, which
+// also tells the window that its last change is shown). Tests read what a
+// window shows with Surface() or platform::WindowImage(hwnd).
 #pragma once
 
 #include <functional>

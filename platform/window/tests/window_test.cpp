@@ -163,6 +163,9 @@ TEST(Window, InvalidationsMergeIntoOnePaint) {
   platform::ProcessPendingMessages();
   EXPECT_EQ(w.paints, 2);
   EXPECT_EQ(w.Surface().pixelColor(150, 50), QColor(Qt::red));
+  EXPECT_EQ(platform::WindowImage(h).pixelColor(199, 99), QColor(Qt::red));
+  DestroyWindow(h);
+  EXPECT_TRUE(platform::WindowImage(h).isNull());
 }
 
 TEST(Window, PaintThatNeverValidatesIsNotRepeated) {
