@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/base/handles.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -43,7 +44,6 @@ struct Device {
 };
 
 Device devices[kMaxJoysticks];
-platform::JoyPoster poster = nullptr;
 
 std::string PathOf(UINT id) {
   const Device& d = devices[id];
@@ -136,7 +136,8 @@ void Poll(UINT id) {
     return;
   }
   JOYINFO now;
-  if (ReadPos(id, &now) != JOYERR_NOERROR || !poster) return;
+  if (ReadPos(id, &now) != JOYERR_NOERROR) return;
+  auto poster = &::PostMessage;
   UINT base = id == JOYSTICKID1 ? 0 : 1;
   UINT changed = (now.wButtons ^ c->last.wButtons) & 0xF;
   bool first = !c->havePosted;
@@ -227,7 +228,5 @@ void SetJoystickDevice(UINT id, const std::string& path) {
   devices[id].overridePath = path;
   Close(devices[id]);
 }
-
-void SetJoystickPoster(JoyPoster p) { poster = p; }
 
 }  // namespace platform

@@ -93,9 +93,4 @@ namespace platform {
 // Overrides the device path of a joystick (empty: back to the default).
 void SetJoystickDevice(UINT id, const std::string& path);
 
-// The messages a capture posts go through this function; the window layer
-// installs its PostMessage.
-using JoyPoster = BOOL (*)(HWND, UINT, WPARAM, LPARAM);
-void SetJoystickPoster(JoyPoster poster);
-
 }  // namespace platform

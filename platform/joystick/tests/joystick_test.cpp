@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/testing/testing.h"
+#include "platform/window/window.h"
 
 namespace {
 
@@ -110,6 +111,60 @@ TEST_F(Joystick, MissingDeviceAnswersAsUnplugged) {
   EXPECT_EQ(t, 10u);
   EXPECT_EQ(joySetCapture(nullptr, JOYSTICKID1, 100, TRUE), JOYERR_PARMS);
   EXPECT_EQ(joyReleaseCapture(JOYSTICKID1), JOYERR_NOERROR);
+}
+
+}  // namespace
+
+namespace {
+
+class Listener : public platform::WindowObject {
+ public:
+  struct Msg {
+    UINT msg;
+    WPARAM w;
+    LPARAM l;
+  };
+  std::vector<Msg> got;
+  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+    if (msg >= MM_JOY1MOVE && msg <= MM_JOY2BUTTONUP) got.push_back({msg, w, l});
+    return WindowObject::WindowProc(msg, w, l);
+  }
+};
+
+TEST_F(Joystick, CapturePostsMovesAndButtonsToTheWindow) {
+  std::string path = robottest::TempDir() + "/jscap";
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  platform::SetJoystickDevice(JOYSTICKID1, path);
+  Listener w;
+  platform::WindowObject::CreateParams p;
+  p.host = false;
+  HWND h = w.CreateHandle(p);
+  ASSERT_EQ(joySetCapture(h, JOYSTICKID1, 10, TRUE), JOYERR_NOERROR);
+  ASSERT_EQ(joySetThreshold(JOYSTICKID1, 100), JOYERR_NOERROR);
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  auto wait = [&](size_t n) {
+    for (int i = 0; i < 200 && w.got.size() < n; ++i) {
+      ::usleep(5000);
+      platform::ProcessPendingMessages();
+    }
+  };
+  wait(1);  // the first poll reports the position
+  ASSERT_GE(w.got.size(), 1u);
+  EXPECT_EQ(w.got[0].msg, MM_JOY1MOVE);
+  w.got.clear();
+  std::string b = Bytes({Axis(0, 50)});  // below the threshold: nothing
+  ASSERT_EQ(::write(fd, b.data(), b.size()), static_cast<ssize_t>(b.size()));
+  b = Bytes({Axis(0, 1000), Button(0, 1)});
+  ASSERT_EQ(::write(fd, b.data(), b.size()), static_cast<ssize_t>(b.size()));
+  wait(2);
+  ASSERT_EQ(w.got.size(), 2u);
+  EXPECT_EQ(w.got[0].msg, MM_JOY1BUTTONDOWN);
+  EXPECT_EQ(w.got[0].w, JOY_BUTTON1CHG | JOY_BUTTON1);
+  EXPECT_EQ(w.got[1].msg, MM_JOY1MOVE);
+  EXPECT_EQ(LOWORD(static_cast<uintptr_t>(w.got[1].l)), 33768);
+  EXPECT_EQ(joyReleaseCapture(JOYSTICKID1), JOYERR_NOERROR);
+  ::close(fd);
 }
 
 }  // namespace
