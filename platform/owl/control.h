@@ -102,6 +102,8 @@ class TEdit : public TStatic {
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
   bool ControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // The whole text ("\n" between lines) and the program's replacement of
+  // it (no notification, the modified flag kept).
   std::string AllText() const;
   void SetAllText(const std::string& text);
   bool multiline_ = false;

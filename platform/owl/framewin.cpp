@@ -368,6 +368,16 @@ bool TFrameWindow::EvCommandEnable(TCommandEnabler& ce) { return HandleEnabler(c
 
 void TFrameWindow::CmExit() { SendMessage(WM_CLOSE); }
 
+bool TFrameWindow::SetDocTitle(const char* docname, int index) {
+  if (index != 0) return false;
+  std::string caption = docname ? docname : "";
+  if (HWindow)
+    ::SetWindowText(HWindow, caption.c_str());
+  else
+    title_ = caption;
+  return true;
+}
+
 BOOL SetMenu(HWND hwnd, HMENU menu) {
   auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(hwnd));
   return f && f->SetMenuHandle(menu) ? TRUE : FALSE;

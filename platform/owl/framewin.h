@@ -56,6 +56,8 @@ class TFrameWindow : public TWindow {
   void EvInitMenu(HMENU menu);
   QWidget* MakeHost(QWidget* parent) override;
   void CmExit();
+  // The frame shows the document's name as its caption.
+  bool SetDocTitle(const char* docname, int index) override;
 
  protected:
   // Puts the client's widget where the frame shows it.

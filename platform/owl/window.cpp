@@ -401,3 +401,7 @@ int TWindow::MessageBox(const char* text, const char* caption, UINT type) {
   std::string cap = caption ? caption : (GetApplication() ? GetApplication()->GetName() : "");
   return ::MessageBox(HWindow, text, cap.c_str(), type);
 }
+
+bool TWindow::SetDocTitle(const char* docname, int index) {
+  return Parent ? Parent->SetDocTitle(docname, index) : false;
+}

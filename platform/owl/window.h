@@ -170,6 +170,9 @@ class TWindow : public virtual owl::TEventHandler, public platform::WindowObject
   void DrawMenuBar();
   void DragAcceptFiles(bool accept);
   int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+  // A document window names its document to the frame that shows it (index
+  // 0: the document's name); answers whether a frame took it.
+  virtual bool SetDocTitle(const char* docname, int index);
 
  protected:
   // Makes the handle with the attributes; the widget comes from MakeHost.
