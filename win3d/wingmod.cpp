@@ -2,7 +2,10 @@
 
 #include <new>
 
+#include <vector>
+
 #include "diagnostics/harlic.h"
+#include "platform/gdi/gdi.h"
 
 TModuleWinG* _PtWinG = nullptr;
 
@@ -38,4 +41,21 @@ bool SetupWing() {
   }
   // A module that could not be made counts as no WinG.
   return _PtWinG != nullptr;
+}
+
+int ClearSystemPalette() {
+  constexpr int kEntries = 256;
+  std::vector<BYTE> buffer(sizeof(LOGPALETTE) + (kEntries - 1) * sizeof(PALETTEENTRY));
+  auto* pal = new (buffer.data()) LOGPALETTE{};
+  pal->palVersion = 0x300;
+  pal->palNumEntries = kEntries;
+  for (int i = 0; i < kEntries; ++i) pal->palPalEntry[i] = PALETTEENTRY{0, 0, 0, PC_NOCOLLAPSE};
+  HDC screen = GetDC(nullptr);
+  if (HPALETTE black = CreatePalette(pal)) {
+    HPALETTE old = SelectPalette(screen, black, FALSE);
+    RealizePalette(screen);
+    SelectPalette(screen, old, FALSE);
+    DeleteObject(black);
+  }
+  return ReleaseDC(nullptr, screen);
 }

@@ -23,3 +23,7 @@ extern TModuleWinG* _PtWinG;
 uintptr_t SetWinG(const char* name);
 // Loads "WING32.DLL"; true when _PtWinG is set.
 bool SetupWing();
+// Realises an all-black palette on the screen, so that the next window to
+// realise its palette starts from an empty system palette. Answers
+// ReleaseDC's result.
+int ClearSystemPalette();

@@ -101,4 +101,6 @@ TEST_F(ModuleTest, WinGIsFoundOnlyWhenItExists) {
   EXPECT_EQ(_PtWinG->WinGBitBlt, nullptr);
 }
 
+TEST_F(ModuleTest, SystemPaletteIsClearedThroughTheScreen) { EXPECT_EQ(ClearSystemPalette(), 1); }
+
 }  // namespace
