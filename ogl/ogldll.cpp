@@ -55,13 +55,30 @@ TModuleGlu::TModuleGlu(const char* name, int load) : RunTimeModule(name, load !=
 
 #undef GALVEX_ENTRY_FETCH
 
+namespace {
+
+void ReleaseGl() {
+  delete _PtMudGl;
+  delete _PtMudGlu;
+  _PtMudGl = nullptr;
+  _PtMudGlu = nullptr;
+}
+
+}  // namespace
+
 uintptr_t SetGl(const char* name) {
-  if (TestLoadModule(name) > 32) _PtMudGl = new (std::nothrow) TModuleGl(name, 1);
+  if (TestLoadModule(name) > 32) {
+    _PtMudGl = new (std::nothrow) TModuleGl(name, 1);
+    ReleaseModulesAtExit(ReleaseGl);
+  }
   return reinterpret_cast<uintptr_t>(_PtMudGl);
 }
 
 uintptr_t SetGlu(const char* name) {
-  if (TestLoadModule(name) > 32) _PtMudGlu = new (std::nothrow) TModuleGlu(name, 1);
+  if (TestLoadModule(name) > 32) {
+    _PtMudGlu = new (std::nothrow) TModuleGlu(name, 1);
+    ReleaseModulesAtExit(ReleaseGl);
+  }
   return reinterpret_cast<uintptr_t>(_PtMudGlu);
 }
 

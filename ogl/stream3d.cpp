@@ -153,18 +153,18 @@ bool STREAM3D::Destroy(HWND hwnd) {
     hRC = nullptr;
   }
   if (dc) {
-    if (hwnd) {
-      // The DC of Create(HWND) is ours to give back; one a caller lent stays.
-      if (dcWindow && !ReleaseDC(dcWindow, dc)) {
-        HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "ReleaseDC(HWindow, hDC)");
-        result = false;
-      }
-      hDC = nullptr;
-      dcWindow = nullptr;
-    } else {
+    if (!hwnd) {
       result = false;
       if (S3DState & S3D_DEBAG) GetHarlic() << "\n" << "[STREAM3D::Destroy] window handle unabled";
     }
+    // The DC of Create(HWND) is ours to give back, to the window it came
+    // from; one a caller lent stays with the caller.
+    if (dcWindow && !ReleaseDC(dcWindow, dc)) {
+      HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "ReleaseDC(HWindow, hDC)");
+      result = false;
+    }
+    hDC = nullptr;
+    dcWindow = nullptr;
     S3DState |= S3D_DESTROYED;
   }
   CloseHarlic();

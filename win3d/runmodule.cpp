@@ -1,5 +1,8 @@
 #include "win3d/runmodule.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "diagnostics/harlic.h"
 
 RunTimeModule::RunTimeModule(const char* name, bool load, bool must) : name_(name ? name : "") {
@@ -19,3 +22,18 @@ uintptr_t TestLoadModule(const char* name) {
 }
 
 bool ModuleExists(const char* name) { return TestLoadModule(name) > 32; }
+
+void ReleaseModulesAtExit(void (*release)()) {
+  static std::vector<void (*)()>* releases = nullptr;
+  if (!releases) {
+    releases = new std::vector<void (*)()>;
+    std::atexit([] {
+      for (auto r : *releases) r();
+      delete releases;
+      releases = nullptr;
+    });
+  }
+  for (auto r : *releases)
+    if (r == release) return;
+  releases->push_back(release);
+}

@@ -31,3 +31,7 @@ bool ModuleExists(const char* name);
 // The test load the setters make: the instance handle as a number, 0 when
 // the library cannot be loaded (32 or less means failure).
 uintptr_t TestLoadModule(const char* name);
+
+// The module objects live until the process ends; this frees them at exit,
+// while the loader's own tables still exist. Registered once.
+void ReleaseModulesAtExit(void (*release)());

@@ -24,7 +24,13 @@ TModuleWinG::TModuleWinG(const char* name, int load) : RunTimeModule(name, load 
 
 uintptr_t SetWinG(const char* name) {
   uintptr_t h = TestLoadModule(name);
-  if (h > 32) _PtWinG = new (std::nothrow) TModuleWinG(name, 1);
+  if (h > 32) {
+    _PtWinG = new (std::nothrow) TModuleWinG(name, 1);
+    ReleaseModulesAtExit([] {
+      delete _PtWinG;
+      _PtWinG = nullptr;
+    });
+  }
   return h;
 }
 

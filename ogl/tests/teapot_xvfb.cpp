@@ -4,6 +4,9 @@
 
 #include "ogl/tests/harness.h"
 
+// freeglut's window keeps the X server's GL driver state until exit.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
 namespace {
 
 using TeapotTest = GLTest;
