@@ -219,6 +219,13 @@ void Bird_Man_Robot::SetupType() {
   LiftSpeed = s.LiftSpeed * k;
   Aproach = s.Approach * k;
   if (MPAreaEx* area = PtMpArea.GetRaw()) area->Size = s.MassPointArea * k;
+  // A larger pendulum falls more slowly but farther in one step: the
+  // foothold leads the velocity by the same scale, or the dinosaur topples
+  // sideways within its first few steps.
+  for (int row = 0; row < 4; ++row) {
+    MassVelosityMx[row][0] *= k;
+    MassVelosityMx[row][2] *= k;
+  }
   const uint32_t f = GetLegDrawFlag() & ~0x1u;
   for (RealLinks* leg : {GetLeftLeg(), GetRightLeg()}) {
     if (!leg) continue;

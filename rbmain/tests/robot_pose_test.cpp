@@ -91,6 +91,8 @@ TEST_F(RobotTest, KindsGetTheirOwnWalkScaleAndShapes) {
   EXPECT_DOUBLE_EQ(dino->LiftSpeed, 2000);
   EXPECT_EQ(dino->GetLeftLeg()->LinkAxisLength, 100);
   EXPECT_VEC(dino->PtMpArea.Get()->Size, 240, 400, 160);
+  EXPECT_DOUBLE_EQ(dino->MassVelosityMx[0][0], 0.28);
+  EXPECT_DOUBLE_EQ(dino->MassVelosityMx[2][2], 0.28);
   EXPECT_DOUBLE_EQ(dino->InitBodyMass, 100000);
   EXPECT_TRUE(dino->BioLeg_vct.Valid());
   EXPECT_TRUE(dino->BioBody_point.Valid());

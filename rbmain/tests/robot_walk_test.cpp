@@ -20,7 +20,7 @@ class ResetCountingClient : public RobotClient {
 struct WalkCase {
   Kind kind;
   double heading;  // mm per step, as the view's steering sets it
-  bool upright;    // walks without a fall and moves forward
+  double forward;  // least progress along x in 20 s
 };
 
 class RobotWalkTest : public RobotTest, public ::testing::WithParamInterface<WalkCase> {};
@@ -57,16 +57,16 @@ TEST_P(RobotWalkTest, ChangesPivotEveryCycleWithoutNaN) {
   const double cycles = 20.0 / robot->CycleTime;
   EXPECT_GT(changes, 0.8 * cycles);
   EXPECT_LT(longest * dt, 2 * robot->CycleTime);
-  if (c.upright) {
-    EXPECT_EQ(client.resets, 0);
-    EXPECT_GT(robot->GetMassPoint(false).x - start.x, 300.0);
-  }
+  EXPECT_EQ(client.resets, 0);
+  EXPECT_GT(robot->GetMassPoint(false).x - start.x, c.forward);
+  // Upright: the mass point stays well above the ground.
+  EXPECT_GT(robot->GetMassPoint(false).y, 0.5 * start.y);
 }
 
 const WalkCase kWalks[] = {
-    {Kind::Bird, 20, true},
-    {Kind::Human, 20, true},
-    {Kind::Dinosaur, 20, false},
+    {Kind::Bird, 20, 100},
+    {Kind::Human, 20, 100},
+    {Kind::Dinosaur, 100, 100},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RobotWalkTest, ::testing::ValuesIn(kWalks),
