@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -442,7 +443,11 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (!WindowObject::FromHandle(hwnd)) return FALSE;
+  // Another thread (a device poller) may post too; the window tables belong
+  // to the interface thread, so there the message is checked on delivery.
+  QCoreApplication* app = QCoreApplication::instance();
+  bool uiThread = !app || QThread::currentThread() == app->thread();
+  if (!hwnd || (uiThread && !WindowObject::FromHandle(hwnd))) return FALSE;
   platform::Post(hwnd, msg, wParam, lParam, false);
   return TRUE;
 }

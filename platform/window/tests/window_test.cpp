@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <thread>
 #include <vector>
 
 #include "platform/testing/testing.h"
@@ -117,6 +118,20 @@ TEST(Window, SendIsSynchronousAndPostIsQueuedInOrder) {
   EXPECT_EQ(w.log[2].msg, WM_USER + 3);
   EXPECT_EQ(w.log[2].w, ~WPARAM{0});
   EXPECT_EQ(w.log[2].l, -1);
+}
+
+TEST(Window, MessagesPostedFromAnotherThreadArriveOnTheInterfaceThread) {
+  TestWindow w;
+  HWND h = Make(w);
+  std::thread poster([h] {
+    for (int i = 0; i < 3; ++i) PostMessage(h, WM_USER + 7, static_cast<WPARAM>(i), 0);
+  });
+  poster.join();
+  platform::ProcessPendingMessages();
+  std::vector<WPARAM> got;
+  for (const Msg& m : w.log)
+    if (m.msg == WM_USER + 7) got.push_back(m.w);
+  EXPECT_EQ(got, (std::vector<WPARAM>{0, 1, 2}));
 }
 
 TEST(Window, PostedMessageToAGoneWindowIsDropped) {
