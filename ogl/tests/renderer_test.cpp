@@ -261,3 +261,22 @@ TEST_F(RendererTest, TestFrameWithoutADisplayLeavesTheTeapotOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RendererTest, DebugModeTracesTheNavigation) {
+  WritePrivateProfileStringA("DEBAG", "Debag", "1", STRM3D_INI);
+  int file = *GetHarlicNo();
+  View v;
+  ASSERT_NE(v.r->GetState() & S3D_DEBAG, 0u);
+  TPoint p0(10, 10), p1(14, 13);
+  v.r->EvLButtonDown(MK_LBUTTON, p0);
+  v.r->EvMouseMove(MK_LBUTTON, p1);
+  GetHarlic().flush();
+  std::string trace = robottest::ReadFile("str3d" + std::to_string(file) + ".txt");
+  for (const char* line : {"\nMK_LBUTTON\nLook  ", "\nEye   ", "\nsight ", "\npoint 14 13\nDelta 4 3\nLastMsPointR 0 0",
+                           "\nSTREAM3D::SynchPrjMx()\nEye ", "\nFovy 23", "\nmbuf "})
+    EXPECT_NE(trace.find(line), std::string::npos) << line;
+}
+
+}  // namespace
