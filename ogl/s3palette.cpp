@@ -161,7 +161,8 @@ bool RealiseOn(HWND hwnd, HDC dc, HPALETTE palette, HPALETTE& old, Between betwe
 
 bool STREAM3D::PaletteChanged(HWND hwnd, unsigned changer) {
   if (!(S3DState & S3D_PALCHANGED) || !hwnd || !ghPalette) return true;
-  if (reinterpret_cast<uintptr_t>(hwnd) == changer) return true;
+  // The message's wParam carries the changing window in 32 bits.
+  if (static_cast<unsigned>(reinterpret_cast<uintptr_t>(hwnd)) == changer) return true;
   HDC dc = GetDC(hwnd);
   if (!dc) {
     HARLIC_REPORT(0, kSrc, "(hDC = GetDC(HWindow))");
