@@ -1,0 +1,151 @@
+// Printing a three-page printout to PDF, page ranges, and the preview.
+#include "platform/owl/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdiobjects.h"
+#include "platform/owl/applicat.h"
+#include "platform/owl/framewin.h"
+#include "platform/testing/testing.h"
+
+namespace {
+
+class Pages : public TPrintout {
+ public:
+  explicit Pages(int count) : TPrintout("pages"), count_(count) {}
+  std::vector<std::string> calls;
+  void SetPrintParams(TPrintDC* dc, TSize size) override {
+    if (dc) calls.push_back("params");
+    TPrintout::SetPrintParams(dc, size);
+  }
+  void GetDialogInfo(int& minPage, int& maxPage, int& from, int& to) override {
+    calls.push_back("info");
+    minPage = 1;
+    maxPage = count_;
+    from = to = 0;
+  }
+  void BeginPrinting() override { calls.push_back("begin printing"); }
+  void BeginDocument(int from, int to, unsigned) override {
+    calls.push_back("begin document " + std::to_string(from) + "-" + std::to_string(to));
+  }
+  bool HasPage(int page) override { return page >= 1 && page <= count_; }
+  void PrintPage(int page, TRect& rect, unsigned) override {
+    calls.push_back("page " + std::to_string(page));
+    TBrush black(TColor(0, 0, 0));
+    DC->FillRect(TRect(0, 0, rect.Width() / 2, rect.Height() / (page + 1)), black);
+    DC->TextOut(TPoint(10, rect.Height() - 40), ("Page " + std::to_string(page)).c_str());
+  }
+  void EndDocument() override { calls.push_back("end document"); }
+  void EndPrinting() override { calls.push_back("end printing"); }
+
+ private:
+  int count_;
+};
+
+int PdfPages(const std::string& path) {
+  std::string pdf = robottest::ReadFile(path);
+  std::regex page("/Type\\s*/Page[^s]");
+  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+}
+
+class Printing : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    owl::SetPrintAnswerer(nullptr);
+    owl::ClearModalScripts();
+  }
+};
+
+TEST_F(Printing, ThreePagesGoToAPdfFileInOrder) {
+  TPrinter printer;
+  std::string out = robottest::TempDir() + "/three.pdf";
+  int shown = 0;
+  owl::SetPrintAnswerer([&](TPrintDialog::TData& data, bool setup) {
+    EXPECT_FALSE(setup);
+    EXPECT_EQ(data.MaxPage, 3);
+    data.SetPdfOutput(out.c_str());
+    ++shown;
+    return true;
+  });
+  Pages pages(3);
+  ASSERT_TRUE(printer.Print(nullptr, pages, true));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(PdfPages(out), 3);
+  EXPECT_EQ(pages.calls, (std::vector<std::string>{"info", "params", "begin printing", "begin document 1-3", "page 1",
+                                                   "page 2", "page 3", "end document", "end printing"}));
+}
+
+TEST_F(Printing, PageRangeAndCancel) {
+  TPrinter printer;
+  std::string out = robottest::TempDir() + "/range.pdf";
+  owl::SetPrintAnswerer([&](TPrintDialog::TData& data, bool) {
+    data.SetPdfOutput(out.c_str());
+    data.FromPage = 2;
+    data.ToPage = 3;
+    return true;
+  });
+  Pages pages(5);
+  ASSERT_TRUE(printer.Print(nullptr, pages, true));
+  EXPECT_EQ(PdfPages(out), 2);
+
+  owl::SetPrintAnswerer([](TPrintDialog::TData&, bool) { return false; });
+  Pages again(2);
+  EXPECT_FALSE(printer.Print(nullptr, again, true));
+  EXPECT_EQ(again.calls, (std::vector<std::string>{"info"}));
+  EXPECT_FALSE(printer.Setup(nullptr));
+  EXPECT_EQ(printer.GetSetup().Error, 0u);
+}
+
+class Preview : public TDecoratedFrame {
+ public:
+  Preview(TPrinter& printer, Pages& pages)
+      : TDecoratedFrame(nullptr, "印刷プレビュー", layout_ = new TLayoutWindow(nullptr)),
+        dc_(printer.GetSetup()),
+        extent_(dc_.GetPageSize()) {
+    page = new TPreviewPage(layout_, pages, dc_, extent_, 2);
+  }
+  void SetupWindow() override {
+    TDecoratedFrame::SetupWindow();
+    layout_->SetChildRect(*page, TRect(15, 15, 15 + 105, 15 + 148));
+    layout_->Layout();
+  }
+  void EvClose() override { GetApplication()->EndModal(IDCANCEL); }
+  TPreviewPage* page;
+
+ private:
+  TLayoutWindow* layout_;
+  TPrintDC dc_;
+  TSize extent_;
+};
+
+TEST_F(Printing, PreviewShowsAPageAndClosesItsLoop) {
+  TApplication app("preview");
+  TPrinter printer;
+  printer.GetSetup().SetPdfOutput((robottest::TempDir() + "/unused.pdf").c_str());
+  Pages pages(3);
+  auto* preview = new Preview(printer, pages);
+  ASSERT_TRUE(preview->Create());
+  preview->ShowWindow(SW_SHOW);
+  bool painted = false;
+  owl::PushModalScript([&](TWindow& w) {
+    preview->page->Invalidate();
+    preview->page->UpdateWindow();
+    const QImage* img = preview->page->PageImage();
+    painted = img && img->pixelColor(2, 2) == QColor(0, 0, 0) &&
+              img->pixelColor(img->width() - 2, 2) == QColor(255, 255, 255);
+    w.PostMessage(WM_CLOSE);
+  });
+  EXPECT_EQ(app.BeginModal(preview), IDCANCEL);
+  EXPECT_TRUE(painted);
+  ASSERT_FALSE(pages.calls.empty());
+  for (const std::string& c : pages.calls) EXPECT_TRUE(c == "params" || c == "page 2") << c;
+  preview->Destroy();
+  delete preview;
+}
+
+}  // namespace
