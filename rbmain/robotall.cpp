@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diagnostics/harlic.h"
+#include "platform/owl/dialog.h"
 #include "rbmain/settings.h"
 #include "rbmain/walkman.h"
 #include "win3d/timerex.h"
@@ -27,7 +28,10 @@ BipedRobot_Instance::BipedRobot_Instance()
       MainBody("MainBodyrbmain\\robotall"),
       Pdlm("Pdlmrbmain\\robotall"),
       RobotName("RobotNamerbmain\\robotall"),
+      BioLegL("BioLegLrbmain\\robotall"),
+      BioLegR("BioLegRrbmain\\robotall"),
       BioLeg_vct("BioLeg_vctrbmain\\robotall"),
+      BioBody("BioBodyrbmain\\robotall"),
       BioBody_point("BioBody_pointrbmain\\robotall") {
   LeftLeg.Set(new RealLinks, 0);
   LeftLeg.Get();
@@ -322,10 +326,8 @@ void BipedRobot::WriteTraceRecord() {
 
 HWND BipedRobot::GetControlDialog() {
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
-  if (!client) return nullptr;
-  PPTRW<TDialog>* dlg = client->GetCtlDlg(client->GetRobotNumber(this), false);
-  if (!dlg || !dlg->Valid()) return nullptr;
-  return nullptr;
+  TDialog* dialog = client ? client->ControlDialogOf(this) : nullptr;
+  return dialog ? dialog->GetHandle() : nullptr;
 }
 
 void BipedRobot::DebugDump() {
@@ -341,7 +343,10 @@ void BipedRobot::DebugDump() {
 }
 
 void BipedRobot_Instance::DeleteBioModel() {
+  BioLegL.Delete();
+  BioLegR.Delete();
   BioLeg_vct.Delete();
+  BioBody.Delete();
   BioBody_point.Delete();
 }
 

@@ -18,9 +18,9 @@
 #include "maskel/pendulum.h"
 #include "rbmain/walk.h"
 #include "vector/vector.h"
+#include "win3d/dish.h"
 #include "win3d/pcolor.h"
 
-class Tube;
 class Display;
 class TimerEx;
 
@@ -107,7 +107,10 @@ class BipedRobot_Instance {
   PPTR<Body> MainBody;
   PPTR<Pendulum> Pdlm;
   NameBuffer RobotName;
+  PPTR<Tube> BioLegL;
+  PPTR<Tube> BioLegR;
   PPTR<vctr3> BioLeg_vct;
+  PPTR<Tube> BioBody;
   PPTR<vctr3> BioBody_point;
 
  protected:
@@ -253,6 +256,12 @@ void SetJointPitchRollFromVector(Joint* joint, const vctr3& v);
 
 // Heights above 50 grow by 10 for each further factor 1.2.
 double CompressHeight(double v);
+
+// The dinosaur's bio-model placed on the present posture: the six dishes of
+// a leg from its nine shape vectors, the eight body dishes from their points
+// in the body frame. Both always succeed.
+bool SetupBioLeg(Tube& tube, RealLinks& leg, const vctr3& hipX, const vctr3* v);
+bool SetupBioBody(Tube& tube, Body& body, const vctr3* p);
 
 // Draws legs, body, mass-point balls and the direction and step pillars.
 Display& DrawBipedRobot(Display& display, BipedRobot& robot);

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RobotFileTripTest,
                          [](const auto& info) { return std::string(KindName(info.param.kind)); });
 
 TEST_F(RobotFileTest, TypeWordChoosesOneTypeOrAsks) {
-  Bird_Man_Robot* src = Make(Kind::Bird);
+  Bird_Man_Robot* src = Make(Kind::Dinosaur);
   src->FileSave("base.rbt");
   const std::string base = ReadFile("base.rbt");
   struct Case {
@@ -255,6 +255,57 @@ TEST_F(RobotFileTest, LoadLogNamesEachLoadedFile) {
   EXPECT_TRUE(std::regex_match(log[0], std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} .* \\d{4}"))) << log[0];
   EXPECT_EQ(log[1], "");
   EXPECT_EQ(log[2], "two.rbt");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RobotFileTest, DinosaurCarriesItsDishDataAndOthersIgnoreIt) {
+  Bird_Man_Robot* src = Make(Kind::Dinosaur);
+  src->FileSave("dino.rbt");
+  std::string text = ReadFile("dino.rbt");
+  for (const char* key : {"Dinosaur Data", "Dinosaur Body Data", "Left_Dish0_Radian\t50", "Right_Dish5_Circle\t1",
+                          "Left_Dish6_VEX\t0.3\t0\t1\t1", "Right_Dish6_OFFSET\t0\t0\t-50\t1", "Left_Dish0_Twist\t0",
+                          "Body_Dish7_P\t-1100\t100\t0\t1", "Body_Dish4_Circle\t0.75"})
+    EXPECT_NE(text.find(key), std::string::npos) << key;
+  text = SetLine(text, "Left_Dish2_Radian", "75");
+  text = SetLine(text, "Left_Dish2_Circle", "1");
+  text = SetLine(text, "Right_Dish4_VEX", "2\t0.5\t0\t1");
+  text = SetLine(text, "Left_Dish1_Twist", "3");
+  text = SetLine(text, "Body_Dish3_Radian", "0");
+  WriteFile("dino.rbt", text);
+
+  Bird_Man_Robot* r = Make(Kind::Bird);
+  Boxes().Push(IDOK);
+  ASSERT_EQ(r->FileLoad("dino.rbt"), 1);
+  EXPECT_EQ(Boxes().Boxes().size(), 1u);
+  Tube* left = r->BioLegL.Get();
+  Tube* right = r->BioLegR.Get();
+  ASSERT_TRUE(left && right && r->BioBody.Valid());
+  EXPECT_DOUBLE_EQ(left->GetDish(2)->radian, 75);
+  EXPECT_DOUBLE_EQ(left->GetDish(2)->henpei, 1);
+  EXPECT_NEAR(left->GetDish(2)->radian_short.norm(), 75, 1e-9);
+  EXPECT_EQ(r->BioLeg_vct.Get()[9 + 4], vctr3(1, 0.5, 0));
+  EXPECT_EQ(left->GetDish(1)->phase, 3);
+  EXPECT_DOUBLE_EQ(r->BioBody.Get()->GetDish(3)->radian, 0);
+
+  // A second load reuses the same shapes; saving writes the values back.
+  Boxes().Push(IDOK);
+  ASSERT_EQ(r->FileLoad("dino.rbt"), 1);
+  EXPECT_EQ(r->BioLegL.Get(), left);
+  r->FileSave("again.rbt");
+  const std::string again = ReadFile("again.rbt");
+  EXPECT_NE(again.find("\nLeft_Dish1_Twist\t3\n"), std::string::npos);
+  EXPECT_NE(again.find("\nRight_Dish4_VEX\t1\t0.5\t0\t1\n"), std::string::npos);
+
+  // A bird file with dinosaur keys reads none of them and writes none.
+  WriteFile("birdish.rbt", SetLine(text, "RobotType", "BIRD"));
+  Bird_Man_Robot* bird = Make(Kind::Bird);
+  ASSERT_EQ(bird->FileLoad("birdish.rbt"), 1);
+  EXPECT_FALSE(bird->BioLegL.Valid());
+  bird->FileSave("bird.rbt");
+  EXPECT_EQ(ReadFile("bird.rbt").find("Dinosaur"), std::string::npos);
 }
 
 }  // namespace
