@@ -1,0 +1,2 @@
+add_executable(galvex_display_bench ${CMAKE_CURRENT_SOURCE_DIR}/galvex_display_bench.cpp)
+target_link_libraries(galvex_display_bench PRIVATE galvex benchmark::benchmark)
