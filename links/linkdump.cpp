@@ -17,6 +17,10 @@ std::ostream& operator<<(std::ostream& s, const Pole& x) {
   return s << "\n" << "Pole::Base =" << "\t" << x.p1 << "\n" << "Pole::Top =" << "\t" << x.p2;
 }
 
+std::ostream& operator<<(std::ostream& s, const Ball& x) {
+  return s << "\n" << "ball::Vector =" << "\t" << x.center << "\n" << "ball::Radian =" << "\t" << x.radius;
+}
+
 std::ostream& operator<<(std::ostream& s, const Piller& x) {
   s << "\n" << "Piller::Width=" << "\t" << x.width << "\n" << "Piller::Base=" << "\t" << x.p1 << "\n"
     << "Piller::Top=" << "\t" << x.p2;

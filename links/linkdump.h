@@ -6,9 +6,11 @@
 
 #include "links/link.h"
 #include "links/links.h"
+#include "win3d/dish.h"
 #include "win3d/solids.h"
 
 std::ostream& operator<<(std::ostream& s, const Pole& x);
+std::ostream& operator<<(std::ostream& s, const Ball& x);
 std::ostream& operator<<(std::ostream& s, const Piller& x);
 std::ostream& operator<<(std::ostream& s, const JointData& x);
 std::ostream& operator<<(std::ostream& s, const Link& x);

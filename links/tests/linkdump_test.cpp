@@ -44,6 +44,8 @@ TEST(LinkDump, ChainLinesAndTraceValue) {
 
   Pole p(PColor(TColor(0)), vctr3(1, 2, 3), vctr3(4, 5, 6));
   EXPECT_EQ(Dump(p).rfind("\nPole::Base =\t1\t2\t3\t1\nPole::Top =\t4\t5\t6", 0), 0u);
+  Ball ball(PColor(TColor(0)), vctr3(7, 8, 9), 2.5);
+  EXPECT_EQ(Dump(ball), "\nball::Vector =\t7\t8\t9\t1\nball::Radian =\t2.5");
   Piller q(PColor(TColor(0)), vctr3(0, 0, 0), vctr3(0, 0, 100), vctr3(1, 0, 0), 10);
   const std::string pd = Dump(q);
   EXPECT_EQ(pd.rfind("\nPiller::Width=\t10\nPiller::Base=\t", 0), 0u);
