@@ -39,7 +39,10 @@ bool Display::Init(HWND hwin) {
     SetHDC(dc);
     RECT r{};
     GetClientRect(hwin, &r);
-    ok &= HARLIC_CHECK(MDASetClient(TRect(r)), kSrc);
+    if (!MDASetClient(TRect(r))) {
+      HARLIC_REPORT(0, kSrc, "MDASetClient(GetClientRect(hwin))");
+      ok = false;
+    }
     if (!ReleaseDC(hwin, dc)) {
       HARLIC_REPORT(0, kSrc, "ReleaseDC(hwin,dc)");
       ok = false;
