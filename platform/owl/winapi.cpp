@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/base/msgbox.h"
 #include "platform/owl/resource.h"
 #include "platform/owl/widgets.h"
 #include "platform/owl/window.h"
@@ -338,3 +339,7 @@ UINT RegisterWindowMessage(const char* name) {
   return id;
 }
 UINT RegisterWindowMessageA(const char* name) { return RegisterWindowMessage(name); }
+
+int BWCCMessageBox(HWND parent, const char* text, const char* caption, UINT type) {
+  return MessageBox(parent, text, caption, type);
+}

@@ -222,6 +222,9 @@ UINT IsDlgButtonChecked(HWND dialog, int id);
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// The custom-control library's message box: the ordinary box.
+int BWCCMessageBox(HWND parent, const char* text, const char* caption, UINT type);
+
 // Ends the application's message loop with the exit code.
 void PostQuitMessage(int exitCode);
 

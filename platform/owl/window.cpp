@@ -10,6 +10,7 @@
 #include "platform/owl/applicat.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/framewin.h"
+#include "platform/owl/mdi.h"
 #include "platform/owl/paint.h"
 
 namespace owl {
@@ -271,7 +272,15 @@ LRESULT TWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) { return 
 
 int TWindow::EvCreate(CREATESTRUCT&) { return static_cast<int>(DefaultProcessing()); }
 
-void TWindow::EvClose() { CloseWindow(); }
+void TWindow::EvClose() {
+  // The client window of an MDI child closes with its child: the child asks
+  // it CanClose and takes it along.
+  if (auto* child = dynamic_cast<TMDIChild*>(Parent); child && child->GetClientWindow() == this) {
+    child->SendMessage(WM_CLOSE);
+    return;
+  }
+  CloseWindow();
+}
 
 void TWindow::EvDestroy() {
   if (TApplication* app = GetApplication())

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QApplication>
 #include <QMenuBar>
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "platform/owl/applicat.h"
+#include "platform/owl/control.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/mdi.h"
 #include "platform/owl/menu.h"
 #include "platform/owl/widgets.h"
+#include "platform/window/keys.h"
 #include "platform/testing/testing.h"
 
 namespace {
@@ -202,6 +206,51 @@ TEST_F(MdiApp, ClosingChildrenAsksEachAndDeletesLater) {
   EXPECT_TRUE(app.client->Children().empty());
   Command(CmBoth);
   EXPECT_EQ(calls, (std::vector<std::string>{"client:B"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MdiApp, ChildSurfaceAndClientWindowClosingTakesTheChild) {
+  auto* view = new Child(*app.client, "view");
+  view->Attr.X = 10;
+  view->Attr.Y = 10;
+  view->Attr.W = 200;
+  view->Attr.H = 200;
+  ASSERT_TRUE(view->Create());
+  EXPECT_GT(view->ClientWidth(), 0);
+  EXPECT_GT(view->ClientHeight(), 0);
+  TRect r = view->GetWindowRect();
+  EXPECT_EQ(r.Width(), 200);
+  EXPECT_EQ(r.Height(), 200);
+
+  auto* edit = new TEdit(nullptr, 0, "text", 0, 0, 0, 0, 0, true);
+  auto* child = new TMDIChild(*app.client, "edit", edit);
+  ASSERT_TRUE(child->Create());
+  EXPECT_TRUE(edit->IsWindow());
+  edit->SendMessage(WM_CLOSE);
+  EXPECT_FALSE(child->IsWindow());
+  EXPECT_EQ(app.client->GetActiveMDIChild(), view);
+  app.PumpWaitingMessages();
+}
+
+TEST_F(MdiApp, AcceleratorsAndMenuHintsReachTheFrame) {
+  owl::RegisterAccelerators(
+      MenuJa, {{static_cast<uint8_t>(owl::AccVirtKey | owl::AccShift), static_cast<uint16_t>(VK_F1 + 2), CmApp}});
+  owl::RegisterString(CmClientOnly, "クライアントの命令");
+  auto* tf = static_cast<TDecoratedMDIFrame*>(frame);
+  auto* status = new TStatusBar(frame, TGadget::Recessed, TStatusBar::CapsLock | TStatusBar::NumLock);
+  tf->Insert(*status, TDecoratedFrame::Bottom);
+  ASSERT_TRUE(tf->LoadAcceleratorTable(MenuJa));
+  QWidget* host = owl::WidgetOf(frame->HWindow);
+  host->show();
+  host->activateWindow();
+  QApplication::setActiveWindow(host);
+  QTest::keyClick(host, Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(calls, (std::vector<std::string>{"app:C"}));
+  tf->ShowMenuHint(CmClientOnly);
+  EXPECT_EQ(status->GetHintText(), "クライアントの命令");
 }
 
 }  // namespace
