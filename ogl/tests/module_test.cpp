@@ -2,6 +2,7 @@
 
 #include "ogl/tests/harness.h"
 #include "platform/base/module.h"
+#include "platform/wing/wing.h"
 #include "win3d/wingmod.h"
 
 namespace {
@@ -77,28 +78,17 @@ TEST_F(ModuleTest, NoPairAtAllFailsWithoutModules) {
   EXPECT_EQ(Records().find("Get Opengl Module!"), std::string::npos);
 }
 
-TEST_F(ModuleTest, WinGIsFoundOnlyWhenItExists) {
+TEST_F(ModuleTest, WinGModuleBindsTheFiveEntries) {
   _PtWinG = nullptr;
-  platform::MapLibraryName("wing32.dll", "libNoSuchWinG.so.1");
-  EXPECT_FALSE(SetupWing());
-  EXPECT_EQ(_PtWinG, nullptr);
-  std::string r = Records();
-  EXPECT_NE(r.find("OpenFile(MODULEWinG,&of,OF_EXIST)"), std::string::npos);
-  EXPECT_NE(r.find("of.nErrCode"), std::string::npos);
-  platform::MapLibraryName("wing32.dll", "");
-
-  static int calls = 0;
-  HDC (*createDC)() = [] {
-    ++calls;
-    return HDC{};
-  };
-  platform::RegisterBuiltinModule("WING32.DLL", {{"WinGCreateDC", platform::Proc(createDC)}});
+  platform::RegisterWinG();
   ASSERT_TRUE(SetupWing());
   ASSERT_NE(_PtWinG, nullptr);
-  ASSERT_NE(_PtWinG->WinGCreateDC, nullptr);
-  _PtWinG->WinGCreateDC();
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(_PtWinG->WinGBitBlt, nullptr);
+  EXPECT_NE(_PtWinG->WinGCreateDC, nullptr);
+  EXPECT_NE(_PtWinG->WinGRecommendDIBFormat, nullptr);
+  EXPECT_NE(_PtWinG->WinGBitBlt, nullptr);
+  EXPECT_NE(_PtWinG->WinGCreateHalftonePalette, nullptr);
+  EXPECT_NE(_PtWinG->WinGCreateBitmap, nullptr);
+  EXPECT_EQ(Records().find("OpenFile(MODULEWinG"), std::string::npos);
 }
 
 TEST_F(ModuleTest, SystemPaletteIsClearedThroughTheScreen) { EXPECT_EQ(ClearSystemPalette(), 1); }
