@@ -1,0 +1,65 @@
+// A walk tick of a running robot allocates nothing.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "rbmain/tests/robottestkit.h"
+
+namespace {
+std::atomic<long> allocations{0};
+std::atomic<bool> counting{false};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  if (counting) {
+    ++allocations;
+    if (std::getenv("ALLOC_TRAP")) __builtin_trap();
+  }
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace robottest;
+
+namespace {
+
+// The robot's share of a tick: the free-leg step, the dynamics, the stick
+// sample and, once a cycle, a landing and the pivot change.
+TEST_F(RobotTest, RobotTickAllocatesNothing) {
+  GetSettings().RandomBase1stStep = 0;
+  RobotClient client;
+  RobotChild child;
+  const Kind kinds[3] = {Kind::Bird, Kind::Human, Kind::Dinosaur};
+  for (int i = 0; i < 3; ++i) {
+    Bird_Man_Robot* r = CreateRobot(client, i, kinds[i]);
+    r->PtRoboChild.Set(&child, 0);
+    r->RobotFlag.Set(RF_STICK);
+  }
+  for (int tick = 0; tick < 300; ++tick) {
+    for (int i = 0; i < 3; ++i) {
+      auto* r = static_cast<Bird_Man_Robot*>(client.RobotAt(i));
+      const vctr3 touch = r->GetPivotFootPoint() + vctr3(40, 0, i % 2 ? 100 : -100);
+      if (tick % 30 == 0) r->SetFreeLegTargetR(vctr3(0, -200, 0), 1000);
+      if (tick % 30 == 15) r->SetFreeLegTargetW(touch + vctr3(0, 30, 0), 1000);
+      counting = true;
+      r->UpdateState(true);
+      r->FreeLegStep(child.timer);
+      r->Dynamic(child.timer);
+      r->RecordStickTrace();
+      if (tick % 30 == 29) {
+        r->SetFreeFootPointW(touch);
+        r->ChangePivot();
+      }
+      counting = false;
+      ASSERT_EQ(allocations.load(), 0) << KindName(kinds[i]) << " tick " << tick;
+    }
+    child.timer.AdvanceCounter();
+  }
+}
+
+}  // namespace
