@@ -2,10 +2,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "rbmain/tests/robotstandins.h"
+#include "rbmain/tests/robotview.h"
 
 using namespace robottest;
 
@@ -31,9 +33,40 @@ void WalkTicks(benchmark::State& state) {
 }
 BENCHMARK(WalkTicks)->Arg(1)->Arg(20);
 
+// One view frame of 20 walking robots at 800 x 600, on the memory back
+// buffer (0) or on OpenGL (1).
+void RobotFrame(benchmark::State& state) {
+  GetSettings().RandomBase1stStep = 0;
+  RobotView view(800, 600, state.range(0) != 0);
+  if (!view.Open()) {
+    state.SkipWithError("no off-screen OpenGL");
+    return;
+  }
+  RobotClient client;
+  RobotChild child;
+  const Kind kinds[3] = {Kind::Bird, Kind::Human, Kind::Dinosaur};
+  for (int i = 0; i < 20; ++i) {
+    Bird_Man_Robot* r = CreateRobot(client, i, kinds[i % 3]);
+    r->LeftLegShift = Tdp((i % 5) * 1500.0, 0, (i / 5) * 1500.0, 1);
+    r->Setup();
+    r->PtRoboChild.Set(&child, 0);
+    r->GetBodyFlag().Set(RB_DRAW_MASS | RB_DRAW_DIRECTION | RB_DRAW_STEP);
+  }
+  for (int tick = 0; tick < 50; ++tick)
+    for (int i = 0; i < 20; ++i) client.RobotAt(i)->Step(child.timer);
+  view.Aim(vctr3(3000, 500, 2250, 1), vctr3(4000, 4000, -9000));
+  auto scene = [&](Display& d) {
+    for (int i = 0; i < 20; ++i) DrawBipedRobot(d, *static_cast<BipedRobot*>(client.RobotAt(i)));
+  };
+  for (auto _ : state) view.Frame(scene);
+}
+BENCHMARK(RobotFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // No display is needed: the views draw off screen.
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // Robots may write logs into the working folder.
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "robot_bench";
   std::filesystem::create_directories(dir);
