@@ -14,10 +14,6 @@ function(robot_add_gtest target)
   target_link_libraries(${target} PRIVATE ${T_LIBS} robot_testmain GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE ROBOT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TEST_DATA_DIR_DEFAULT="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  set(env "QT_QPA_PLATFORM=offscreen")
-  if(ROBOT_SANITIZE)
-    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
-  endif()
   if(T_XVFB)
     # Discovery and every test run go through xvfb-run.
     find_program(XVFB_RUN xvfb-run REQUIRED)
@@ -27,5 +23,5 @@ function(robot_add_gtest target)
   gtest_discover_tests(${target}
     TEST_PREFIX "${T_LABEL}."
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" ${serial})
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${serial})
 endfunction()
