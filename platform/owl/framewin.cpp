@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/owl/applicat.h"
 #include "platform/owl/cmdids.h"
@@ -446,25 +447,145 @@ void TDecoratedFrame::ShowMenuHint(UINT id) {
 
 // Layout window.
 
+TLayoutMetrics::TLayoutMetrics() {
+  X.MyEdge = lmLeft;
+  Y.MyEdge = lmTop;
+  Width.MyEdge = lmWidth;
+  Height.MyEdge = lmHeight;
+}
+
 TLayoutWindow::TLayoutWindow(TWindow* parent, const char* title, TModule* module) : TWindow(parent, title, module) {}
 
-void TLayoutWindow::SetChildRect(TWindow& child, const TRect& rect) {
-  for (auto& [w, r] : rects_)
-    if (w == &child) {
-      r = rect;
+void TLayoutWindow::SetChildLayoutMetrics(TWindow& child, const TLayoutMetrics& metrics) {
+  for (Entry& e : entries_)
+    if (e.child == &child) {
+      e.metrics = metrics;
       return;
     }
-  rects_.emplace_back(&child, rect);
+  entries_.push_back({&child, metrics, TRect()});
 }
 
-void TLayoutWindow::RemoveChildLayout(TWindow& child) {
-  rects_.erase(std::remove_if(rects_.begin(), rects_.end(), [&](const auto& e) { return e.first == &child; }),
-               rects_.end());
+bool TLayoutWindow::GetChildLayoutMetrics(TWindow& child, TLayoutMetrics& metrics) const {
+  for (const Entry& e : entries_)
+    if (e.child == &child) {
+      metrics = e.metrics;
+      return true;
+    }
+  return false;
 }
+
+bool TLayoutWindow::RemoveChildLayoutMetrics(TWindow& child) {
+  size_t before = entries_.size();
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.child == &child; }),
+                 entries_.end());
+  return entries_.size() != before;
+}
+
+TRect TLayoutWindow::ChildRect(TWindow& child) const {
+  for (const Entry& e : entries_)
+    if (e.child == &child) return e.rect;
+  return TRect();
+}
+
+namespace owl {
+namespace {
+
+// Edges and sizes of one child while it is solved; unset ones are unknown.
+struct Solving {
+  std::optional<int> edge[4];  // left, top, right, bottom
+  std::optional<int> size[2];  // width, height
+  bool Horizontal(int e) const { return e == lmLeft || e == lmRight || e == lmWidth; }
+  void Fill() {
+    for (int axis = 0; axis < 2; ++axis) {
+      auto& lo = edge[axis];
+      auto& hi = edge[axis + 2];
+      auto& sz = size[axis];
+      if (lo && hi && !sz) sz = *hi - *lo;
+      if (lo && sz && !hi) hi = *lo + *sz;
+      if (hi && sz && !lo) lo = *hi - *sz;
+    }
+  }
+};
+
+std::optional<int> Measure(const TRect& r, int which) {
+  switch (which) {
+    case lmLeft: return r.left;
+    case lmTop: return r.top;
+    case lmRight: return r.right;
+    case lmBottom: return r.bottom;
+    case lmWidth: return r.Width();
+    case lmHeight: return r.Height();
+    default: return std::nullopt;
+  }
+}
+
+std::optional<int> Measure(const Solving& s, int which) {
+  switch (which) {
+    case lmLeft: return s.edge[0];
+    case lmTop: return s.edge[1];
+    case lmRight: return s.edge[2];
+    case lmBottom: return s.edge[3];
+    case lmWidth: return s.size[0];
+    case lmHeight: return s.size[1];
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+}  // namespace owl
 
 void TLayoutWindow::Layout() {
-  for (auto& [w, r] : rects_)
-    if (w->HWindow) ::SetWindowPos(w->HWindow, nullptr, r.left, r.top, r.Width(), r.Height(), SWP_NOZORDER);
+  TRect parent(0, 0, ClientWidth(), ClientHeight());
+  for (Entry& e : entries_) {
+    owl::Solving s;
+    const TEdgeConstraint* cs[] = {&e.metrics.X, &e.metrics.Y, &e.metrics.Width, &e.metrics.Height};
+    // A size may refer to the child's own other size: a few passes settle it.
+    for (int pass = 0; pass < 3; ++pass) {
+      for (const TEdgeConstraint* c : cs) {
+        if (c->Relationship == lmAsIs) continue;
+        std::optional<int> ref;
+        if (c->Relationship == lmAbsolute) {
+          ref = 0;
+        } else if (c->RelWin == e.child) {
+          ref = owl::Measure(s, c->OtherEdge);
+        } else if (c->RelWin == lmParent) {
+          ref = owl::Measure(parent, c->OtherEdge);
+        } else {
+          for (const Entry& o : entries_)
+            if (o.child == c->RelWin) ref = owl::Measure(o.rect, c->OtherEdge);
+        }
+        if (!ref) continue;
+        int v = *ref;
+        switch (c->Relationship) {
+          case lmPercentOf: v = *ref * c->Value / 100; break;
+          case lmAbove: v = *ref - c->Value; break;
+          case lmBelow: v = *ref + c->Value; break;
+          case lmSameAs: v = *ref + c->Value; break;
+          case lmAbsolute: v = c->Value; break;
+          default: break;
+        }
+        switch (c->MyEdge) {
+          case lmLeft: s.edge[0] = v; break;
+          case lmTop: s.edge[1] = v; break;
+          case lmRight: s.edge[2] = v; break;
+          case lmBottom: s.edge[3] = v; break;
+          case lmWidth: s.size[0] = v; break;
+          case lmHeight: s.size[1] = v; break;
+          default: break;
+        }
+        s.Fill();
+      }
+    }
+    e.rect = TRect(s.edge[0].value_or(0), s.edge[1].value_or(0), s.edge[2].value_or(s.edge[0].value_or(0)),
+                   s.edge[3].value_or(s.edge[1].value_or(0)));
+    if (e.child->HWindow)
+      ::SetWindowPos(e.child->HWindow, nullptr, e.rect.left, e.rect.top, e.rect.Width(), e.rect.Height(), SWP_NOZORDER);
+  }
+}
+
+void TLayoutWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  Layout();
 }
 
 void TLayoutWindow::EvSize(UINT sizeType, TSize& size) {

@@ -97,17 +97,60 @@ class TDecoratedFrame : public TFrameWindow {
   std::vector<TWindow*> decorations_;
 };
 
-// The layout window of the print preview: a window whose children are
-// placed by explicit rectangles.
+// Layout metrics: each edge or size of a child is tied to an edge or size of
+// its parent (lmParent) or of a sibling laid out before it.
+enum TEdge { lmLeft, lmTop, lmRight, lmBottom, lmCenter };
+enum TWidthHeight { lmWidth = lmCenter + 1, lmHeight };
+enum TRelationship { lmAsIs, lmPercentOf, lmAbove, lmLeftOf = lmAbove, lmBelow, lmRightOf = lmBelow, lmSameAs,
+                     lmAbsolute };
+constexpr TWindow* lmParent = nullptr;
+
+struct TEdgeConstraint {
+  TWindow* RelWin = nullptr;
+  int MyEdge = lmLeft;
+  TRelationship Relationship = lmAsIs;
+  int OtherEdge = lmLeft;
+  int Value = 0;  // a margin, a size or a percentage
+
+  void Set(int myEdge, TRelationship rel, TWindow* otherWin, int otherEdge, int value = 0) {
+    MyEdge = myEdge;
+    Relationship = rel;
+    RelWin = otherWin;
+    OtherEdge = otherEdge;
+    Value = value;
+  }
+  void Absolute(int myEdge, int value) { Set(myEdge, lmAbsolute, nullptr, myEdge, value); }
+  void PercentOf(TWindow* otherWin, int percent, int otherEdge) { Set(MyEdge, lmPercentOf, otherWin, otherEdge, percent); }
+  void SameAs(TWindow* otherWin, int edge) { Set(MyEdge, lmSameAs, otherWin, edge, 0); }
+};
+
+struct TLayoutMetrics {
+  TLayoutMetrics();
+  TEdgeConstraint X;       // lmLeft, lmCenter or lmRight
+  TEdgeConstraint Y;       // lmTop, lmCenter or lmBottom
+  TEdgeConstraint Width;   // lmWidth or a horizontal edge
+  TEdgeConstraint Height;  // lmHeight or a vertical edge
+};
+
+// The layout window of the print preview: its children are placed by their
+// metrics whenever it is laid out or resized.
 class TLayoutWindow : public TWindow {
  public:
   explicit TLayoutWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
-  // Places the child at the rectangle (client coordinates) when laid out.
-  void SetChildRect(TWindow& child, const TRect& rect);
-  void RemoveChildLayout(TWindow& child);
+  void SetChildLayoutMetrics(TWindow& child, const TLayoutMetrics& metrics);
+  bool GetChildLayoutMetrics(TWindow& child, TLayoutMetrics& metrics) const;
+  bool RemoveChildLayoutMetrics(TWindow& child);
+  // Places every child with metrics; the computed rectangle of a child.
   void Layout();
+  TRect ChildRect(TWindow& child) const;
   void EvSize(UINT sizeType, TSize& size) override;
+  void SetupWindow() override;
 
  private:
-  std::vector<std::pair<TWindow*, TRect>> rects_;
+  struct Entry {
+    TWindow* child;
+    TLayoutMetrics metrics;
+    TRect rect;
+  };
+  std::vector<Entry> entries_;
 };

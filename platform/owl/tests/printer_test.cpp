@@ -108,14 +108,30 @@ class Preview : public TDecoratedFrame {
         dc_(printer.GetSetup()),
         extent_(dc_.GetPageSize()) {
     page = new TPreviewPage(layout_, pages, dc_, extent_, 2);
+    spare = new TWindow(layout_);
   }
   void SetupWindow() override {
     TDecoratedFrame::SetupWindow();
-    layout_->SetChildRect(*page, TRect(15, 15, 15 + 105, 15 + 148));
+    // The preview's page: 15 from the client's left, top and bottom; the
+    // width in proportion to the page's own height.
+    TLayoutMetrics m;
+    m.X.Set(lmLeft, lmRightOf, lmParent, lmLeft, 15);
+    m.Y.Set(lmTop, lmBelow, lmParent, lmTop, 15);
+    m.Height.Set(lmBottom, lmAbove, lmParent, lmBottom, 15);
+    m.Width.PercentOf(page, extent_.cx * 95 / extent_.cy, lmHeight);
+    layout_->SetChildLayoutMetrics(*page, m);
+    TLayoutMetrics second;
+    second.X.Set(lmLeft, lmRightOf, page, lmRight, 30);
+    second.Y.SameAs(page, lmTop);
+    second.Width.SameAs(page, lmWidth);
+    second.Height.SameAs(page, lmHeight);
+    layout_->SetChildLayoutMetrics(*spare, second);
     layout_->Layout();
   }
   void EvClose() override { GetApplication()->EndModal(IDCANCEL); }
   TPreviewPage* page;
+  TWindow* spare;
+  TLayoutWindow* Layout() const { return layout_; }
 
  private:
   TLayoutWindow* layout_;
@@ -141,6 +157,15 @@ TEST_F(Printing, PreviewShowsAPageAndClosesItsLoop) {
     w.PostMessage(WM_CLOSE);
   });
   EXPECT_EQ(app.BeginModal(preview), IDCANCEL);
+  TRect first = preview->Layout()->ChildRect(*preview->page);
+  TRect other = preview->Layout()->ChildRect(*preview->spare);
+  EXPECT_EQ(first.left, 15);
+  EXPECT_EQ(first.top, 15);
+  EXPECT_EQ(first.bottom, preview->Layout()->ClientHeight() - 15);
+  EXPECT_NEAR(first.Width(), first.Height() * 67 / 100, 1);  // A4: 95 * 210 / 297 percent
+  EXPECT_EQ(other.left, first.right + 30);
+  EXPECT_EQ(other.top, first.top);
+  EXPECT_EQ(other.Size(), first.Size());
   EXPECT_TRUE(painted);
   ASSERT_FALSE(pages.calls.empty());
   for (const std::string& c : pages.calls) EXPECT_TRUE(c == "params" || c == "page 2") << c;
