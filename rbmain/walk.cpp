@@ -412,7 +412,7 @@ vctr3 Walk::GetTouchPointW(double margin, vctr3* touchToCenter, vctr3* center) {
 vctr3 Walk::PeekTouchPointW(double margin) { return Foothold(margin, false, nullptr, nullptr); }
 
 vctr3 Walk::PivotTarget() {
-  vctr3 t = PeekTouchPointW(1.0);
+  vctr3 t = GetTouchPointW(1.0);
   t.y = GetHeight(t);
   return t;
 }

@@ -124,7 +124,8 @@ class Walk : public cCycleTime {
   virtual int32_t ResetLegFlags() = 0;
   // The window of the robot's control box; null when it has none.
   virtual HWND GetControlDialog() = 0;
-  // The body frame and the free hip point (world) for the sagittal test.
+  // The body frame and the free hip point in body coordinates, for the
+  // sagittal test.
   virtual matrix44 GetBodyMatrix() = 0;
   virtual vctr3 GetFreeClotchPoint() = 0;
   virtual Walk* GetRobot() = 0;

@@ -131,6 +131,9 @@ uint32_t Walk::StartCommandFile() {
 uint32_t Walk::AdvanceCommandFile() {
   if (State & STT_LOADFILEFIRST) {
     State &= ~STT_LOADFILEFIRST;
+    // Parsed again: since the start, state updates have put their own
+    // foothold in the touch point and a forced order may have taken the word.
+    if (CommandLineAct) return ParseCommandLine(CommandLineAct.get());
     return Order;
   }
   Order = ORD_NOORD;

@@ -159,7 +159,7 @@ int Walk::ShowOrderText() {
       break;
     case ORD_TOUCHDOWN:
       text = "TOUCH DOWN";
-      vect << PeekTouchPointW(1.0);
+      vect << GetTouchPointW(1.0);
       break;
     case ORD_TOUCHUP:
       text = "TOUCH UP";

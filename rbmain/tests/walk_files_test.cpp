@@ -262,6 +262,35 @@ TEST_F(CommandFileTest, HandWrittenFileIsReplayedOnTime) {
   EXPECT_EQ(robot->Order, ORD_LIFT);
 }
 
+TEST_F(CommandFileTest, FirstLineCarriesItsArgumentsIntoItsTick) {
+  // Between the start and the first tick the state update computes its own
+  // foothold, and a forced order may take the order word.
+  struct Case {
+    const char* first;
+    bool forced;
+  } cases[] = {{"ORD_CHANGEPIVOT\t3\t100\t0.0625\t0\t5\t0\t7\t1", false},
+               {"ORD_CHANGEPIVOT\t3\t100\t0.0625\t0\t5\t0\t7\t1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.forced);
+    robottest::WriteFile("first.wcm", std::string("x\nWALKSTARTMARK\n") + c.first + "\nORD_RESET\t9\t100\t0.0625\t0");
+    client.DeleteAllRobots();
+    TestRobot* robot = AddRobot();
+    child.timer.SetMode(1);
+    ASSERT_TRUE(client.OpenWalkCommandFile("first.wcm"));
+    if (c.forced) {
+      robot->ForceOrder(ORD_LIFT);
+      child.Frame(*robot);
+      EXPECT_EQ(robot->Act & ACT_MOVING, ACT_LIFT);
+    }
+    const int changes = robot->pivotChanges;
+    child.Frame(*robot);
+    EXPECT_EQ(robot->pivotChanges, changes + 1);
+    EXPECT_EQ(Vec(robot->GetPivotFootPoint()), Vec(vctr3(5, 0, 7)));
+    // The forced lift is not taken a second time.
+    EXPECT_EQ(robot->Order, ORD_CHANGEPIVOT);
+  }
+}
+
 TEST_F(CommandFileTest, YesAtTheEndHandsTheWalkToItsRule) {
   robottest::WriteFile("short.wcm",
                        "x\nWALKSTARTMARK\nORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n"

@@ -84,6 +84,33 @@ TEST_F(OrderTextTest, TextsByOrder) {
   EXPECT_EQ(window.received.size(), n);
 }
 
+TEST_F(OrderTextTest, FootholdTextsTakeTheFullReach) {
+  // Out of reach for both margins, so each gives its own corrected foothold.
+  robot->reach = 705;
+  robot->ReachMargin = 0.5;
+  robot->Direction = vctr3(0, 0, 0);
+  robot->State = STT_TOUCHING_PIVOT;
+  const vctr3 full = robot->PeekTouchPointW(1.0);
+  ASSERT_NE(Vec(full), Vec(robot->PeekTouchPointW(0.5)));
+  struct Case {
+    uint32_t order;
+    const char* text;
+  } cases[] = {{ORD_TOUCHDOWN, "TOUCH DOWN"}, {ORD_CHANGEPIVOT, "CHANGE PIVOT"}, {ORD_JUMPDOWN, "LANDING"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    robot->TouchPoint = vctr3(9, 9, 9);
+    robot->OverLegArea = false;
+    robot->Order = c.order;
+    robot->ShowOrderText();
+    ASSERT_FALSE(window.received.empty());
+    EXPECT_EQ(window.received.back().order, c.text);
+    EXPECT_EQ(window.received.back().vect, Vec(full));
+    // The foothold is computed as the walk's own: touch point and mark.
+    EXPECT_EQ(Vec(robot->TouchPoint), Vec(full));
+    EXPECT_TRUE(robot->OverLegArea);
+  }
+}
+
 TEST_F(OrderTextTest, InFlightEveryTickSaysJump) {
   robot->State = STT_JUMPING;
   robot->Order = ORD_LIFT;
