@@ -37,7 +37,11 @@ Display& MPAreaEx::Draw(Display& display) {
   const int32_t mode = Mode.Get();
   auto box = [&](const vctr3& edges) {
     HighSpeedCube cube(PColor(colour), W, edges);
-    display << cube;
+    // The renderer's own box is solid and would hide the robot inside.
+    if (display.IsOpenGL())
+      display.BoxDraw(cube, cube.GetCorners());
+    else
+      display << cube;
   };
   const vctr3 dx(S.x, 0, 0), dy(0, S.y, 0), dz(0, 0, S.z);
   if (mode & MPA_SQUARECUBE) {

@@ -1,5 +1,7 @@
 // The mass-point area's drawing: the shape's primitives, the out colours
 // and the area's own colour afterwards.
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ class RecordingDisplay : public Display {
   }
   bool PolyEllipseY(const vctr3& c, const vctr3& d, const double& r, const double& a) override {
     calls.push_back("ellipse " + Vec(c) + " " + Vec(d) + " " + std::to_string(r) + " " + std::to_string(a));
+    return true;
+  }
+  bool OglPiller(const vctr3*) override {
+    calls.push_back("solid");
     return true;
   }
   std::vector<std::string> calls;
@@ -85,6 +91,47 @@ TEST_F(AreaDrawTest, CurvedShapes) {
     area.Mode = c.shape | MPA_MASSPOINT;
     EXPECT_EQ(&area.Draw(display), &display);
     EXPECT_EQ(display.calls, c.calls);
+  }
+}
+
+TEST_F(AreaDrawTest, BoxShapesAreTheirTwelveEdgesOnOpenGL) {
+  struct Case {
+    int32_t shape;
+    vctr3 half;  // half edge lengths of the drawn box
+  } cases[] = {{MPA_SQUARECUBE, vctr3(40, 40, 40)},
+               {MPA_CUBE, vctr3(40, 30, 20)},
+               {MPA_SQUARE, vctr3(40, 0, 40)},
+               {MPA_RECT, vctr3(40, 0, 20)}};
+  const std::string own = Sel(GetSettings().ColorMpSafe);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    area.Mode = c.shape | MPA_MASSPOINT;
+    RecordingDisplay gl(true);
+    area.Draw(gl);
+    std::vector<vctr3> ends;
+    for (const std::string& call : gl.calls) {
+      EXPECT_NE(call, "solid");
+      if (call.rfind("ogl ", 0) != 0) continue;
+      std::istringstream in(call.substr(4));
+      vctr3 a, b;
+      in >> a >> b;
+      ends.push_back(a);
+      ends.push_back(b);
+    }
+    ASSERT_EQ(ends.size(), 24u);
+    // Every edge runs between two corners of the box about W, along one axis.
+    for (size_t i = 0; i < ends.size(); i += 2) {
+      const vctr3 d = ends[i] - ends[i + 1];
+      const int axes = (d.x != 0) + (d.y != 0) + (d.z != 0);
+      EXPECT_LE(axes, 1);
+      for (const vctr3& e : {ends[i], ends[i + 1]}) {
+        EXPECT_DOUBLE_EQ(std::fabs(e.x - W.x), c.half.x);
+        EXPECT_DOUBLE_EQ(std::fabs(e.y - W.y), c.half.y);
+        EXPECT_DOUBLE_EQ(std::fabs(e.z - W.z), c.half.z);
+      }
+    }
+    EXPECT_EQ(gl.calls.front(), own);
+    EXPECT_EQ(gl.calls.back(), "restore");
   }
 }
 
