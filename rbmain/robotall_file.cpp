@@ -55,8 +55,7 @@ int BipedRobot::FileLoad(const char* fileName) {
   if (opened) {
     LoadData(*in, fileName);
     in.reset();
-    Walk::Reset();
-    Setup();
+    OrderReset(false);
   } else {
     CannotOpen("BipedRobot::FileLoad");
   }
