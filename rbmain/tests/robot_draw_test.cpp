@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "diagnostics/harlic.h"
 #include "rbmain/tests/robotpng.h"
 #include "rbmain/tests/robottestkit.h"
 #include "rbmain/tests/robotview.h"
@@ -111,6 +112,60 @@ INSTANTIATE_TEST_SUITE_P(BackEnds, RobotDrawTest, ::testing::Values(false, true)
 TEST_F(RobotTest, HeightsAboveFiftyAreCompressed) {
   const double cases[][2] = {{0, 0}, {50, 50}, {60, 60}, {72, 70}, {86.4, 80}, {-72, -70}, {-30, -30}};
   for (const auto& c : cases) EXPECT_NEAR(CompressHeight(c[0]), c[1], 1e-9) << c[0];
+}
+
+}  // namespace
+
+namespace {
+
+// Balls counted as the ellipses a recording context receives.
+class RobotBallTest : public RobotTest {
+ protected:
+  void SetUp() override {
+    RobotTest::SetUp();
+    *DebagBoxFlag() = 0;
+    ASSERT_TRUE(d.Init(nullptr));
+    d.setScreen(400);
+    d.SetEyeLook(vctr3(0, 500, -4000), vctr3(0, 500, 0), 0);
+    dc = platform::CreateRecordingDC(400, 300);
+    d.SetHDC(dc);
+  }
+  void TearDown() override {
+    DeleteDC(dc);
+    RobotTest::TearDown();
+  }
+  int Ellipses(BipedRobot& r, int32_t bits) {
+    platform::ClearRecorded(dc);
+    r.GetBodyFlag().Clear(RB_DRAW_MASS | RB_DRAW_LEGMASS | RB_DRAW_BODYMASS | RB_DRAW_PARTMASS);
+    r.GetBodyFlag().Set(bits);
+    DrawBipedRobot(d, r);
+    int n = 0;
+    for (const auto& c : platform::Recorded(dc)) n += c.name == "Ellipse";
+    return n;
+  }
+  Display d;
+  HDC dc = nullptr;
+};
+
+TEST_F(RobotBallTest, OneBallPerMassButNoneForAMassOfOneOrLess) {
+  RobotClient client;
+  Bird_Man_Robot* human = CreateRobot(client, 0, Kind::Human);
+  const int plain = Ellipses(*human, 0);
+  EXPECT_EQ(Ellipses(*human, RB_DRAW_MASS) - plain, 1);
+  EXPECT_EQ(Ellipses(*human, RB_DRAW_LEGMASS) - plain, 2);
+  EXPECT_EQ(Ellipses(*human, RB_DRAW_BODYMASS) - plain, 1);
+  // Links 0 and 1 of each leg; the 1 g stub at the hip has no ball.
+  EXPECT_EQ(Ellipses(*human, RB_DRAW_PARTMASS) - plain, 4);
+
+  // A dinosaur without its tubes shows no legs or body, but its balls.
+  Bird_Man_Robot* dino = CreateRobot(client, 1, Kind::Dinosaur);
+  dino->BioLegL.Delete();
+  EXPECT_EQ(Ellipses(*dino, 0), 0);
+  int lines = 0;
+  for (const auto& c : platform::Recorded(dc)) lines += c.name == "LineTo" || c.name == "Polyline";
+  EXPECT_EQ(lines, 0);
+  EXPECT_EQ(Ellipses(*dino, RB_DRAW_MASS), 1);
+  EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
 }  // namespace
