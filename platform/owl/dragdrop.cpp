@@ -34,7 +34,7 @@ std::set<HWND>& Accepting() {
 
 class DropFilter : public QObject {
  public:
-  explicit DropFilter(HWND hwnd) : hwnd_(hwnd) {}
+  DropFilter(HWND hwnd, QObject* parent) : QObject(parent), hwnd_(hwnd) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -101,7 +101,7 @@ void DragAcceptFiles(HWND hwnd, BOOL accept) {
   if (QWidget* w = owl::WidgetOf(hwnd)) {
     w->setAcceptDrops(accept != FALSE);
     if (accept && !w->findChild<owl::DropFilter*>(QString(), Qt::FindDirectChildrenOnly))
-      w->installEventFilter(new owl::DropFilter(hwnd));
+      w->installEventFilter(new owl::DropFilter(hwnd, w));
   }
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -48,9 +47,14 @@ class Pages : public TPrintout {
 };
 
 int PdfPages(const std::string& path) {
+  // Page objects, not the page tree ("/Type /Pages").
   std::string pdf = robottest::ReadFile(path);
-  std::regex page("/Type\\s*/Page[^s]");
-  return static_cast<int>(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), page), std::sregex_iterator()));
+  int pages = 0;
+  for (size_t at = pdf.find("/Type"); at != std::string::npos; at = pdf.find("/Type", at + 1)) {
+    size_t name = pdf.find_first_not_of(" \r\n", at + 5);
+    if (name != std::string::npos && pdf.compare(name, 5, "/Page") == 0 && pdf.compare(name, 6, "/Pages") != 0) ++pages;
+  }
+  return pages;
 }
 
 class Printing : public ::testing::Test {
@@ -103,9 +107,9 @@ TEST_F(Printing, PageRangeAndCancel) {
 
 class Preview : public TDecoratedFrame {
  public:
-  Preview(TPrinter& printer, Pages& pages)
-      : TDecoratedFrame(nullptr, "印刷プレビュー", layout_ = new TLayoutWindow(nullptr)),
-        dc_(printer.GetSetup()),
+  Preview(TPrinter& printer, Pages& pages) : Preview(printer, pages, new TLayoutWindow(nullptr)) {}
+  Preview(TPrinter& printer, Pages& pages, TLayoutWindow* layout)
+      : TDecoratedFrame(nullptr, "印刷プレビュー", layout), layout_(layout), dc_(printer.GetSetup()),
         extent_(dc_.GetPageSize()) {
     page = new TPreviewPage(layout_, pages, dc_, extent_, 2);
     spare = new TWindow(layout_);
