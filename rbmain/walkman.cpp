@@ -143,6 +143,8 @@ void InterfaceRobotClient::CloseCommandFile() { CommandFile.reset(); }
 
 std::istream* InterfaceRobotClient::SeekStartMark() {
   if (!CommandFile) return nullptr;
+  // A Cancel in an earlier file must not hide a missing start mark.
+  ResetSkip();
   CommandFile->clear();
   SearchWord(*CommandFile, CommandFileName.c_str(), GetSettings().RoboWalkFileStart);
   return CommandFile.get();

@@ -291,6 +291,22 @@ TEST_F(CommandFileTest, FirstLineCarriesItsArgumentsIntoItsTick) {
   }
 }
 
+TEST_F(CommandFileTest, MissingStartMarkIsReportedAfterAnEarlierCancel) {
+  // A Cancel while another file was read leaves the keyword reader skipping.
+  std::istringstream other("x\n");
+  double v = 0;
+  robottest::Boxes().Push(IDCANCEL);
+  GetData(other, "other.wpr", "Missing", v, 1.0, 0.0, 2.0);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+
+  robottest::WriteFile("nomark.wcm", "x\nno mark here\nORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800");
+  AddRobot();
+  robottest::Boxes().Push(IDOK);
+  client.OpenWalkCommandFile("nomark.wcm");
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 2u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[1].caption, std::string(GetSettings().RoboWalkFileStart));
+}
+
 TEST_F(CommandFileTest, YesAtTheEndHandsTheWalkToItsRule) {
   robottest::WriteFile("short.wcm",
                        "x\nWALKSTARTMARK\nORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n"
