@@ -126,6 +126,37 @@ TEST_F(WalkCycleTest, ContactBitsFollowTheFeet) {
   EXPECT_FALSE(robot->State & STT_JUMPING);
 }
 
+TEST_F(WalkCycleTest, ContactWord) {
+  // The plane holds the body's x and y axes' tips and the pivot foot
+  // (0, 0, -100); the free hip is at (0, 800, 100). A heading of 200 to the
+  // right moves the foothold from (0, 0, 0) to (0, 0, -200), across it.
+  struct Case {
+    uint32_t mode;
+    double vy;
+    double heading;
+    uint32_t contact;
+  } cases[] = {{0, 10, 0, 1 | 4},
+               {0, -10, 0, 2 | 4},
+               {0, 0, 200, 4},
+               {RULE_SAGITTAL, 0, 0, 4},
+               {RULE_SAGITTAL, 0, 200, 4 | 8},
+               {RULE_SAGITTAL, -10, 200, 2 | 4 | 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.vy << " " << c.heading);
+    auto robot = MakeRobot();
+    robot->Mode = c.mode;
+    robot->velocity = vctr3(0, c.vy, 0);
+    robot->Direction = vctr3(0, 0, c.heading);
+    robot->UpdateState(true);
+    EXPECT_EQ(robot->Contact, c.contact);
+  }
+  // Only the pivot foot in the air: no bit 4.
+  auto robot = MakeRobot();
+  robot->pivotFoot.y = 5;
+  robot->UpdateState(true);
+  EXPECT_EQ(robot->Contact, 0u);
+}
+
 TEST_F(WalkCycleTest, PivotLandingUnderLandingEventJumpsDown) {
   auto robot = MakeRobot();
   robot->Mode |= RULE_LANDINGEVENT;
