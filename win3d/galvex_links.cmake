@@ -7,4 +7,6 @@ target_link_libraries(galvex PUBLIC harlic quenda vector winbase winwindow wingd
 # The renderer's test object needs an X display: its test runs under xvfb-run.
 robot_add_gtest(galvex_teapot_tests LABEL galvex SOURCES ${CMAKE_SOURCE_DIR}/ogl/tests/teapot_xvfb.cpp LIBS galvex
                 XVFB)
-target_link_libraries(galvex PUBLIC winwing)
+# The test programs (made after this file) use the WinG emulation.
+cmake_language(DEFER CALL target_link_libraries galvex_win3d_tests PRIVATE winwing)
+cmake_language(DEFER CALL target_link_libraries galvex_ogl_tests PRIVATE winwing)
