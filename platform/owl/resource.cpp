@@ -1,5 +1,8 @@
 #include "platform/owl/resource.h"
 
+#include "platform/base/module.h"
+#include "platform/owl/menu.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -61,6 +64,23 @@ const Face* FindFace(const TResId& id) { return Lookup(T().faces, id.Key()); }
 }  // namespace owl
 
 TModule::TModule(const char* name, HINSTANCE instance) : name_(name ? name : ""), instance_(instance) {}
+
+TModule::TModule(const char* name, bool shouldLoad, bool) : name_(name ? name : ""), instance_(nullptr) {
+  if (shouldLoad && name) {
+    instance_ = LoadLibrary(name);
+    loaded_ = instance_ != nullptr;
+  }
+}
+
+TModule::~TModule() {
+  if (loaded_) FreeLibrary(instance_);
+}
+
+FARPROC TModule::GetProcAddress(const char* procName) const {
+  return instance_ ? ::GetProcAddress(instance_, procName) : nullptr;
+}
+
+HMENU TModule::LoadMenu(const TResId& id) const { return ::LoadMenu(instance_, id); }
 
 int TModule::LoadString(UINT id, char* buffer, int size) const { return ::LoadString(instance_, id, buffer, size); }
 

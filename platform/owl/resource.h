@@ -146,7 +146,14 @@ const Face* FindFace(const TResId& id);
 class TModule {
  public:
   explicit TModule(const char* name = nullptr, HINSTANCE instance = nullptr);
-  virtual ~TModule() = default;
+  // A module of a library loaded by name (LoadLibrary) when shouldLoad;
+  // GetInstance is null when it could not be loaded.
+  TModule(const char* name, bool shouldLoad, bool mustLoad = false);
+  virtual ~TModule();
+  TModule(const TModule&) = delete;
+  TModule& operator=(const TModule&) = delete;
+  FARPROC GetProcAddress(const char* procName) const;
+  HMENU LoadMenu(const TResId& id) const;
   const char* GetName() const { return name_.c_str(); }
   void SetName(const char* name) { name_ = name ? name : ""; }
   HINSTANCE GetInstance() const { return instance_; }
@@ -161,6 +168,7 @@ class TModule {
  private:
   std::string name_;
   HINSTANCE instance_;
+  bool loaded_ = false;
 };
 
 // The module of the running program.

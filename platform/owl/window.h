@@ -89,6 +89,10 @@ class TWindow : public virtual owl::TEventHandler, public platform::WindowObject
   bool IsAutoCreate() const { return autoCreate_; }
   bool IsCondemned() const { return condemned_; }
 
+  // Transfer buffers take no part here: the calls are accepted.
+  enum TTransferDirection { tdGetData, tdSetData, tdSizeData };
+  virtual unsigned TransferData(TTransferDirection) { return 0; }
+
   // Painting: the default WM_PAINT handler calls Paint with a DC on the
   // window's surface.
   virtual void Paint(TDC& dc, bool erase, TRect& rect);

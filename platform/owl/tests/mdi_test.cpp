@@ -86,7 +86,7 @@ class App : public TApplication {
   void CmC() { calls.push_back("app:C"); }
   void CmLang() {
     english = !english;
-    GetMainWindow()->SetMenu(LoadMenu(nullptr, MAKEINTRESOURCE(english ? MenuEn : MenuJa)));
+    GetMainWindow()->SetMenu(LoadMenu(english ? MenuEn : MenuJa));
     GetMainWindow()->DrawMenuBar();
   }
   DECLARE_RESPONSE_TABLE(App);

@@ -51,3 +51,13 @@ TEST(Resources, StringsAndNamedIds) {
   EXPECT_EQ(TResId(MAKEINTRESOURCE(24508)).GetInt(), 24508);
   EXPECT_EQ(TResId(24508).Key(), "#24508");
 }
+
+TEST(Resources, ModulesOfLoadedLibraries) {
+  TModule gl("OPENGL32.DLL", true, true);
+  ASSERT_NE(gl.GetInstance(), nullptr);
+  EXPECT_NE(gl.GetProcAddress("glClear"), nullptr);
+  EXPECT_EQ(gl.GetProcAddress("noSuchFunction"), nullptr);
+  TModule none("no-such-library.dll", true, false);
+  EXPECT_EQ(none.GetInstance(), nullptr);
+  EXPECT_EQ(none.GetProcAddress("glClear"), nullptr);
+}
