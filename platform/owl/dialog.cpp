@@ -74,6 +74,14 @@ QWidget* TDialog::MakeHost(QWidget* parent) {
   return d;
 }
 
+TControl* TDialog::Unbuilt(int id) const {
+  // Labels often share one id: each item takes a control of its own.
+  for (TWindow* c : Children())
+    if (auto* control = dynamic_cast<TControl*>(c); control && control->GetId() == id && !control->HWindow)
+      return control;
+  return nullptr;
+}
+
 bool TDialog::Build() {
   const owl::DialogTemplate* t = GetTemplate();
   auto* host = qobject_cast<QDialog*>(owl::WidgetOf(HWindow));
@@ -110,7 +118,7 @@ bool TDialog::Build() {
         continue;
       }
       const owl::DialogItem& item = **it;
-      auto* c = dynamic_cast<TControl*>(ChildWithId(item.Id));
+      TControl* c = Unbuilt(item.Id);
       if (!c) c = owl::MakeControl(this, item);
       else c->SetItem(item);
       place(c, item);
@@ -120,8 +128,7 @@ bool TDialog::Build() {
     if (boxes.size() == before) break;  // a cycle of boxes: the rest sit in the dialog
   }
   for (const owl::DialogItem* item : others) {
-    TWindow* bound = ChildWithId(item->Id);
-    auto* c = dynamic_cast<TControl*>(bound);
+    TControl* c = Unbuilt(item->Id);
     if (!c) c = owl::MakeControl(this, *item);
     else c->SetItem(*item);
     place(c, *item);

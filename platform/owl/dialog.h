@@ -51,6 +51,8 @@ class TDialog : public TWindow {
 
  private:
   bool Build();
+  // The program's control for an item that is not built yet.
+  TControl* Unbuilt(int id) const;
 
   DECLARE_RESPONSE_TABLE(TDialog);
 };

@@ -35,6 +35,8 @@ void RegisterTemplate() {
                                 9,
                                 {
                                     {IdLabel, owl::Ctl::Static, "名前", 0, 0, 0},
+                                    {-1, owl::Ctl::Static, "値", 0, 1, 0},
+                                    {-1, owl::Ctl::Static, "単位", 0, 1, 2},
                                     {IdName, owl::Ctl::Edit, "robot", 0, 0, 1},
                                     {IdValue, owl::Ctl::Edit, "", 0, 1, 1},
                                     {IdModes, owl::Ctl::GroupBox, "速さ", 0, 2, 0, 1, 2},
@@ -115,6 +117,10 @@ TEST_F(Dialogs, TemplateControlsNotifyTheirHandlersById) {
   char label[16];
   GetDlgItemText(d->HWindow, IdLabel, label, sizeof label);
   EXPECT_STREQ(label, "名前");
+  std::vector<std::string> labels;  // items sharing an id each get a control
+  for (TWindow* c : d->Children())
+    if (c->GetId() == -1 && c->IsWindow()) labels.push_back(static_cast<TStatic*>(c)->GetText());
+  EXPECT_EQ(labels, (std::vector<std::string>{"値", "単位"}));
 
   WidgetOfControl<QPushButton>(d->GetControl(IdGo))->click();
   QTest::keyClicks(WidgetOfControl<QLineEdit>(d->value), "12");
