@@ -1,6 +1,6 @@
 // The robot parameter file: what a default bird writes, round trips of the
 // three kinds, the type question, failures and the load log.
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +18,19 @@ std::vector<std::string> Lines(const std::string& text) {
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
+}
+
+// The calendar time as ctime writes it: "Thu Dec 17 01:07:02 2026".
+bool IsTimeLine(const std::string& t) {
+  const char* form = "aaa aaa 99 99:99:99 9999";
+  if (t.size() != 24) return false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    const char f = form[i];
+    const bool ok = std::isalpha(static_cast<unsigned char>(f)) ? std::isalpha(c) : f == '9' ? (std::isdigit(c) || (i == 8 && c == ' ')) : c == f;
+    if (!ok) return false;
+  }
+  return true;
 }
 
 // A file as written, with its time line taken out.
@@ -52,8 +65,7 @@ TEST_F(RobotFileTest, DefaultBirdWritesItsLinesExactly) {
   ASSERT_STREQ(r->FileSave("bird.rbt"), "bird.rbt");
   const std::string text = ReadFile("bird.rbt");
   EXPECT_EQ(WithoutTime(text), ReadFile(std::string(TEST_DATA_DIR) + "/robot_default_bird.rbt"));
-  EXPECT_TRUE(std::regex_match(Lines(text)[3], std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\\d \\d\\d:\\d\\d:\\d\\d \\d{4}")))
-      << Lines(text)[3];
+  EXPECT_TRUE(IsTimeLine(Lines(text)[3])) << Lines(text)[3];
   EXPECT_NE(text.back(), '\n');
 
   // No name: the default name, which is also the first line.
@@ -252,7 +264,7 @@ TEST_F(RobotFileTest, LoadLogNamesEachLoadedFile) {
   SetChkMode(mode);
   const std::vector<std::string> log = Lines(ReadFile("robofile.txt"));
   ASSERT_EQ(log.size(), 3u);
-  EXPECT_TRUE(std::regex_match(log[0], std::regex("[A-Z][a-z]{2} [A-Z][a-z]{2} .* \\d{4}"))) << log[0];
+  EXPECT_TRUE(IsTimeLine(log[0])) << log[0];
   EXPECT_EQ(log[1], "");
   EXPECT_EQ(log[2], "two.rbt");
 }
