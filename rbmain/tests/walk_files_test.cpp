@@ -331,6 +331,35 @@ TEST_F(CommandFileTest, YesAtTheEndHandsTheWalkToItsRule) {
   EXPECT_EQ(robot->Order, ORD_APPROACH);
 }
 
+TEST_F(CommandFileTest, QuestionAskedOnceAtATime) {
+  // A second walk reaches the end of the file while the first one's
+  // question is still open.
+  struct NestingChild : TestChild {
+    int MessageBox(const char* text, const char* caption, UINT type) override {
+      if (other) {
+        Walk* w = other;
+        other = nullptr;
+        w->AskContinueAtFileEnd();
+      }
+      return TestChild::MessageBox(text, caption, type);
+    }
+    Walk* other = nullptr;
+  } view;
+  TestRobot first(&client), second(&client);
+  first.PtRoboChild.Set(&view, 0);
+  second.PtRoboChild.Set(&view, 0);
+  view.other = &second;
+  robottest::Boxes().Push(IDYES);
+  first.AskContinueAtFileEnd();
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].style, static_cast<UINT>(MB_YESNO | MB_SYSTEMMODAL));
+  EXPECT_EQ(second.Order, ORD_RESET);  // counted as No
+  EXPECT_NE(first.Order, ORD_RESET);
+  // Each call held the view around its question.
+  EXPECT_EQ(view.holds, view.unholds);
+  EXPECT_GE(view.holds, 2);
+}
+
 TEST_F(CommandFileTest, OrderWords) {
   struct Case {
     const char* line;
