@@ -10,14 +10,14 @@ namespace {
 
 constexpr const char* kSrc = "win3d\\dish";
 constexpr double kTurn = 6.283185307;
-long dishDebug = 0;
+int32_t dishDebug = 0;
 
 // Rim failures come from drawing every frame: recorded without a box.
 #define QUIET(text) HarlicReportAt(DBGBOX_NOBOX, kSrc, __LINE__, (text))
 
 }  // namespace
 
-long SetDbgFlag(const long& v) { return dishDebug = v; }
+int32_t SetDbgFlag(const int32_t& v) { return dishDebug = v; }
 
 Dish::Dish(PColor c) : PColor(c) {}
 

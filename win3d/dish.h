@@ -56,7 +56,7 @@ class Dish : public PColor {
 };
 
 // The library's process-wide dish debug word.
-long SetDbgFlag(const long& v);
+int32_t SetDbgFlag(const int32_t& v);
 
 class Dish_Contener : public PColor {
  public:
@@ -104,26 +104,26 @@ constexpr int32_t DRUM_DRAWN = 0x8000;
 
 class Drum : public PColor {
  public:
-  Drum(const PColor& c, Dish& base, Dish& top, long f);
-  Drum(const PColor& c, Dish& d, const vctri& offset, long f);
-  Drum(const PColor& c, Dish& d, const vctra& c2, long f);
-  Drum(const PColor& c, Dish& d, const double& h, long f);
+  Drum(const PColor& c, Dish& base, Dish& top, int32_t f);
+  Drum(const PColor& c, Dish& d, const vctri& offset, int32_t f);
+  Drum(const PColor& c, Dish& d, const vctra& c2, int32_t f);
+  Drum(const PColor& c, Dish& d, const double& h, int32_t f);
   Drum(const PColor& c, const vctra& baseCentre, const vctra& topCentre, const vctri& topDirection,
        const vctri& baseDirection, const vctri& topLong, const vctri& baseLong, const double& topRadius,
-       const double& baseRadius, const double& topHenpei, const double& baseHenpei, long f, int element);
+       const double& baseRadius, const double& topHenpei, const double& baseHenpei, int32_t f, int element);
   ~Drum() override;
   Drum(const Drum&) = delete;
   Drum& operator=(const Drum&) = delete;
 
   virtual FLAG* GetDrawFlag() { return &flag; }
 
-  bool Init(Dish& base, Dish& top, long f);
-  bool Init(Dish& d, const vctri& offset, long f);
-  bool Init(Dish& d, const vctra& c2, long f);
-  bool Init(Dish& d, const double& h, long f);
+  bool Init(Dish& base, Dish& top, int32_t f);
+  bool Init(Dish& d, const vctri& offset, int32_t f);
+  bool Init(Dish& d, const vctra& c2, int32_t f);
+  bool Init(Dish& d, const double& h, int32_t f);
   bool Init(const vctra& baseCentre, const vctra& topCentre, const vctri& topDirection, const vctri& baseDirection,
             const vctri& topLong, const vctri& baseLong, const double& topRadius, const double& baseRadius,
-            const double& topHenpei, const double& baseHenpei, long f, int element);
+            const double& topHenpei, const double& baseHenpei, int32_t f, int element);
   bool InitBuffer(int n);
   Dish* Base() { return PtDish.GetRaw(); }
   Dish* Top() { return PtDish.GetRaw() ? PtDish.GetRaw() + 1 : nullptr; }

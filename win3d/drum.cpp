@@ -8,25 +8,25 @@ namespace {
 constexpr const char* kSrc = "win3d\\drum";
 }
 
-Drum::Drum(const PColor& c, Dish& base, Dish& top, long f) : PColor(c) {
+Drum::Drum(const PColor& c, Dish& base, Dish& top, int32_t f) : PColor(c) {
   if (!Init(base, top, f)) HARLIC_REPORT(0, kSrc, "FALSE");
 }
 
-Drum::Drum(const PColor& c, Dish& d, const vctri& offset, long f) : PColor(c) {
+Drum::Drum(const PColor& c, Dish& d, const vctri& offset, int32_t f) : PColor(c) {
   if (!Init(d, offset, f)) HARLIC_REPORT(0, kSrc, "FALSE");
 }
 
-Drum::Drum(const PColor& c, Dish& d, const vctra& c2, long f) : PColor(c) {
+Drum::Drum(const PColor& c, Dish& d, const vctra& c2, int32_t f) : PColor(c) {
   if (!Init(d, c2, f)) HARLIC_REPORT(0, kSrc, "FALSE");
 }
 
-Drum::Drum(const PColor& c, Dish& d, const double& h, long f) : PColor(c) {
+Drum::Drum(const PColor& c, Dish& d, const double& h, int32_t f) : PColor(c) {
   if (!Init(d, h, f)) HARLIC_REPORT(0, kSrc, "FALSE");
 }
 
 Drum::Drum(const PColor& c, const vctra& baseCentre, const vctra& topCentre, const vctri& topDirection,
            const vctri& baseDirection, const vctri& topLong, const vctri& baseLong, const double& topRadius,
-           const double& baseRadius, const double& topHenpei, const double& baseHenpei, long f, int ele)
+           const double& baseRadius, const double& topHenpei, const double& baseHenpei, int32_t f, int ele)
     : PColor(c) {
   if (!Init(baseCentre, topCentre, topDirection, baseDirection, topLong, baseLong, topRadius, baseRadius, topHenpei,
             baseHenpei, f, ele))
@@ -70,8 +70,8 @@ bool Drum::InitBuffer(int n) {
 
 bool Drum::Init(const vctra& baseCentre, const vctra& topCentre, const vctri& topDirection,
                 const vctri& baseDirection, const vctri& topLong, const vctri& baseLong, const double& topRadius,
-                const double& baseRadius, const double& topHenpei, const double& baseHenpei, long f, int ele) {
-  flag.Assign(static_cast<int>(f));
+                const double& baseRadius, const double& topHenpei, const double& baseHenpei, int32_t f, int ele) {
+  flag.Assign(f);
   if (!MakeDishes()) return false;
   if (!InitBuffer(ele)) {
     HARLIC_REPORT(0, kSrc, "FALSE");
@@ -82,8 +82,8 @@ bool Drum::Init(const vctra& baseCentre, const vctra& topCentre, const vctri& to
   return true;
 }
 
-bool Drum::Init(Dish& d, const vctra& c2, long f) {
-  flag.Assign(static_cast<int>(f));
+bool Drum::Init(Dish& d, const vctra& c2, int32_t f) {
+  flag.Assign(f);
   if (!MakeDishes()) return false;
   bool ok = true;
   const vctr3 X = c2 - d.center;
@@ -104,12 +104,12 @@ bool Drum::Init(Dish& d, const vctra& c2, long f) {
   return ok;
 }
 
-bool Drum::Init(Dish& d, const vctri& offset, long f) { return Init(d, vctra(d.center + offset), f); }
+bool Drum::Init(Dish& d, const vctri& offset, int32_t f) { return Init(d, vctra(d.center + offset), f); }
 
-bool Drum::Init(Dish& d, const double& h, long f) { return Init(d, vctri(d.direction.one(true) * h), f); }
+bool Drum::Init(Dish& d, const double& h, int32_t f) { return Init(d, vctri(d.direction.one(true) * h), f); }
 
-bool Drum::Init(Dish& base, Dish& top, long f) {
-  flag.Assign(static_cast<int>(f));
+bool Drum::Init(Dish& base, Dish& top, int32_t f) {
+  flag.Assign(f);
   if (!MakeDishes()) return false;
   if (!InitBuffer(base.element)) {
     HARLIC_REPORT(0, kSrc, "FALSE");
