@@ -115,14 +115,20 @@ int TChooseColorDialog::Execute() {
   CHOOSECOLOR cc;
   cc.hwndOwner = Parent ? Parent->HWindow : nullptr;
   cc.rgbResult = Data.Color;
-  COLORREF custom[16] = {};
-  if (Data.CustColors)
-    for (int i = 0; i < 16; ++i) custom[i] = Data.CustColors[i];
+  // Without a table of its own the caller shares the process's table.
+  static COLORREF process[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
+                                 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+  COLORREF custom[16];
+  for (int i = 0; i < 16; ++i) custom[i] = Data.CustColors ? COLORREF(Data.CustColors[i]) : process[i];
   cc.lpCustColors = custom;
   cc.Flags = Data.Flags;
   BOOL ok = ChooseColor(&cc);
-  if (Data.CustColors)
-    for (int i = 0; i < 16; ++i) Data.CustColors[i] = TColor(custom[i]);
+  for (int i = 0; i < 16; ++i) {
+    if (Data.CustColors)
+      Data.CustColors[i] = TColor(custom[i]);
+    else
+      process[i] = custom[i];
+  }
   Data.Error = CommDlgExtendedError();
   if (!ok) return IDCANCEL;
   Data.Color = TColor(cc.rgbResult);

@@ -1,5 +1,6 @@
 // The file and colour boxes, scripted.
 #include "platform/owl/commdlg.h"
+#include "platform/owl/opensave.h"
 
 #include <gtest/gtest.h>
 
@@ -95,3 +96,23 @@ TEST(ColorBox, ChosenColourAndCustomColoursComeBack) {
 }
 
 }  // namespace
+
+TEST(ColorBox, ClassKeepsTheProcessTableWhenGivenNone) {
+  Answerers restore;
+  platform::SetColorAnswerer([](platform::ColorRequest& r) -> std::optional<COLORREF> {
+    COLORREF seen = r.Custom[0];
+    r.Custom[0] = RGB(1, 1, 1);
+    return seen;  // answers what the table held
+  });
+  TChooseColorDialog::TData data;
+  data.Flags = CC_RGBINIT;
+  ASSERT_EQ(TChooseColorDialog(nullptr, data).Execute(), IDOK);
+  ASSERT_EQ(TChooseColorDialog(nullptr, data).Execute(), IDOK);
+  EXPECT_EQ(data.Color.GetValue(), RGB(1, 1, 1));  // the second box saw the first one's change
+  TColor own[16];
+  data.CustColors = own;
+  own[0] = TColor(RGB(7, 7, 7));
+  ASSERT_EQ(TChooseColorDialog(nullptr, data).Execute(), IDOK);
+  EXPECT_EQ(data.Color.GetValue(), RGB(7, 7, 7));
+  EXPECT_EQ(own[0].GetValue(), RGB(1, 1, 1));
+}

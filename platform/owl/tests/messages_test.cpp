@@ -12,6 +12,7 @@
 #include "platform/owl/dragdrop.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/framewin.h"
+#include "platform/owl/widgets.h"
 #include "platform/testing/testing.h"
 
 namespace {
@@ -143,6 +144,37 @@ TEST_F(Messages, PaintRequestsCallPaintOnTheSurface) {
   EXPECT_EQ(p->painted, TRect(0, 0, 40, 30));
   EXPECT_EQ(p->Surface().pixelColor(5, 5), QColor(255, 0, 0));
   EXPECT_EQ(p->Surface().pixelColor(20, 20), QColor(255, 255, 255));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Messages, PlacementOnTheDesktop) {
+  RECT desk;
+  ASSERT_TRUE(GetWindowRect(GetDesktopWindow(), &desk));
+  EXPECT_EQ(desk.left, 0);
+  EXPECT_GT(desk.right, 0);
+  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), desk.right);
+
+  TRect before = frame->GetWindowRect();
+  ASSERT_TRUE(frame->SetWindowPos(nullptr, 400, 40, 0, 0, SWP_NOZORDER | SWP_NOSIZE));
+  TRect r = frame->GetWindowRect();
+  EXPECT_EQ(r.TopLeft(), TPoint(400, 40));
+  EXPECT_EQ(r.Size(), before.Size());
+  ASSERT_TRUE(frame->SetWindowPos(HWND_TOPMOST, 0, 0, 250, 150, SWP_NOMOVE));
+  r = frame->GetWindowRect();
+  EXPECT_EQ(r, TRect(400, 40, 650, 190));
+  EXPECT_TRUE(owl::WidgetOf(frame->HWindow)->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(::SetWindowPos(nullptr, nullptr, 0, 0, 1, 1, 0));  // a null handle is refused
+
+  EXPECT_FALSE(a->EnableWindow(false));  // it was enabled
+  EXPECT_FALSE(a->IsWindowEnabled());
+  EXPECT_TRUE(a->EnableWindow(true));
+  EXPECT_FALSE(a->FlashWindow(true));
+  EXPECT_TRUE(IsWindowFlashed(a->HWindow));
+  EXPECT_TRUE(a->FlashWindow(false));
+  EXPECT_FALSE(IsWindowFlashed(a->HWindow));
 }
 
 }  // namespace
