@@ -3,10 +3,10 @@
 #include "rbmain/walk.h"
 
 #include <cmath>
-#include <iostream>
 #include <sstream>
 
 #include "diagnostics/harlic.h"
+#include "platform/base/console.h"
 #include "rbmain/settings.h"
 #include "rbmain/walktext.h"
 #include "win3d/timerex.h"
@@ -115,10 +115,13 @@ uint32_t Walk::UpdateState(bool update) {
 
   const SettingsRecord& s = GetSettings();
   if (s.PutState >= 0) DumpState(State, *PtGetWinLog(static_cast<unsigned>(s.PutState)));
-  if (s.DebagMoniter != 0 && *IsDbgMoniter()) {
+  if (s.DebagMoniter != 0) {
+    // Standard output is the debug console while it is open; lost otherwise.
     std::ostringstream text;
     DumpStateText(State, text);
-    std::cout << text.str();
+    const std::string t = text.str();
+    DWORD written = 0;
+    WriteConsoleA(GetStdHandle(STD_OUTPUT_HANDLE), t.data(), static_cast<DWORD>(t.size()), &written, nullptr);
   }
   return State;
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/base/console.h"
 #include "platform/window/window.h"
 #include "rbmain/tests/walktestkit.h"
 
@@ -215,6 +216,33 @@ TEST_F(DumpSwitchTest, StateAndActGoToTheirLogs) {
     if (text.find("STT_TOUCHING_PIVOT\t0x00004000L") != std::string::npos) sawState = true;
   }
   EXPECT_TRUE(sawState);
+}
+
+TEST_F(DumpSwitchTest, StateTextGoesToTheOpenConsole) {
+  struct Case {
+    int moniter;
+    bool open;
+    bool shown;
+  } cases[] = {{1, true, true}, {0, true, false}, {1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.moniter << " " << c.open);
+    GetSettings().DebagMoniter = c.moniter;
+    std::FILE* console = std::tmpfile();
+    platform::SetConsoleStream(console);
+    if (c.open) _StartDbgMoniter();
+    TestClient client;
+    TestRobot robot(&client);
+    robot.UpdateState(true);
+    if (*IsDbgMoniter()) EndDbgMoniter();
+    platform::SetConsoleStream(nullptr);
+    std::rewind(console);
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, console)) > 0;) out.append(buf, n);
+    std::fclose(console);
+    // The console layout: one tab fewer before the double touch's value.
+    EXPECT_EQ(out.find("\nSTT_DOUBLETOUCH\t0x00000080L\tダブルタッチ") != std::string::npos, c.shown) << out;
+  }
 }
 
 }  // namespace
