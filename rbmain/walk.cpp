@@ -115,13 +115,15 @@ uint32_t Walk::UpdateState(bool update) {
 
   const SettingsRecord& s = GetSettings();
   if (s.PutState >= 0) DumpState(State, *PtGetWinLog(static_cast<unsigned>(s.PutState)));
-  if (s.DebagMoniter != 0) {
-    // Standard output is the debug console while it is open; lost otherwise.
+  // Standard output is the debug console while it is open; without it the
+  // text would be lost, so it is not built.
+  HANDLE console = s.DebagMoniter != 0 ? GetStdHandle(STD_OUTPUT_HANDLE) : nullptr;
+  if (console) {
     std::ostringstream text;
     DumpStateText(State, text);
     const std::string t = text.str();
     DWORD written = 0;
-    WriteConsoleA(GetStdHandle(STD_OUTPUT_HANDLE), t.data(), static_cast<DWORD>(t.size()), &written, nullptr);
+    WriteConsoleA(console, t.data(), static_cast<DWORD>(t.size()), &written, nullptr);
   }
   return State;
 }
