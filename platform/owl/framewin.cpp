@@ -369,6 +369,10 @@ bool TFrameWindow::EvCommandEnable(TCommandEnabler& ce) { return HandleEnabler(c
 
 void TFrameWindow::CmExit() { SendMessage(WM_CLOSE); }
 
+void TFrameWindow::ChildRemoved(TWindow* child) {
+  if (child == ClientWnd) ClientWnd = nullptr;
+}
+
 bool TFrameWindow::SetDocTitle(const char* docname, int index) {
   if (index != 0) return false;
   std::string caption = docname ? docname : "";
@@ -437,6 +441,13 @@ void TDecoratedFrame::SetupWindow() {
   TFrameWindow::SetupWindow();
   for (auto& [w, loc] : std::vector(pending_)) PlaceDecoration(*w, loc);
   pending_.clear();
+}
+
+void TDecoratedFrame::ChildRemoved(TWindow* child) {
+  TFrameWindow::ChildRemoved(child);
+  decorations_.erase(std::remove(decorations_.begin(), decorations_.end(), child), decorations_.end());
+  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [&](const auto& p) { return p.first == child; }),
+                 pending_.end());
 }
 
 void TDecoratedFrame::ShowMenuHint(UINT id) {

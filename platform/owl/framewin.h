@@ -56,6 +56,7 @@ class TFrameWindow : public TWindow {
   void EvInitMenu(HMENU menu);
   QWidget* MakeHost(QWidget* parent) override;
   void CmExit();
+  void ChildRemoved(TWindow* child) override;
   // The frame shows the document's name as its caption.
   bool SetDocTitle(const char* docname, int index) override;
 
@@ -89,6 +90,7 @@ class TDecoratedFrame : public TFrameWindow {
   const std::vector<TWindow*>& Decorations() const { return decorations_; }
   void ShowMenuHint(UINT id) override;
   void SetupWindow() override;
+  void ChildRemoved(TWindow* child) override;
 
  protected:
   void PlaceDecoration(TWindow& decoration, TLocation location);

@@ -12,6 +12,7 @@
 #include "platform/owl/framewin.h"
 #include "platform/owl/mdi.h"
 #include "platform/owl/paint.h"
+#include "platform/owl/widgets.h"
 
 namespace owl {
 
@@ -102,6 +103,7 @@ void TWindow::AddChild(TWindow* child) { children_.push_back(child); }
 
 void TWindow::RemoveChild(TWindow* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+  ChildRemoved(child);
 }
 
 TWindow* TWindow::ChildWithId(int id) const {
@@ -378,7 +380,25 @@ bool TWindow::GetWindowPlacement(WINDOWPLACEMENT* wp) const { return ::GetWindow
 bool TWindow::SetWindowPlacement(const WINDOWPLACEMENT* wp) { return ::SetWindowPlacement(HWindow, wp) != FALSE; }
 void TWindow::ClientToScreen(TPoint& p) const { ::ClientToScreen(HWindow, &p); }
 void TWindow::ScreenToClient(TPoint& p) const { ::ScreenToClient(HWindow, &p); }
-bool TWindow::ShowWindow(int cmdShow) { return ::ShowWindow(HWindow, cmdShow) != FALSE; }
+bool TWindow::ShowWindow(int cmdShow) {
+  bool was = IsWindowVisible();
+  QWidget* outer = owl::OuterOf(HWindow);
+  QWidget* host = owl::WidgetOf(HWindow);
+  if (!outer || outer == host) return ::ShowWindow(HWindow, cmdShow) != FALSE;
+  // A framed child (an MDI child): its frame is what maximises and hides.
+  switch (cmdShow) {
+    case SW_HIDE: outer->hide(); break;
+    case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE: outer->showMinimized(); break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL: outer->showNormal(); break;
+    default: outer->show(); break;
+  }
+  ::ShowWindow(HWindow, cmdShow == SW_HIDE ? SW_HIDE : SW_SHOWNA);
+  return was;
+}
 bool TWindow::IsWindowVisible() const { return ::IsWindowVisible(HWindow) != FALSE; }
 bool TWindow::IsIconic() const { return ::IsIconic(HWindow) != FALSE; }
 bool TWindow::IsZoomed() const { return ::IsZoomed(HWindow) != FALSE; }

@@ -124,6 +124,8 @@ class TWindow : public virtual owl::TEventHandler, public platform::WindowObject
   virtual bool EvCommandEnable(TCommandEnabler& ce);
   // Called on a control before its parent sees its notification.
   virtual void NotifyAtChild(UINT) {}
+  // A child left this window (it closed for good or was deleted).
+  virtual void ChildRemoved(TWindow*) {}
 
   // Captions.
   void SetCaption(const char* title);

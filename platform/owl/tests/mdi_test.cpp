@@ -254,3 +254,24 @@ TEST_F(MdiApp, AcceleratorsAndMenuHintsReachTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MdiApp, MaximisedChildAndAClosedClient) {
+  auto* one = new Child(*app.client, "one");
+  one->Attr.Style |= WS_MAXIMIZE;
+  ASSERT_TRUE(one->Create());
+  EXPECT_TRUE(one->IsZoomed());
+  one->ShowWindow(SW_RESTORE);
+  EXPECT_FALSE(one->IsZoomed());
+
+  // The client closes on its own (the frame stays, without a client).
+  app.client->SendMessage(WM_CLOSE);
+  app.PumpWaitingMessages();
+  EXPECT_EQ(frame->GetClientWindow(), nullptr);
+  Command(CmApp);
+  Command(CmBoth);
+  EXPECT_EQ(calls, (std::vector<std::string>{"app:C"}));
+}
+
+}  // namespace
