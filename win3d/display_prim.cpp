@@ -9,6 +9,7 @@
 
 #include "diagnostics/harlic.h"
 #include "win3d/display.h"
+#include "ogl/ring.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr double kTurn = 6.283185307;
 constexpr double kDeviceLimit = 134217727.0;
 
 #define QUIET(text) HarlicReportAt(DBGBOX_NOBOX, kSrc, __LINE__, (text))
-
-double SignOf(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 }  // namespace
 
@@ -312,23 +311,11 @@ bool Display::PolyEllipseExStartUp(const vctr3& p0, const vctr3& dir, const vctr
     QUIET("Clipping(p0_buf)");
     return false;
   }
-  const double step = kTurn / ele;
-  double phi, theta;
-  v2sa(dir, phi, theta);
-  matrix44 M;
-  if (CIRCLE) {
-    M = Tz(-phi) * Ty(theta) * Tdp(p0.x, p0.y, p0.z, 1.0) * Mx;
-  } else {
-    const vctr3 w = dir2 * ArcPolorMatrix(dir, 1, 1);
-    const double hyp = std::hypot(w.x, w.z);
-    const double q = hyp > 0 ? std::fabs(w.x) / hyp : -1.0;
-    const double t = (q < 0 || q > 1) ? 0.0 : std::acos(q) * SignOf(-w.z);
-    M = Ty(-t) * Tz(phi) * Ty(-theta) * Tdp(p0.x, p0.y, p0.z, 1.0) * Mx;
-  }
-  const double b = CIRCLE ? r : r * a;
+  // The same ring placement as the OpenGL road, so both draw one picture.
+  const matrix44 M = RingMatrix(p0, dir, dir2, CIRCLE) * Mx;
   for (int i = 0; i < ele; ++i) {
-    const double angle = i * step;
-    vctr3 q(r * std::cos(angle), 0, -b * std::sin(angle), v[i].t);
+    vctr3 q(0, 0, 0, v[i].t);
+    RingLocalPoint(q, r, a, CIRCLE, i, ele);
     q = q * M;
     Tot(q, hScr);
     v[i] = q;
