@@ -19,11 +19,10 @@ Links::~Links() {
 
 bool Links::AllocFrames(const unsigned& n) {
   bool ok = true;
-  if (Number != 0 && links.Valid()) {
-    // A second sizing drops the arrays the chain held.
-    Links::Destroy();
-    Number = 0;
-  }
+  // A second sizing drops the arrays the chain held, even those of an empty
+  // chain.
+  if (links.Valid()) links.Delete();
+  if (JPoint.Valid()) JPoint.Delete();
   Number = n;
   // Arrays hold at least one element so that the pointers record arrays.
   const unsigned count = n ? n : 1;

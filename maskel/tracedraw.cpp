@@ -14,10 +14,9 @@ void Record(const std::string& text) { HARLIC_REPORT(DBGBOX_NOBOX, kSrc, text.c_
 
 bool Ready(Display& d) { return d.GetFlag()->Test(DF_READY) != 0; }
 
-bool DrawLine(Display& d, const vctr3& a, const vctr3& b) {
-  return d.Line(TPoint(static_cast<int>(a.x), static_cast<int>(a.y)),
-                TPoint(static_cast<int>(b.x), static_cast<int>(b.y)));
-}
+// A point projected from just in front of the eye lands far outside any
+// device: its coordinates are clamped, not overflowed.
+bool DrawLine(Display& d, const vctr3& a, const vctr3& b) { return d.LineXY(a, b); }
 
 }  // namespace
 
@@ -52,7 +51,7 @@ Display& operator<<(Display& d, MTrace& t) {
   auto segment = [&](unsigned i) {
     vctr3 t0 = previous, t1 = t.At(i) * V;
     previous = t1;
-    if (ok && h != 0 && !clipping(t0, t1, h)) {
+    if (h != 0 && !clipping(t0, t1, h)) {
       Record("clipping(trace0,trace1,display.hScr)");
       ok = false;
     }

@@ -134,6 +134,14 @@ TEST(Links, SecondSizingReplacesTheArrays) {
   c.chain.Setup(0, &c[0]);
   c.chain.Setup(1, &c[0]);
   EXPECT_EQ(c.chain.links.GetSize(), 2u);
+
+  // An emptied chain sized again frees what it held first.
+  RealLinks empty;
+  EXPECT_TRUE(empty.InitPointer(0));
+  EXPECT_TRUE(empty.InitPointer(3));
+  EXPECT_EQ(empty.Setup(2, &c[0]), 2);
+  EXPECT_TRUE(empty.Destroy());
+  EXPECT_TRUE(empty.InitPointer(0));
 }
 
 }  // namespace

@@ -73,7 +73,13 @@ TEST_F(TraceDraw, PathSegmentsAreClippedWhereTheyAre) {
   d << behind;
   EXPECT_TRUE(Segments().empty());
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
-  EXPECT_NE(Records().find("clipping(trace0,trace1,display.hScr)"), std::string::npos);
+  // Every segment that fails its clipping is recorded, drawn or not.
+  const std::string records = Records();
+  size_t failed = 0;
+  for (auto at = records.find("clipping(trace0,trace1,display.hScr)"); at != std::string::npos;
+       at = records.find("clipping(trace0,trace1,display.hScr)", at + 1))
+    ++failed;
+  EXPECT_EQ(failed, 2u);
 }
 
 TEST_F(TraceDraw, NothingBeforeTheDisplayIsReady) {
@@ -170,6 +176,22 @@ TEST_F(TraceDraw, StickFigureBehindTheScreenIsSkippedWhole) {
   // Only the sample in front is drawn.
   EXPECT_EQ(Segments().size(), 6u);
   EXPECT_EQ(Segments()[0], (Seg{0, 0, 0, 20}));
+}
+
+// The right leg lies wholly behind the screen plane, a hair in front of the
+// eye, so it is not clipped; projected, it lands far off the device and is
+// clamped to its edge instead of overflowing.
+TEST_F(TraceDraw, StickPointNextToTheEyeIsClampedToTheDevice) {
+  StickTrace s(4);
+  StickData f = Figure(0);
+  for (vctr3* p : {&f.RightFoot, &f.Right2nd, &f.RightClc}) p->z = -1000 + 1e-6;
+  s.Set(f);
+  s.Set(f);
+  d << s;
+  const std::vector<Seg> segments = Segments();
+  ASSERT_EQ(segments.size(), 12u);
+  const long long edge = 134217727;
+  EXPECT_EQ(segments[4], (Seg{0, 40, -edge, edge}));  // clutch to clutch
 }
 
 TEST_F(TraceDraw, BodyAsBoxOrDrum) {
