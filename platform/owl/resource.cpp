@@ -46,6 +46,20 @@ const typename M::mapped_type* Lookup(const M& map, const typename M::key_type& 
 
 void RegisterDialog(const TResId& id, DialogTemplate t) { T().dialogs[id.Key()] = std::move(t); }
 void RegisterMenu(const TResId& id, std::vector<MenuEntry> entries) { T().menus[id.Key()] = std::move(entries); }
+void RegisterMenus(const TResId& ja, const TResId& en, const std::vector<BilingualMenuEntry>& entries) {
+  std::vector<MenuEntry> j, e;
+  auto add = [](std::vector<MenuEntry>& to, const std::string& path, int id, const std::string& text, uint32_t f) {
+    if (text.empty()) return;
+    to.push_back({path, id, text == "-" ? std::string() : text, f});
+  };
+  for (const BilingualMenuEntry& b : entries) {
+    add(j, b.PathJa, b.Id, b.Ja, b.Flags);
+    add(e, b.PathEn, b.Id, b.En, b.Flags);
+  }
+  RegisterMenu(ja, std::move(j));
+  RegisterMenu(en, std::move(e));
+}
+
 void RegisterAccelerators(const TResId& id, std::vector<AccelEntry> entries) {
   T().accels[id.Key()] = std::move(entries);
 }

@@ -107,6 +107,18 @@ struct MenuEntry {
   uint32_t Flags = 0;
 };
 
+// One item of a menu kept in two languages: each language has its popup
+// path and text; an empty text leaves the item out of that language's menu
+// (a separator is id 0 with both texts "-").
+struct BilingualMenuEntry {
+  std::string PathJa;
+  std::string PathEn;
+  int Id = 0;
+  std::string Ja;
+  std::string En;
+  uint32_t Flags = 0;
+};
+
 // Accelerator flags, as in a Win32 accelerator table.
 constexpr uint8_t AccVirtKey = 0x01;
 constexpr uint8_t AccShift = 0x04;
@@ -128,6 +140,8 @@ struct Face {
 
 void RegisterDialog(const TResId& id, DialogTemplate t);
 void RegisterMenu(const TResId& id, std::vector<MenuEntry> entries);
+// Registers the Japanese and the English menu of one bilingual table.
+void RegisterMenus(const TResId& ja, const TResId& en, const std::vector<BilingualMenuEntry>& entries);
 void RegisterAccelerators(const TResId& id, std::vector<AccelEntry> entries);
 void RegisterString(UINT id, std::string text);
 void RegisterStrings(const std::vector<std::pair<UINT, std::string>>& strings);

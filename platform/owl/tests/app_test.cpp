@@ -4,8 +4,7 @@
 
 #include <QTimer>
 
-#include "platform/owl/applicat.h"
-#include "platform/owl/framewin.h"
+#include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
 
 namespace {

@@ -61,3 +61,21 @@ TEST(Resources, ModulesOfLoadedLibraries) {
   EXPECT_EQ(none.GetInstance(), nullptr);
   EXPECT_EQ(none.GetProcAddress("glClear"), nullptr);
 }
+
+TEST(Menu, BilingualTableGivesTwoMenus) {
+  owl::RegisterMenus(510, 511,
+                     {{"ﾌｧｲﾙ(&F)", "&File", 1, "新規作成(&N)", "&New"},
+                      {"ﾌｧｲﾙ(&F)", "&File", 0, "-", "-"},
+                      {"ﾌｧｲﾙ(&F)", "&File", 55530, "行列演算の最適化", ""},
+                      {"?(&H)", "&?", 2012, "&Us Menu", "&Jp Menu"}});
+  HMENU ja = LoadMenu(nullptr, MAKEINTRESOURCE(510));
+  HMENU en = LoadMenu(nullptr, MAKEINTRESOURCE(511));
+  EXPECT_EQ(owl::MenuCommands(ja), (std::vector<UINT>{1, 55530, 2012}));
+  EXPECT_EQ(owl::MenuCommands(en), (std::vector<UINT>{1, 2012}));
+  EXPECT_EQ(GetMenuState(GetSubMenu(en, 0), 1, MF_BYPOSITION), MF_SEPARATOR);
+  char text[32];
+  GetMenuString(en, 0, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "&File");
+  DestroyMenu(ja);
+  DestroyMenu(en);
+}
