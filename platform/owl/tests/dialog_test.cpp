@@ -135,7 +135,12 @@ TEST_F(Dialogs, TemplateControlsNotifyTheirHandlersById) {
 
 TEST_F(Dialogs, EditTextLimitAndLines) {
   auto* d = new Dialog(nullptr);
+  auto* shown = new TEdit(d, IdLabel, 6);  // an edit over a static item only shows text
   ASSERT_TRUE(d->Create());
+  shown->SetText("ラベル文字列");
+  EXPECT_EQ(shown->GetText(), "ラベル文字");
+  EXPECT_FALSE(shown->IsModified());
+  EXPECT_TRUE(WidgetOfControl<QLineEdit>(shown)->isReadOnly());
   d->value->SetText("123456789012");
   EXPECT_EQ(d->value->GetText(), "1234567");  // limit 8 with the terminator
   QTest::keyClicks(WidgetOfControl<QLineEdit>(d->name), "xyz");
