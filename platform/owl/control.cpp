@@ -211,8 +211,10 @@ QWidget* TEdit::MakeWidget(QWidget* parent) {
     auto* e = new QPlainTextEdit(parent);
     e->setPlainText(QString::fromStdString(title_));
     e->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] {
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [this, e] {
       if (programChange_) return;
+      title_ = e->toPlainText().toStdString();
+      WindowObject::SetCaption(title_);
       modified_ = true;
       Notify(EN_CHANGE);
     });
@@ -224,7 +226,9 @@ QWidget* TEdit::MakeWidget(QWidget* parent) {
     e->setReadOnly(true);  // an edit over a static item only shows text
     e->setFrame(false);
   }
-  QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString&) {
+  QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& text) {
+    title_ = text.toStdString();
+    WindowObject::SetCaption(title_);
     modified_ = true;
     Notify(EN_CHANGE);
   });
@@ -240,6 +244,7 @@ std::string TEdit::AllText() const {
 
 void TEdit::SetAllText(const std::string& text) {
   title_ = text;
+  WindowObject::SetCaption(text);  // the system's GetWindowText reads the caption
   ++programChange_;
   QWidget* w = owl::WidgetOf(HWindow);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(QString::fromStdString(text));

@@ -126,6 +126,7 @@ TEST_F(Dialogs, TemplateControlsNotifyTheirHandlersById) {
   QTest::keyClicks(WidgetOfControl<QLineEdit>(d->value), "12");
   EXPECT_TRUE(d->value->IsModified());
   EXPECT_EQ(d->value->GetText(), "12");
+  EXPECT_EQ(d->value->GetWindowTextString(), "12");
   d->value->SetText("5");  // the program's text: no notification, flag kept
   d->value->ClearModify();
   EXPECT_FALSE(d->value->IsModified());
