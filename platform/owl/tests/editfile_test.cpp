@@ -130,3 +130,21 @@ TEST_F(EditFile, FindReplaceAndFindNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditFile, FailedSaveSaysSoAndKeepsTheText) {
+  TEditFile* e = Open(nullptr);
+  Type(e, "keep");
+  platform::SetFileAnswerer([](const platform::FileRequest&) -> std::optional<std::string> {
+    return std::string("missing/dir/out.txt");
+  });
+  robottest::Boxes().Push(IDOK);
+  EXPECT_FALSE(e->SaveAs());
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("missing/dir/out.txt を書くことができません。"), std::string::npos);
+  EXPECT_TRUE(e->IsModified());
+  EXPECT_EQ(e->GetFileName(), nullptr);
+}
+
+}  // namespace
