@@ -132,6 +132,9 @@ void Poll(UINT id) {
   Capture* c = d.capture.get();
   if (!c) return;
   if (!IsWindow(c->window)) {
+    // The timer is the one calling: it goes once its signal is done.
+    c->timer->stop();
+    c->timer.release()->deleteLater();
     d.capture.reset();
     return;
   }
@@ -205,6 +208,10 @@ MMRESULT joySetCapture(HWND window, UINT id, UINT periodMs, BOOL changed) {
 
 MMRESULT joyReleaseCapture(UINT id) {
   if (id >= kMaxJoysticks) return JOYERR_PARMS;
+  if (Capture* c = devices[id].capture.get()) {
+    c->timer->stop();
+    c->timer.release()->deleteLater();
+  }
   devices[id].capture.reset();
   return JOYERR_NOERROR;
 }

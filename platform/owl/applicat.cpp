@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <deque>
+#include <memory>
 
 #include "platform/owl/framewin.h"
 #include "platform/owl/window.h"
@@ -69,11 +70,14 @@ int RunModalLoop(TWindow* window) {
   Loops().push_back(&m);
   std::vector<HWND> off = DisableOthers(window);
   HWND self = window ? window->HWindow : nullptr;
+  // The script may come due after this loop ended (the window closed by
+  // itself first): it then runs nothing.
+  auto running = std::make_shared<bool>(true);
   if (!Scripts().empty()) {
     ModalScript script = std::move(Scripts().front());
     Scripts().pop_front();
-    QTimer::singleShot(0, [script, self, &m] {
-      if (m.ended) return;
+    QTimer::singleShot(0, [script, self, running] {
+      if (!*running) return;
       if (TWindow* w = TWindow::FromHWND(self)) script(*w);
     });
   } else if (Headless()) {
@@ -83,6 +87,7 @@ int RunModalLoop(TWindow* window) {
     m.ended = true;
   }
   if (!m.ended) m.loop.exec();
+  *running = false;
   Loops().erase(std::find(Loops().begin(), Loops().end(), &m));
   for (HWND h : off)
     if (IsWindow(h)) EnableWindow(h, TRUE);
@@ -166,7 +171,9 @@ void TApplication::StartIdle() {
   bool more = IdleAction(idleCount_++);
   inIdle_ = false;
   if (more)
-    QTimer::singleShot(0, [this] { StartIdle(); });
+    QTimer::singleShot(0, [this] {
+      if (GetApplicationObject() == this) StartIdle();
+    });
   else
     idleCount_ = 0;
 }

@@ -163,6 +163,15 @@ TEST_F(Joystick, CapturePostsMovesAndButtonsToTheWindow) {
   EXPECT_EQ(w.got[0].w, JOY_BUTTON1CHG | JOY_BUTTON1);
   EXPECT_EQ(w.got[1].msg, MM_JOY1MOVE);
   EXPECT_EQ(LOWORD(static_cast<uintptr_t>(w.got[1].l)), 33768);
+  Listener other;
+  HWND h2 = other.CreateHandle(p);
+  EXPECT_EQ(joySetCapture(h2, JOYSTICKID1, 10, TRUE), JOYERR_NOCANDO);  // held by the first window
+  w.DestroyHandle();
+  for (int i = 0; i < 10; ++i) {
+    ::usleep(5000);
+    platform::ProcessPendingMessages();
+  }
+  EXPECT_EQ(joySetCapture(h2, JOYSTICKID1, 10, TRUE), JOYERR_NOERROR);  // the capture ended with its window
   EXPECT_EQ(joyReleaseCapture(JOYSTICKID1), JOYERR_NOERROR);
   ::close(fd);
 }
