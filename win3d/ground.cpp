@@ -21,8 +21,7 @@ Ground::Ground(double ele, double x0, double y0, double x1, double y1) : PColor(
 
 vctr3 Ground::LatticePoint(int r, int c) const {
   const double sx = Sign(X1 - X0), sz = Sign(Z1 - Z0);
-  double z = sz * c * Unit + Z0;
-  if (r % 2) z += sz * Unit * 0.5;
+  const double z = r % 2 ? sz * c * Unit + sz * Unit * 0.5 + Z0 : sz * c * Unit + Z0;
   return vctr3(sx * r * Unit * kRowStep + X0, 0, z, 1);
 }
 

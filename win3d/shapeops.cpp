@@ -52,6 +52,14 @@ void Vertex(const vctr3& n, const vctr3& p) {
   _PtMudGl->glVertex3d(p.x, p.y, p.z);
 }
 
+// A rim fills the drum's own buffer: a dish of another count would overrun
+// it or leave points unwritten. A dish without points gets them as its
+// StartUp would.
+bool FitsDrum(Dish& d, int n) {
+  if (!d.vectors.Valid() || d.element == 0) d.Init(0);
+  return d.vectors.Valid() && d.element == n;
+}
+
 bool GlReady() { return _PtMudGl && _PtMudGl->glBegin && _PtMudGl->glEnd && _PtMudGl->glNormal3d && _PtMudGl->glVertex3d; }
 
 bool DrawDrumGL(Display& dp, Drum& s, const vctr3* base, const vctr3* top, int n) {
@@ -162,8 +170,8 @@ Display& operator<<(Display& dp, Drum& s) {
   if (s.PtDish.Valid() && s.vectors_top.Valid() && s.vectors_base.Valid() && n > 0) {
     vctr3* base = s.vectors_base.get();
     vctr3* top = s.vectors_top.get();
-    if (s.Base()->StartUp(dp, base) && s.Top()->StartUp(dp, top) && s.Base()->element >= n &&
-        s.Top()->element >= n) {
+    if (FitsDrum(*s.Base(), n) && FitsDrum(*s.Top(), n) && s.Base()->StartUp(dp, base) &&
+        s.Top()->StartUp(dp, top)) {
       if (dp.IsOpenGL()) {
         complete = DrawDrumGL(dp, s, base, top, n);
       } else {

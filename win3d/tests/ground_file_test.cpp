@@ -75,6 +75,8 @@ TEST(GroundFile, BadContentsLoadWhatTheyCan) {
       {"zero.grd", "\nUnit\t0\nX0\t0\nZ0\t0\nX1\t200\nZ1\t250\n\nHeightData\n\n", 0, 0},
       // Xn and Zn are recomputed; missing heights stay 0, a word stops the rest.
       {"short.grd", "\nUnit\t100\nX0\t0\nZ0\t0\nX1\t200\nZ1\t250\nXn\t9\nZn\t9\n\nHeightData\n\n1\t2\tx\t4\n", 9, 0},
+      // Without the section word the prompt shows and every height stays 0.
+      {"nosection.grd", "\nUnit\t100\nX0\t0\nZ0\t0\nX1\t200\nZ1\t250\n\n1\t2\t3\n", 9, 1},
       // A lattice far above the limit is refused, the ground kept.
       {"huge.grd", "\nUnit\t0.01\nX0\t-10000000\nZ0\t-10000000\nX1\t10000000\nZ1\t10000000\n\nHeightData\n", 0, 1},
   };
@@ -90,6 +92,9 @@ TEST(GroundFile, BadContentsLoadWhatTheyCan) {
       EXPECT_EQ(g.GetPoint(0, 2).y, 1);
       EXPECT_EQ(g.GetPoint(0, 1).y, 2);
       EXPECT_EQ(g.GetPoint(0, 0).y, 0);
+    }
+    if (std::string(c.name) == "nosection.grd") {
+      for (int k = 0; k < 9; ++k) EXPECT_EQ(g.GetPoint(0, k).y, 0) << k;
     }
     if (std::string(c.name) == "huge.grd") {
       EXPECT_EQ(g.count, 500);

@@ -43,6 +43,11 @@ TEST(GroundLattice, PointsFormShiftedRowsGrowingTowardTheSecondBounds) {
   EXPECT_DOUBLE_EQ(back.GetPoint(0, 0).x, 200);
   EXPECT_NEAR(back.GetPoint(2, 0).x, 200 - 173.20508, 1e-4);
   EXPECT_DOUBLE_EQ(back.GetPoint(1, 1).z, 250 - 150);
+
+  // The half-cell shift is added before the origin (0.55 rounds differently).
+  Ground fine(0.3, 0, 0.1, 1, 1.1);
+  EXPECT_EQ(fine.GetPoint(1, 1).z, 1 * 0.3 + 0.3 * 0.5 + 0.1);
+  EXPECT_EQ(fine.GetPoint(2, 1).z, 1 * 0.3 + 0.1);
 }
 
 TEST(GroundLattice, InvalidBoundsEmptyTheGroundAndReport) {

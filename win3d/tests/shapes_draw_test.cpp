@@ -68,6 +68,24 @@ TEST_F(ShapesGdi, DrumsBehindTheScreenDrawNothing) {
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
 }
 
+TEST_F(ShapesGdi, DrumsOfDishesWithOtherRimCountsDrawNothing) {
+  // The drum's buffers take the base dish's count; each rim fills one.
+  struct Case {
+    int base, top;
+    int lines;
+  } cases[] = {{8, 8, 24}, {8, 16, 0}, {16, 8, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.top);
+    Clear();
+    Dish base(TColor::LtBlue, vctra(0, 0, 0), vctri(0, 1, 0), vctri(1, 0, 0), 100, 1, c.base);
+    Dish top(TColor::LtBlue, vctra(0, 200, 0), vctri(0, 1, 0), vctri(1, 0, 0), 100, 1, c.top);
+    Drum drum(TColor::LtBlue, base, top, DRUM_DRAWN);
+    d << drum;
+    EXPECT_EQ(Count("LineTo"), c.lines);
+    EXPECT_EQ(drum.flag.Test(DRUM_DRAWN) != 0, c.lines > 0);
+  }
+}
+
 TEST_F(ShapesGdi, TubesDrawRimsJoinsAndAxesByTheirOptions) {
   Tube t(TColor::LtRed, 3);
   for (int i = 0; i < 3; ++i)
