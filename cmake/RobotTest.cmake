@@ -17,7 +17,7 @@ function(robot_add_gtest target)
   if(T_XVFB)
     # Discovery and every test run go through xvfb-run.
     find_program(XVFB_RUN xvfb-run REQUIRED)
-    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${XVFB_RUN} -a)
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/xvfb-run.sh)
     set(serial RUN_SERIAL TRUE)
   endif()
   gtest_discover_tests(${target}
