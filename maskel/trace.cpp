@@ -1,5 +1,6 @@
 #include "maskel/trace.h"
 
+#include <new>
 #include <string>
 
 #include "diagnostics/harlic.h"
@@ -55,7 +56,9 @@ unsigned Trace::Init(const unsigned int& n) {
   N = n;
   Index = 0;
   if (n == 0) return 0;
-  Point.Set(new vctr3[n], n);
+  // Sizes come from the user's settings: a ring too large for memory leaves
+  // the trace empty instead of ending the program.
+  Point.Set(new (std::nothrow) vctr3[n], n);
   if (!Point.Valid()) {
     HARLIC_REPORT(0, kSrc, "Point");
     N = 0;
