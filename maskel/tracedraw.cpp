@@ -1,5 +1,6 @@
 // Draw operators of the traces. Reports here are record-only: the views draw
 // the traces every frame.
+#include <algorithm>
 #include <string>
 
 #include "diagnostics/harlic.h"
@@ -72,7 +73,9 @@ Display& operator<<(Display& d, MTrace& t) {
 Display& operator<<(Display& d, MPVectorTrace& t) {
   const unsigned c = t.FootTrace.Index;
   if (t.FootTrace.N == 0 || c == 0) return d;
-  for (unsigned i = 0; i < c; ++i) DrawSegment(d, t.GetValue(), t.FootTrace.At(i), t.MassTrace.At(i));
+  // A mass ring that could not be sized has no points to pair.
+  for (unsigned i = 0; i < c && i < t.MassTrace.N; ++i)
+    DrawSegment(d, t.GetValue(), t.FootTrace.At(i), t.MassTrace.At(i));
   return d;
 }
 
@@ -103,7 +106,10 @@ Display& operator<<(Display& d, StickTrace& t) {
   Trace* rings[8] = {&t.LeftFootTrace, &t.RightFootTrace, &t.Left2ndTrace, &t.Right2ndTrace,
                      &t.LeftClcTrace,  &t.RightClcTrace,  &t.Left3rdTrace, &t.Right3rdTrace};
   const int legPoints = third ? 8 : 6;
-  for (unsigned i = 0; i < c; ++i) {
+  // Samples exist only where every ring could be sized.
+  unsigned held = t.MassTrace.N;
+  for (const Trace* r : rings) held = std::min(held, r->N);
+  for (unsigned i = 0; i < c && i < held; ++i) {
     vctr3 p[10];
     for (int k = 0; k < 8; ++k) p[k] = rings[k]->At(i);
     p[8] = t.MassTrace.At(i);

@@ -122,6 +122,23 @@ StickData Figure(double x) {
   return s;
 }
 
+// A ring left without points pairs nothing; the other rings are not read
+// past it.
+TEST_F(TraceDraw, RingsLeftWithoutPointsDrawNothing) {
+  MPVectorTrace v(4);
+  v.Set(vctr3(0, 0, 0), vctr3(0, 800, 0));
+  v.MassTrace.Init(0);
+  d << v;
+  StickTrace s(4);
+  StickData f = Figure(0);
+  s.Set(f);
+  s.Set(f);
+  s.Right3rdTrace.Init(0);
+  d << s;
+  EXPECT_TRUE(Segments().empty());
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+}
+
 TEST_F(TraceDraw, StickFigures) {
   StickTrace s(8);
   StickData f = Figure(0);
