@@ -10,6 +10,8 @@
 namespace {
 
 constexpr double kDeg = RB_PI * (1.0 / 180.0);
+// The walk's default lead of the foothold over the mass velocity (seconds).
+constexpr double kVelocityLead = 0.14;
 
 double Angle(Joint* j, unsigned index) {
   const double* d = j ? j->Data.Get() : nullptr;
@@ -219,13 +221,11 @@ void Bird_Man_Robot::SetupType() {
   LiftSpeed = s.LiftSpeed * k;
   Aproach = s.Approach * k;
   if (MPAreaEx* area = PtMpArea.GetRaw()) area->Size = s.MassPointArea * k;
-  // A larger pendulum falls more slowly but farther in one step: the
-  // foothold leads the velocity by the same scale, or the dinosaur topples
-  // sideways within its first few steps.
-  for (int row = 0; row < 4; ++row) {
-    MassVelosityMx[row][0] *= k;
-    MassVelosityMx[row][2] *= k;
-  }
+  // The dinosaur's pendulum is twice the bird's and its cycle longer: with
+  // the walk's own lead of the velocity each step amplifies the sway by about
+  // half, so the foothold leads by the scale. Set whole, like the human's, so
+  // a second set-up does not scale it again.
+  SetMassVelosityMx(matrix44(kVelocityLead * k, 0, 0, 0, 0, 0, 0, 0, 0, 0, kVelocityLead * k, 0, 0, 0, 0, 0));
   const uint32_t f = GetLegDrawFlag() & ~0x1u;
   for (RealLinks* leg : {GetLeftLeg(), GetRightLeg()}) {
     if (!leg) continue;

@@ -93,6 +93,11 @@ TEST_F(RobotTest, KindsGetTheirOwnWalkScaleAndShapes) {
   EXPECT_VEC(dino->PtMpArea.Get()->Size, 240, 400, 160);
   EXPECT_DOUBLE_EQ(dino->MassVelosityMx[0][0], 0.28);
   EXPECT_DOUBLE_EQ(dino->MassVelosityMx[2][2], 0.28);
+  // Set up again, as a reload without a file does: the lead is not scaled twice.
+  dino->Initialize(nullptr);
+  EXPECT_DOUBLE_EQ(dino->MassVelosityMx[0][0], 0.28);
+  EXPECT_DOUBLE_EQ(dino->MassVelosityMx[2][2], 0.28);
+  EXPECT_DOUBLE_EQ(dino->AproachSpeed, 2000);
   EXPECT_DOUBLE_EQ(dino->InitBodyMass, 100000);
   EXPECT_TRUE(dino->BioLeg_vct.Valid());
   EXPECT_TRUE(dino->BioBody_point.Valid());
