@@ -127,22 +127,22 @@ void GetChangeVector3(PRM_ChangeVector& cv) {
   const double r = cv.MP_FTW.norm(true);
   const vctr3 P1 = cv.MP_FTW * Mp;
   vctr3 P2 = P1;
-  if (step != 0 && r != 0) {
+  const bool quotient = step != 0 && r != 0;
+  if (quotient) {
     vctr3 s = cv.MP_FTW + cv.NEW_MP_PTW / step;
     s.t = 1;
     P2 = s * Mp;
     cv.NEW_MV_FTW = (P2 - P1) * step;
     cv.NEW_MV_FTW.t = 1;
     RatesFromVelocity(cv, cv.NEW_MV_FTW);
-    cv.DED_VCT = (cv.NEW_MV_FTW / r) * cv.NEW_MV_FTW.y;
   } else {
     // Without a step rate (the program's own callers pass 0) or a pole there
     // is no difference quotient: the pendulum keeps its rates.
     cv.NEW_MV_FTW = vctr3(0, 0, 0, 1);
     cv.new_dt_alpha = cv.dt_alpha;
     cv.new_dt_sita = cv.dt_sita;
-    cv.DED_VCT = vctr3(0, 0, 0, 1);
   }
+  // The console shows the record before its dead vector is replaced.
   if (*IsDbgMoniter()) {
     dbg_ChangeVector(cv, "\n==GetChangeVector3==");
     WriteDbgLine("P1=", P1);
@@ -153,6 +153,7 @@ void GetChangeVector3(PRM_ChangeVector& cv) {
                  std::hypot(cv.new_dt_alpha, cv.new_dt_sita) * r);
     WriteDbgLine("mv=", mv);
   }
+  cv.DED_VCT = quotient ? (cv.NEW_MV_FTW / r) * cv.NEW_MV_FTW.y : vctr3(0, 0, 0, 1);
   SetCheck(cv, cv.dt_alpha);
 }
 

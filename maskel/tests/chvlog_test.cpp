@@ -113,4 +113,25 @@ TEST(ChangeVectorLog, ConsoleDump) {
   EXPECT_NE(text.find("\ncv.sw_arc=1", at), std::string::npos);
 }
 
+// Equation 2 shows the record on the console before it replaces the dead
+// vector, then its own quantities.
+TEST(ChangeVectorLog, ConsoleDumpOfEquationTwo) {
+  ErrorFile errors;
+  double opt[2] = {0.05, 50};
+  PRM_ChangeVector cv = Sample(opt);
+  cv.Flag = 2;
+  cv.DED_VCT = vctr3(7, 8, 9);
+  _StartDbgMoniter();
+  GetChangeVector(cv);
+  EndDbgMoniter();
+  const std::string text = errors.Text();
+  const auto at = text.find("\n==GetChangeVector3==\ncv.Flag=2\n");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(text.find("\ncv.DED_VCT=7\t8\t9\t1\n", at), std::string::npos);
+  for (const char* line : {"\nP1=", "\nP2=", "\n(P2-P1)=", "\nhypot(cv.dt_alpha,cv.dt_sita)*cv.MP_FTW.norm()=",
+                           "\nhypot(cv.new_dt_alpha,cv.new_dt_sita)*cv.MP_FTW.norm()=", "\nmv="})
+    EXPECT_NE(text.find(line, at), std::string::npos) << line;
+  ExpectVectorNear(cv.DED_VCT, vctr3(0, 0, 0));
+}
+
 }  // namespace
