@@ -74,7 +74,8 @@ constexpr double RB_PI = 3.141592654;
 void SetFootPointIEngine(const double& sign, const vctr3& vi, const double& leg1, const double& leg2, double& p1,
                          double& r1, double& p2);
 
-// The hip joint: yaw, then pitch, then roll.
+// The hip joint: yaw, then pitch, then roll, each counter-clockwise about its
+// axis like the leg's other joints.
 class ClotchJoint : public Joint {
  public:
   ClotchJoint() : Joint(1, 1, 1) {}

@@ -8,6 +8,32 @@ using namespace robottest;
 
 namespace {
 
+// Each hip angle turns counter-clockwise about its own axis, as every
+// rotation of the robot does: yaw about y, pitch about z, roll about x.
+TEST(ClotchJointTest, EachAngleTurnsLikeTheRotationAboutItsAxis) {
+  const double a = 0.3;
+  struct Case {
+    double pitch, roll, yaw;
+    matrix44 expected;
+  };
+  const Case cases[] = {
+      {0, 0, a, Ty(a)},
+      {a, 0, 0, Tz(a)},
+      {0, a, 0, Tx(a)},
+      {0.2, -0.1, a, Ty(a) * Tz(0.2) * Tx(-0.1)},
+  };
+  for (const Case& c : cases) {
+    ClotchJoint j;
+    j.P(c.pitch, 0);
+    j.R(c.roll, 0);
+    j.Y(c.yaw, 0);
+    const matrix44 m = j.GetJointMatrix();
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 4; ++col)
+        EXPECT_NEAR(m[row][col], c.expected[row][col], 1e-12) << c.pitch << " " << c.roll << " " << c.yaw;
+  }
+}
+
 TEST_F(RobotTest, ContactFlagsCompareWithTheGroundHeight) {
   RobotClient client;
   Bird_Man_Robot* r = CreateRobot(client, 0, Kind::Bird);
