@@ -17,6 +17,7 @@ namespace {
 
 constexpr uint32_t kZeroRadius = 0x2;
 constexpr uint32_t kZeroStep = 0x4;
+constexpr uint32_t kUndefinedState = 0x8;
 
 bool Finite(const vctr3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -69,7 +70,15 @@ void BipedRobot::Dynamic(TimerEx& timer) {
     flying = flight;
   else
     flying = !support && flight;
-  if (!flying && !support && s.UnknowStateMsg) MessageBox("未定義の状態", "BipedRobot::Dynamic", 0);
+  // A box per tick would stop the walk: once for each stretch in that state.
+  if (!flying && !support) {
+    if (s.UnknowStateMsg && !(reported_ & kUndefinedState)) {
+      reported_ |= kUndefinedState;
+      MessageBox("未定義の状態", "BipedRobot::Dynamic", 0);
+    }
+  } else {
+    reported_ &= ~kUndefinedState;
+  }
 
   // A pendulum without length or a tick without time cannot be integrated.
   const bool integrable = pd->Radian > 0 && std::isfinite(pd->Radian) && pd->Exact > 0;

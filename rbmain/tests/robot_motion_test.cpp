@@ -72,6 +72,15 @@ TEST_F(RobotMotionTest, TickIntegratesBySupportOrFlight) {
   ASSERT_EQ(Boxes().Boxes().size(), 1u);
   EXPECT_EQ(Boxes().Boxes()[0].text, "未定義の状態");
   EXPECT_EQ(Boxes().Boxes()[0].caption, "BipedRobot::Dynamic");
+  // Once for each stretch of ticks in that state, not on every tick.
+  const uint32_t states[] = {STT_TOUCHING_FREE, STT_TOUCHING_FREE, STT_TOUCHING_PIVOT, STT_TOUCHING_FREE,
+                             STT_TOUCHING_FREE};
+  Boxes().Push(IDOK);
+  for (uint32_t state : states) {
+    r->State = state;
+    r->Dynamic(child.timer);
+  }
+  EXPECT_EQ(Boxes().Boxes().size(), 2u);
 }
 
 TEST_F(RobotMotionTest, StoppedDynamicsOnlyRebuildsFrames) {
