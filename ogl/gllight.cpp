@@ -80,7 +80,7 @@ bool GLLight::Init_data() {
   static const char* const kSpecular[4] = {"light_specular[0]", "light_specular[1]", "light_specular[2]",
                                            "light_specular[3]"};
   for (int i = 0; i < 4; ++i) position[i] = static_cast<float>(ReadInt(s, kPosition[i], i < 3 ? 10000 : 0));
-  for (int i = 0; i < 4; ++i) WriteInt(s, kPosition[i], static_cast<int32_t>(position[i]));
+  for (int i = 0; i < 4; ++i) WriteInt(s, kPosition[i], Truncate(position[i]));
   for (int i = 0; i < 4; ++i) diffuse[i] = static_cast<float>(ReadReal(s, kDiffuse[i], i < 3 ? 0.7 : 1.0));
   for (int i = 0; i < 4; ++i) WriteReal(s, kDiffuse[i], diffuse[i]);
   for (int i = 0; i < 4; ++i) specular[i] = static_cast<float>(ReadReal(s, kSpecular[i], i < 3 ? 0.4 : 1.0));

@@ -1,6 +1,7 @@
 #include "ogl/inifile.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "ogl/stream3d.h"
@@ -27,9 +28,17 @@ double ReadReal(const char* section, const char* key, double def) {
 }
 
 void WriteReal(const char* section, const char* key, double value) {
-  char text[64];
+  // Room for every double in fixed point, so no value is written cut.
+  char text[400];
   std::snprintf(text, sizeof text, "%.2f", value);
   WritePrivateProfileStringA(section, key, text, STRM3D_INI);
+}
+
+int32_t Truncate(double value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0) return INT32_MAX;
+  if (value <= -2147483648.0) return INT32_MIN;
+  return static_cast<int32_t>(value);
 }
 
 uint16_t ReadWord(const char* section, const char* key, int def) {

@@ -14,6 +14,9 @@ void WriteInt(const char* section, const char* key, long long value);
 double ReadReal(const char* section, const char* key, double def);
 // "%.2f".
 void WriteReal(const char* section, const char* key, double value);
+// A real truncated toward zero to 32 bits for writing as an integer: values
+// beyond the range keep their sign at its end, and NaN gives 0.
+int32_t Truncate(double value);
 // Integer reduced modulo 65536.
 uint16_t ReadWord(const char* section, const char* key, int def);
 

@@ -92,7 +92,7 @@ void STREAM3D::Init_data() {
   WriteReal("PERS", "NearPlane", NearPlane);
   WriteReal("PERS", "FarPlane", FarPlane);
   Fovy = ReadReal("PERS", "Fovy", 23.0);
-  WriteInt("PERS", "Fovy", static_cast<long long>(Fovy));
+  WriteInt("PERS", "Fovy", Truncate(Fovy));
 
   int32_t lightNum = ReadInt("LIGHT", "LightNum", 1);
   if (lightNum < 1 || lightNum > GLLights::kMaxLights) {

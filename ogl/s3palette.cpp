@@ -72,7 +72,8 @@ bool STREAM3D::bSetupPixelFormat(const TDC& tdc) {
 }
 
 BYTE STREAM3D::ComponentFromIndex(int i, unsigned nbits, unsigned shift) {
-  const unsigned v = static_cast<unsigned>(i) >> shift;
+  // Shifted past its 32 bits the index has nothing left.
+  const unsigned v = shift < 32 ? static_cast<unsigned>(i) >> shift : 0u;
   switch (nbits) {
     case 1: return oneto8[v & 0x1];
     case 2: return twoto8[v & 0x3];

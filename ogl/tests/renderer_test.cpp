@@ -233,7 +233,7 @@ TEST_F(RendererTest, PaletteIsNeededByNoFormatHere) {
     int i;
     unsigned bits, shift;
     int value;
-  } cases[] = {{255, 3, 0, 255}, {64, 2, 6, 85}, {1, 1, 0, 255}, {2, 3, 0, 73}, {5, 4, 0, 0}, {7, 0, 0, 0}};
+  } cases[] = {{255, 3, 0, 255}, {64, 2, 6, 85}, {1, 1, 0, 255}, {2, 3, 0, 73}, {5, 4, 0, 0}, {7, 0, 0, 0}, {255, 3, 40, 0}};
   for (const Case& c : cases) EXPECT_EQ(r.ComponentFromIndex(c.i, c.bits, c.shift), c.value) << c.i;
   TDC dc(GetDC(v.hwnd));
   EXPECT_TRUE(r.CreateRGBPalette(dc));

@@ -66,6 +66,30 @@ TEST_F(SettingsTest, TheFileRoundTrips) {
   EXPECT_LT(ini.find("[PERS]"), ini.find("[SIGHT]"));
 }
 
+TEST_F(SettingsTest, ExtremeValuesAreWrittenBackAsRead) {
+  struct Case {
+    std::string file;
+    const char* written;
+  } cases[] = {
+      {"[PERS]\nFovy=1e30\n", "Fovy=2147483647"},
+      {"[PERS]\nFovy=-1e30\n", "Fovy=-2147483648"},
+      {"[PERS]\nFovy=nan\n", "Fovy=0"},
+      {"[LIGHT0]\nlight_position[0]=2147483647\n", "light_position[0]=2147483647"},
+      {"[LIGHT0]\nlight_position[2]=-2147483648\n", "light_position[2]=-2147483648"},
+      {"[PERS]\nFarPlane=1e100\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    WriteIni(c.file);
+    { Renderer first; }
+    std::string once = Ini();
+    if (c.written) EXPECT_TRUE(Has(once, c.written));
+    Renderer second;
+    EXPECT_EQ(Ini(), once);
+    if (!c.written) EXPECT_DOUBLE_EQ(second.GetFarPlane(), 1e100);
+  }
+}
+
 TEST_F(SettingsTest, ValuesOutOfRangeAreReplaced) {
   struct Case {
     std::string file;
