@@ -65,7 +65,9 @@ void StoreDefaults(R& r) {
   for (const SettingKey& k : SettingKeys()) StoreDefault(r, k);
 }
 
-// Colours are Windows colour values carried by a signed 32-bit reader.
+// Every word is read through a 32-bit reader, so a number that does not fit
+// its field keeps the default instead of wrapping. Colours are Windows colour
+// values carried by the signed reader.
 template <typename Field, typename Read>
 void ReadInto(std::istream& f, const char* file, const SettingKey& k, Field& field) {
   Read v{};
@@ -84,16 +86,14 @@ void ReadVector(std::istream& f, const char* file, const SettingKey& k, V& field
 void ReadKey(std::istream& f, const char* file, const SettingKey& k, R& r) {
   switch (k.kind) {
     case SettingKind::Int:
-      ReadInto<int32_t, int>(f, file, k, r.*std::get<int32_t R::*>(k.field));
-      break;
     case SettingKind::Long:
-      ReadInto<int32_t, long>(f, file, k, r.*std::get<int32_t R::*>(k.field));
+      ReadInto<int32_t, int32_t>(f, file, k, r.*std::get<int32_t R::*>(k.field));
       break;
     case SettingKind::Colour:
-      ReadInto<uint32_t, long>(f, file, k, r.*std::get<uint32_t R::*>(k.field));
+      ReadInto<uint32_t, int32_t>(f, file, k, r.*std::get<uint32_t R::*>(k.field));
       break;
     case SettingKind::ULong:
-      ReadInto<uint32_t, unsigned long>(f, file, k, r.*std::get<uint32_t R::*>(k.field));
+      ReadInto<uint32_t, uint32_t>(f, file, k, r.*std::get<uint32_t R::*>(k.field));
       break;
     case SettingKind::Real:
       GetData(f, file, k.name, r.*std::get<double R::*>(k.field), k.def[0], k.min, k.max);

@@ -8,8 +8,8 @@
 #include "rbmain/settings.h"
 
 // The kind of a key says how it is read and written: Int and Long are both
-// signed 32-bit (they differ only in the reader the file kind names), ULong
-// is unsigned 32-bit, Colour a COLORREF read and written like a Long.
+// signed 32-bit (they differ only in the type the key is documented with),
+// ULong is unsigned 32-bit, Colour a COLORREF read and written like a Long.
 enum class SettingKind { Int, Long, ULong, Colour, Real, Vctr3, Vctri, Text };
 
 using SettingField =

@@ -111,6 +111,16 @@ TEST(FileNameList, MissingKeyIsPromptedAndTakesDefault) {
   EXPECT_STREQ(list.RobotFile(1), "robo.rbt");
 }
 
+TEST(FileNameList, PathWithABlankKeepsItsFirstWord) {
+  robottest::WriteFile("inifiles.ini", ListHead() + ListBody("C:\\Robot Files\\bird.rbt", "walk 3.wpr"));
+  FileNameList list;
+  ResetFileNameList(list);
+  EXPECT_EQ(_LoadInitFile(list, "inifiles.ini"), 0);
+  EXPECT_TRUE(Boxes().Boxes().empty());
+  EXPECT_STREQ(list.RobotFile(1), "C:\\Robot");
+  EXPECT_STREQ(list.WalkFile(3), "walk");
+}
+
 TEST(FileNameList, PathLongerThanAnEntryIsCutAndReported) {
   std::string longPath = "C:\\" + std::string(400, 'p') + ".rbt";
   robottest::WriteFile("inifiles.ini", ListHead() + ListBody(longPath, "DEFAULT"));

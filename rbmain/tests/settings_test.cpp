@@ -55,8 +55,11 @@ int Load(SettingsRecord& r) { return LoadInit(r, "Duror.ini"); }
 
 TEST(SettingsFile, MissingFileShowsOneBoxAndTheSaveWritesEveryKey) {
   SettingsRecord r = Defaults();
+  r.Exact = 3;
   Boxes().Push(IDOK);
   EXPECT_NE(Load(r), 0);
+  EXPECT_EQ(r.Exact, 3);
+  r.Exact = 10;
   ASSERT_EQ(Boxes().Boxes().size(), 1u);
   const auto& box = Boxes().Boxes()[0];
   EXPECT_EQ(box.text, "LoadInit() 初期データファイルが見つかりません.\n内部デフォルトデータを使用します.");
@@ -134,6 +137,12 @@ TEST(SettingsFile, ValuesOutsideTheirRangeTakeTheDefault) {
       {"Rule\t-1", 0, [](auto& r) { return r.Rule == -1; }},
       {"BipedRobotFlag2\t4294967295", 0, [](auto& r) { return r.BipedRobotFlag2 == 0xFFFFFFFFu; }},
       {"ColorMpSafe\t255", 0, [](auto& r) { return r.ColorMpSafe == RGB(255, 0, 0); }},
+      {"ColorMpOut\t-1", 0, [](auto& r) { return r.ColorMpOut == 0xFFFFFFFFu; }},
+      // Words are 32 bits: a number that does not fit keeps the default.
+      {"Rule\t4294967297", 0, [](auto& r) { return r.Rule == 0x5BA231; }},
+      {"AplFlag\t2147483648", 0, [](auto& r) { return r.AplFlag == 0x480; }},
+      {"PendulumFlag\t4294967296", 0, [](auto& r) { return r.PendulumFlag == 5u; }},
+      {"DrctColor\t4294967296", 0, [](auto& r) { return r.DrctColor == RGB(0, 255, 255); }},
       {"RefPvtChMvVct\t0", 1, [](auto& r) { return r.RefPvtChMvVct == 1000; }},
       {"ReachMargin\t1", 0, [](auto& r) { return r.ReachMargin == 1; }},
       {"ReachMargin\t1.5", 1, [](auto& r) { return r.ReachMargin == 0.985; }},
@@ -155,20 +164,35 @@ TEST(SettingsFile, ValuesOutsideTheirRangeTakeTheDefault) {
     EXPECT_EQ(Load(r), 0) << c.line;
     EXPECT_TRUE(c.holds(r)) << c.line;
     EXPECT_EQ(static_cast<int>(Boxes().Boxes().size()), c.prompts) << c.line;
-    for (const auto& box : Boxes().Boxes()) EXPECT_EQ(box.caption, key) << c.line;
+    for (const auto& box : Boxes().Boxes()) {
+      EXPECT_EQ(box.caption, key) << c.line;
+      EXPECT_NE(box.text.find("読み取ったデータが値域外です."), std::string::npos) << c.line;
+      EXPECT_EQ(box.style, static_cast<UINT>(MB_OKCANCEL)) << c.line;
+    }
   }
 }
 
 TEST(SettingsFile, MissingKeysArePromptedAndTakeTheirDefault) {
   const std::string complete = SavedText(Defaults());
+  // Numbers and vectors are prompted by the typed reader, texts by the text reader.
+  const std::string readFailed = "データの読み取りに失敗しました.\nデフォルトの値を使用します.\nキャンセル = スキップ";
+  const std::string notFound = "指定されたデータが見つかりません.\nデフォルトの値を使用します.\nキャンセル = スキップ";
   struct Case {
-    std::string why, text;
+    std::string why, key, text, prompt;
+    std::function<bool(const SettingsRecord&)> holds;
   };
+  auto exactIs10 = [](const SettingsRecord& r) { return r.Exact == 10; };
   std::string noExact = WithLine(complete, "Exact", "");
   const std::vector<Case> cases = {
-      {"line removed", noExact},
-      {"only on the first line", "Exact\t20" + noExact},
-      {"spelled in capitals", WithLine(complete, "Exact", "EXACT\t20")},
+      {"line removed", "Exact", noExact, readFailed, exactIs10},
+      {"only on the first line", "Exact", "Exact\t20" + noExact, readFailed, exactIs10},
+      {"spelled in capitals", "Exact", WithLine(complete, "Exact", "EXACT\t20"), readFailed, exactIs10},
+      {"real", "StepTime", WithLine(complete, "StepTime", ""), readFailed,
+       [](auto& r) { return r.StepTime == 0.3; }},
+      {"vector", "GrEye", WithLine(complete, "GrEye", ""), readFailed,
+       [](auto& r) { return r.GrEye.x == -10 && r.GrEye.y == 10000 && r.GrEye.t == 1; }},
+      {"text", "LogFile", WithLine(complete, "LogFile", ""), notFound,
+       [](auto& r) { return std::string(r.LogFile) == "walk.log"; }},
   };
   for (const Case& c : cases) {
     robottest::WriteFile("Duror.ini", c.text);
@@ -176,11 +200,28 @@ TEST(SettingsFile, MissingKeysArePromptedAndTakeTheirDefault) {
     Boxes().Push(IDOK);
     SettingsRecord r = Defaults();
     r.Exact = 5;
+    r.StepTime = 9;
+    r.GrEye = vctr3(1, 2, 3, 4);
+    std::snprintf(r.LogFile, SETTINGS_TEXT_SIZE, "other.log");
     EXPECT_EQ(Load(r), 0) << c.why;
-    EXPECT_EQ(r.Exact, 10) << c.why;
+    EXPECT_TRUE(c.holds(r)) << c.why;
     ASSERT_EQ(Boxes().Boxes().size(), 1u) << c.why;
-    EXPECT_EQ(Boxes().Boxes()[0].caption, "Exact") << c.why;
+    const auto& box = Boxes().Boxes()[0];
+    EXPECT_EQ(box.caption, c.key) << c.why;
+    EXPECT_NE(box.text.find(c.prompt), std::string::npos) << c.why;
+    EXPECT_EQ(box.style, static_cast<UINT>(MB_OKCANCEL)) << c.why;
   }
+}
+
+TEST(SettingsFile, TextsKeepTheFirstWordOfTheirValue) {
+  const std::string complete = SavedText(Defaults());
+  robottest::WriteFile("Duror.ini", WithLine(WithLine(complete, "RobotHelpPath2", "RobotHelpPath2\tC:\\My Help\\x.hlp"),
+                                             "LogFile", "LogFile   walk2.log trailing words"));
+  SettingsRecord r = Defaults();
+  EXPECT_EQ(Load(r), 0);
+  EXPECT_TRUE(Boxes().Boxes().empty());
+  EXPECT_STREQ(r.RobotHelpPath2, "C:\\My");
+  EXPECT_STREQ(r.LogFile, "walk2.log");
 }
 
 TEST(SettingsFile, CancelSkipsTheRestOfThatFileOnly) {
@@ -351,6 +392,9 @@ TEST(ShadingProfile, DefaultsWriteFrontFaceAndKeepTheOtherKeys) {
   std::remove("STRM3D.INI");
   EXPECT_TRUE(SetDefaultSettings(r));
   EXPECT_EQ(GetPrivateProfileInt("SHADING", "FrontFace", 0, ".\\STRM3D.INI"), 2305u);
+  std::string written = robottest::ReadFile("STRM3D.INI");
+  EXPECT_NE(written.find("[SHADING]"), std::string::npos) << written;
+  EXPECT_NE(written.find("FrontFace=2305"), std::string::npos) << written;
 }
 
 }  // namespace
