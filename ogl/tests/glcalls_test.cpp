@@ -1,5 +1,6 @@
-// The polygons the pillar and the drum send: recorded by swapping the bound
-// GL entries, so winding and normals are checked exactly.
+// What the pillar, the drum and the lit line send to OpenGL: recorded by
+// swapping the bound GL entries, so winding, normals and light moves are
+// checked exactly.
 #include <vector>
 
 #include "ogl/tests/harness.h"
@@ -13,7 +14,13 @@ struct Polygon {
   std::vector<vctr3> vertices;
 };
 
+struct LightCall {
+  GLenum light, pname;
+  float v[4];
+};
+
 std::vector<Polygon> polygons;
+std::vector<LightCall> lightCalls;
 vctr3 normal;
 
 // Replaces the entries the solids use for as long as it lives.
@@ -21,6 +28,10 @@ class RecordingGl {
  public:
   RecordingGl() : gl_(*_PtMudGl) {
     polygons.clear();
+    lightCalls.clear();
+    _PtMudGl->glLightfv = [](GLenum l, GLenum p, const GLfloat* v) {
+      lightCalls.push_back({l, p, {v[0], v[1], v[2], v[3]}});
+    };
     _PtMudGl->glBegin = [](GLenum m) { polygons.push_back({m, {}, {}}); };
     _PtMudGl->glEnd = [] {};
     _PtMudGl->glNormal3d = [](GLdouble x, GLdouble y, GLdouble z) { normal = vctr3(x, y, z); };
@@ -36,18 +47,20 @@ class RecordingGl {
     _PtMudGl->glNormal3d = gl_.glNormal3d;
     _PtMudGl->glVertex3d = gl_.glVertex3d;
     _PtMudGl->glGetError = gl_.glGetError;
+    _PtMudGl->glLightfv = gl_.glLightfv;
   }
 
  private:
   struct Saved {
     explicit Saved(const TModuleGl& m)
         : glBegin(m.glBegin), glEnd(m.glEnd), glNormal3d(m.glNormal3d), glVertex3d(m.glVertex3d),
-          glGetError(m.glGetError) {}
+          glGetError(m.glGetError), glLightfv(m.glLightfv) {}
     decltype(TModuleGl::glBegin) glBegin;
     decltype(TModuleGl::glEnd) glEnd;
     decltype(TModuleGl::glNormal3d) glNormal3d;
     decltype(TModuleGl::glVertex3d) glVertex3d;
     decltype(TModuleGl::glGetError) glGetError;
+    decltype(TModuleGl::glLightfv) glLightfv;
   } gl_;
 };
 
@@ -66,9 +79,9 @@ vctr3 Centre(const std::vector<vctr3>& v) {
   return c / static_cast<double>(v.size() - 1);
 }
 
-using FacesTest = GLTest;
+using GLCallsTest = GLTest;
 
-TEST_F(FacesTest, PillarFacesPointOutwardAndWindByTheirCorners) {
+TEST_F(GLCallsTest, PillarFacesPointOutwardAndWindByTheirCorners) {
   struct Case {
     const char* name;
     std::vector<vctr3> corners;
@@ -113,7 +126,7 @@ TEST_F(FacesTest, PillarFacesPointOutwardAndWindByTheirCorners) {
   }
 }
 
-TEST_F(FacesTest, DrumIsClosedAndWindsOneWayFromOutside) {
+TEST_F(GLCallsTest, DrumIsClosedAndWindsOneWayFromOutside) {
   struct Case {
     vctr3 p0, dir;
     bool circle;
@@ -151,6 +164,44 @@ TEST_F(FacesTest, DrumIsClosedAndWindsOneWayFromOutside) {
     EXPECT_NEAR((Centre(second.vertices) - c.p0) * u, 15, 1e-9);
     EXPECT_LT(OrderNormal(first.vertices) * u, 0);
     EXPECT_GT(OrderNormal(second.vertices) * u, 0);
+  }
+}
+
+// Opens the state word to switch the line-top light.
+class LineRenderer : public STREAM3D {
+ public:
+  void TopLight(bool on) { S3DState = on ? S3DState | S3D_LINETOPLIGHT : S3DState & ~S3D_LINETOPLIGHT; }
+};
+
+TEST_F(GLCallsTest, LineFromAboveLightPutsLightZeroBack) {
+  LineRenderer r;
+  r.Lights().GetLight(0).SetPosition(1, 2, 3, 0);
+  struct Case {
+    bool topLight;
+    size_t calls;
+  } cases[] = {{true, 2}, {false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.topLight);
+    r.TopLight(c.topLight);
+    {
+      RecordingGl gl;
+      EXPECT_TRUE(r.OglLine(vctr3(0, 0, 0), vctr3(10, 0, 0)));
+    }
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].mode, static_cast<GLenum>(GL_LINES));
+    ASSERT_EQ(polygons[0].normals.size(), 2u);
+    for (const vctr3& n : polygons[0].normals) EXPECT_EQ((n - vctr3(0, 1, 0)).norm(true), 0.0);
+    ASSERT_EQ(lightCalls.size(), c.calls);
+    if (c.calls == 0) continue;
+    const float high[4] = {0, 1000000, 0, 1}, stored[4] = {1, 2, 3, 0};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(lightCalls[0].v[k], high[k]);
+      EXPECT_EQ(lightCalls[1].v[k], stored[k]);
+    }
+    for (const LightCall& l : lightCalls) {
+      EXPECT_EQ(l.light, static_cast<GLenum>(GL_LIGHT0));
+      EXPECT_EQ(l.pname, static_cast<GLenum>(GL_POSITION));
+    }
   }
 }
 
