@@ -121,7 +121,7 @@ bool GLLights::Destroy() {
 GLLight& GLLights::GetLight(const int& i) {
   GLLight* all = lights.get();
   if (!all) return SpareLight();
-  return i < count ? all[i] : all[0];
+  return i >= 0 && i < count ? all[i] : all[0];
 }
 
 namespace {

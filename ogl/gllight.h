@@ -49,7 +49,7 @@ class GLLights {
   // lie in 1..8.
   bool CreateLight(const int& n);
   bool Destroy();
-  // Light i; an index at or above the count gives light 0.
+  // Light i; an index outside 0..count-1 gives light 0.
   GLLight& GetLight(const int& i);
   int Count() const { return count; }
   bool Init_data();

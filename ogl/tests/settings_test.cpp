@@ -177,6 +177,7 @@ TEST(LightsTest, ArrayNumbersAndIndexes) {
   ASSERT_EQ(lights.Count(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(lights.GetLight(i).GetLightNo(), i);
   EXPECT_EQ(&lights.GetLight(5), &lights.GetLight(0));
+  EXPECT_EQ(&lights.GetLight(-1), &lights.GetLight(0));
   EXPECT_TRUE(lights.CreateLight(2));
   EXPECT_EQ(lights.Count(), 2);
   EXPECT_FALSE(lights.CreateLight(9));
