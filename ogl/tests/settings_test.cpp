@@ -83,10 +83,14 @@ TEST_F(SettingsTest, ExtremeValuesAreWrittenBackAsRead) {
     WriteIni(c.file);
     { Renderer first; }
     std::string once = Ini();
-    if (c.written) EXPECT_TRUE(Has(once, c.written));
+    if (c.written) {
+      EXPECT_TRUE(Has(once, c.written));
+    }
     Renderer second;
     EXPECT_EQ(Ini(), once);
-    if (!c.written) EXPECT_DOUBLE_EQ(second.GetFarPlane(), 1e100);
+    if (!c.written) {
+      EXPECT_DOUBLE_EQ(second.GetFarPlane(), 1e100);
+    }
   }
 }
 
