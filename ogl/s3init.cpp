@@ -20,6 +20,13 @@ STREAM3D::STREAM3D() {
 }
 
 STREAM3D::~STREAM3D() {
+  // A renderer dropped without Destroy gives back its own context and the DC
+  // it fetched, so closed views leak neither.
+  if (hRC) {
+    if (wglGetCurrentContext() == hRC) wglMakeCurrent(nullptr, nullptr);
+    wglDeleteContext(hRC);
+  }
+  if (hDC && dcWindow) ReleaseDC(dcWindow, hDC);
   CloseHarlic();
   lights.Destroy();
 }

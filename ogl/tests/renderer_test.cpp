@@ -55,6 +55,24 @@ TEST_F(RendererTest, DestroyWithoutContextOrWindow) {
   EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 
+TEST_F(RendererTest, ARendererDroppedWithoutDestroyGivesItsContextBack) {
+  View v;
+  const HGLRC rc = v.r->GetContext();
+  ASSERT_NE(rc, nullptr);
+  ASSERT_EQ(wglGetCurrentContext(), rc);
+  v.r.reset();
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
+  HDC dc = GetDC(v.hwnd);
+  EXPECT_FALSE(wglMakeCurrent(dc, rc));  // deleted
+  ReleaseDC(v.hwnd, dc);
+
+  // After Destroy there is nothing left to give back.
+  View w;
+  EXPECT_TRUE(w.r->Destroy(w.hwnd));
+  w.r.reset();
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+}
+
 TEST_F(RendererTest, FrameDrawsLitShapesIntoTheWindow) {
   View v;
   // About one pixel per unit: pixel (160 + x, 120 - y).
