@@ -55,6 +55,26 @@ TEST_F(RendererTest, DestroyWithoutContextOrWindow) {
   EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 
+TEST_F(RendererTest, AFailedContextIsReportedAndNotTriedAgain) {
+  // Without a pixel format the DC takes no context.
+  WritePrivateProfileStringA("COLOR", "_bSetupPixelFormat", "0", STRM3D_INI);
+  ViewWindow w;
+  HWND h = w.Open(60, 40);
+  STREAM3D r;
+  robottest::Boxes().AllowUnscripted();
+  EXPECT_FALSE(r.Create(h));
+  EXPECT_NE(r.GetState() & S3D_CONTEXT, 0u);
+  EXPECT_EQ(r.GetContext(), nullptr);
+  const size_t shown = robottest::Boxes().Boxes().size();
+  EXPECT_GE(shown, 1u);
+  EXPECT_NE(Records().find("(hRC = wglCreateContext( tdc ))"), std::string::npos);
+  EXPECT_TRUE(r.Create(h));
+  EXPECT_EQ(r.GetContext(), nullptr);
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), shown);
+  EXPECT_FALSE(r.Destroy(h));  // no context; the DC goes back all the same
+  EXPECT_NE(r.GetState() & S3D_DESTROYED, 0u);
+}
+
 TEST_F(RendererTest, ARendererDroppedWithoutDestroyGivesItsContextBack) {
   View v;
   const HGLRC rc = v.r->GetContext();
