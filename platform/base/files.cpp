@@ -144,7 +144,11 @@ std::string MapPath(std::string_view path) {
 }
 
 std::optional<std::string> ReadTextFile(std::string_view path) {
-  std::ifstream in(MapPath(path), std::ios::binary);
+  const std::string mapped = MapPath(path);
+  // A folder opens as a stream on Linux; only regular files are text files.
+  struct stat st;
+  if (::stat(mapped.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  std::ifstream in(mapped, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream ss;
   ss << in.rdbuf();

@@ -45,6 +45,8 @@ TEST(Files, ReadsTextWithEitherLineEnd) {
   EXPECT_EQ(*platform::ReadTextFile("lf.txt"), "a\nb\n");
   EXPECT_EQ(*platform::ReadTextFile("crlf.txt"), "a\nb\n");
   EXPECT_FALSE(platform::ReadTextFile("missing.txt").has_value());
+  std::filesystem::create_directory("Duror.ini");
+  EXPECT_FALSE(platform::ReadTextFile("Duror.ini").has_value());
   EXPECT_EQ(platform::OpenTextIn("missing.txt"), nullptr);
 
   std::ofstream out;
