@@ -1,10 +1,8 @@
 // One frame of the main view's floor: the 25 x 20 ground of the program's
 // default square and its grid sheet, on the memory back buffer and on OpenGL.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "bench/benchmain.h"
 #include "ogl/ogldll.h"
 #include "platform/gdi/gdi.h"
 #include "platform/wgl/wgl.h"
@@ -91,13 +89,4 @@ BENCHMARK(OpenGLFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The renderer writes its settings file into the working folder.
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "galvex_display_bench";
-  std::filesystem::create_directories(dir);
-  if (::chdir(dir.c_str()) != 0) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn("galvex_display_bench", argc, argv); }

@@ -1,12 +1,10 @@
 // One view frame of the OpenGL renderer on an 800 x 600 window: lit drums,
 // pillars and line segments, as a robot view draws its legs, body and traces.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 
+#include "bench/benchmain.h"
 #include "ogl/ogldll.h"
 #include "ogl/stream3d.h"
 #include "platform/wgl/wgl.h"
@@ -54,13 +52,4 @@ BENCHMARK(RendererFrame)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The renderer writes its settings file into the working folder.
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "galvex_ogl_bench";
-  std::filesystem::create_directories(dir);
-  if (::chdir(dir.c_str()) != 0) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn("galvex_ogl_bench", argc, argv); }

@@ -1,11 +1,9 @@
 // Walk ticks of default robots, as the main view runs them every frame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "bench/benchmain.h"
 #include "rbmain/tests/robotstandins.h"
 #include "rbmain/tests/robotview.h"
 
@@ -64,15 +62,4 @@ BENCHMARK(RobotFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // No display is needed: the views draw off screen.
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // Robots may write logs into the working folder.
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "robot_bench";
-  std::filesystem::create_directories(dir);
-  if (::chdir(dir.c_str()) != 0) return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarksIn("robot_bench", argc, argv); }
