@@ -1,7 +1,6 @@
-// A ready Display looking from (0, 0, -1000) at the origin with hScr 100, so
-// that a point (x, y, 0) lands on (-x/10, y/10). On the GDI path it draws
-// onto a recording DC; switched to OpenGL it records the OpenGL line calls
-// instead of drawing them, so both paths show their exact primitives.
+// The recording Display fixture with a display that, switched to OpenGL,
+// records the OpenGL line calls instead of drawing them, so both paths show
+// their exact primitives.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/testing/testing.h"
 #include "win3d/display.h"
+#include "win3d/tests/display_fixture.h"
 
 struct GlLine {
   vctr3 a, b;
@@ -49,24 +49,8 @@ class ProbeDisplay : public Display {
   std::vector<int> drums;
 };
 
-class DrawTest : public ::testing::Test {
+class DrawTest : public RecordingDisplayT<ProbeDisplay> {
  protected:
-  void SetUp() override {
-    *DebagBoxFlag() = 0;
-    no_ = SetupHarlic("DrawTest", "dt");
-    ASSERT_TRUE(d.Init(nullptr));
-    d.SetEyeLook(vctr3(0, 0, -1000), vctr3(0, 0, 0), 0);
-    dc = platform::CreateRecordingDC(400, 300);
-    d.SetHDC(dc);
-  }
-  void TearDown() override {
-    CloseHarlic();
-    DeleteDC(dc);
-  }
-  std::string Records() {
-    GetHarlic().flush();
-    return robottest::ReadFile("dt" + std::to_string(no_) + ".txt");
-  }
   // The segments drawn on the DC, as (x0, y0, x1, y1).
   std::vector<std::vector<long long>> Segments() {
     std::vector<std::vector<long long>> out;
@@ -88,15 +72,11 @@ class DrawTest : public ::testing::Test {
     return out;
   }
   void Clear() {
-    platform::ClearRecorded(dc);
+    RecordingDisplayT<ProbeDisplay>::Clear();
     d.lines.clear();
     d.drums.clear();
     d.selects = d.restores = 0;
   }
-
-  ProbeDisplay d;
-  HDC dc = nullptr;
-  int no_ = 0;
 };
 
 using Seg = std::vector<long long>;

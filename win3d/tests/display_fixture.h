@@ -1,5 +1,6 @@
 // A ready GDI Display drawing onto a recording DC, looking from (0, 0, -1000)
 // at the origin with hScr 100: a point (x, y, 0) lands on (-x/10, y/10).
+// Other areas' drawing tests use it with a display class of their own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@
 #include "platform/testing/testing.h"
 #include "win3d/display.h"
 
-class RecordingDisplay : public ::testing::Test {
+template <class D = Display>
+class RecordingDisplayT : public ::testing::Test {
  protected:
   void SetUp() override {
     *DebagBoxFlag() = 0;
@@ -41,10 +43,12 @@ class RecordingDisplay : public ::testing::Test {
   int Count(const char* name) { return static_cast<int>(Calls({name}).size()); }
   void Clear() { platform::ClearRecorded(dc); }
 
-  Display d;
+  D d;
   HDC dc = nullptr;
   int no_ = 0;
 };
+
+using RecordingDisplay = RecordingDisplayT<>;
 
 inline platform::GdiCall Call(const char* name, std::vector<long long> args, std::string text = {}) {
   return platform::GdiCall{name, std::move(args), std::move(text)};
