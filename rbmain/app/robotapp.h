@@ -127,7 +127,7 @@ class robotApp : public TApplication {
   PPTRW<TDialog> lw;
   PPTRW<TDialog> WinGDlg;
   PPTRW<MatorDialog> __init_dlg;
-  PPTR<TPrinter> Printer;
+  PPTR<TPrinter> Printer{"robotApp::Printer"};
   PPTRW<TStatusBar> StatusBar;
   // Print operations in progress; text children print only while it is set.
   int32_t PrintCount = 0;

@@ -8,7 +8,7 @@
 
 #include "diagnostics/flag.h"
 #include "platform/owl/owl.h"
-#include "rbmain/view/roboclient.h"
+#include "rbmain/view/roboclnt.h"
 
 class BipedRobot;
 class Walk;
@@ -78,12 +78,12 @@ class robotMDIClient : public TRoboClient {
   bool CeNotOnView(TCommandEnabler& ce);
   static void SetCheckIf(TCommandEnabler& ce, long long value) { ce.SetCheck(value ? 1 : 0); }
   // The current robot, or null when its slot is empty.
-  BipedRobot* CurrentRobot();
+  BipedRobot* FocusRobot();
   BipedRobot* RobotOfSlot(int slot);
   // Runs f on the current robot, or in batch mode on every occupied slot;
   // with moveIndex each robot is made current in turn and the index restored.
   void ForEachTarget(bool moveIndex, const std::function<void(BipedRobot&)>& f);
-  RobotPersWin* MainView();
+  RobotPersWin* PersView();
   bool MainViewOpen();
   // Prepares the application's file data for one kind of file and asks for
   // one in an open box; true with the path in the file data's buffer.
