@@ -1,0 +1,101 @@
+// Creators of dialogs that are not built yet: each reports itself (logged,
+// no box) and answers null, so the program links and runs without them.
+// A dialog's real creator replaces its line here.
+#include <cstddef>
+
+#include "diagnostics/harlic.h"
+#include "dorvin/dorvin.h"
+
+namespace {
+
+std::nullptr_t NotBuilt(const char* creator, unsigned line) {
+  defDebagBox(1, "dorvin\\pending", line, nullptr, creator, "not built yet", 0, 0);
+  return nullptr;
+}
+
+}  // namespace
+
+aboutdialog* Open_aboutdialog(TWindow*, TResId, TModule*) { return NotBuilt("Open_aboutdialog", __LINE__); }
+StartDialog* OpenStartDialog(TWindow*, unsigned, int, TResId, TModule*) {
+  return NotBuilt("OpenStartDialog", __LINE__);
+}
+AllSelectDlg* OpenAllSelectDlg(TWindow*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenAllSelectDlg", __LINE__);
+}
+CtrlBox* OpenCtrlBox(TPersWin*, TResId, TWindow*, vctr3*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenCtrlBox", __LINE__);
+}
+CustomGroundDlg* OpenCustomGroundDlg(TPersWin*, TResId, Ground*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenCustomGroundDlg", __LINE__);
+}
+DrcDialog* OpenDrcDialog(TPersWin*, TResId, const unsigned&, vctr3*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenDrcDialog", __LINE__);
+}
+EyeDialog* OpenEyeDialog(TPersWin*, TResId, ProtectPtr*, TModule*) { return NotBuilt("OpenEyeDialog", __LINE__); }
+LookDialog* OpenLookDialog(TPersWin*, TResId, ProtectPtr*, TModule*) { return NotBuilt("OpenLookDialog", __LINE__); }
+EyeVectorDialog* OpenEyeVectorDialog(TPersWin*, TResId, vctr3*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenEyeVectorDialog", __LINE__);
+}
+LookVectorDialog* OpenLookVectorDialog(TPersWin*, TResId, vctr3*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenLookVectorDialog", __LINE__);
+}
+FactorDialog* OpenFactorDialog(TWindow*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenFactorDialog", __LINE__);
+}
+MassPointArea* OpenMassPointArea(TWindow*, TRoboClient*, const vctr3&, TResId, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenMassPointArea", __LINE__);
+}
+MatrixDialog* OpenMatrixDialog(TPersWin*, TResId, const unsigned&, const char*, matrix44*, const double&, ProtectPtr*,
+                               TModule*) {
+  return NotBuilt("OpenMatrixDialog", __LINE__);
+}
+MatrixViewDialog* OpenMatrixViewDialog(TPersWin*, TResId, const unsigned&, const char*, matrix44*, ProtectPtr*,
+                                       TModule*) {
+  return NotBuilt("OpenMatrixViewDialog", __LINE__);
+}
+ResetWalkDlg* OpenResetWalkDlg(TWindow*, int, const unsigned&, const char**, FLAG&, int, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenResetWalkDlg", __LINE__);
+}
+SelectColorDialog* OpenSelectColorDialog(TWindow*, TResId, const unsigned&, PColor&, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenSelectColorDialog", __LINE__);
+}
+LinksColorDlg* OpenLinksColorDlg(TWindow*, TResId, const unsigned&, Links*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenLinksColorDlg", __LINE__);
+}
+RobotColorDlg* OpenRobotColorDlg(TWindow*, TResId, const unsigned&, BipedRobot*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenRobotColorDlg", __LINE__);
+}
+StateDialog* OpenStateDialog(TPersWin*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenStateDialog", __LINE__);
+}
+StepTimeDlg* OpenStepTimeDlg(TPersWin*, TResId, double*, const unsigned&, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenStepTimeDlg", __LINE__);
+}
+VectorDialog* OpenVectorDialog(TPersWin*, TResId, const unsigned&, const char*, vctr3*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenVectorDialog", __LINE__);
+}
+VectorDialogT* OpenVectorDialogT(TPersWin*, TResId, const unsigned&, const char*, vctr3*, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenVectorDialogT", __LINE__);
+}
+VectorDialogE* OpenVectorDialogE(TPersWin*, TResId, const unsigned&, const char*, vctr3*, vctr3, ProtectPtr*,
+                                 TModule*) {
+  return NotBuilt("OpenVectorDialogE", __LINE__);
+}
+WTCDialog* OpenWTCDialog(RobotWin*, TRoboClient*, TResId, const double&, ProtectPtr*, TModule*) {
+  return NotBuilt("OpenWTCDialog", __LINE__);
+}
+VectorDialog* _OpenVectorDialog(TPersWin*, TResId, vctr3*, ProtectPtr*, TModule*) {
+  return NotBuilt("_OpenVectorDialog", __LINE__);
+}
+VectorDialogT* _OpenVectorDialogT(TPersWin*, TResId, vctr3*, ProtectPtr*, TModule*) {
+  return NotBuilt("_OpenVectorDialogT", __LINE__);
+}
+VectorDialogE* _OpenVectorDialogE(TPersWin*, TResId, vctr3*, vctr3, ProtectPtr*, TModule*) {
+  return NotBuilt("_OpenVectorDialogE", __LINE__);
+}
+MatrixViewDialog* _OpenMatrixViewDialog(TPersWin*, TResId, matrix44*, ProtectPtr*, TModule*) {
+  return NotBuilt("_OpenMatrixViewDialog", __LINE__);
+}
+MatrixDialog* _OpenMatrixDialog(TPersWin*, TResId, matrix44*, const double&, ProtectPtr*, TModule*) {
+  return NotBuilt("_OpenMatrixDialog", __LINE__);
+}
