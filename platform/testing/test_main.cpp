@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/testing/testing.h"
 
@@ -16,6 +19,32 @@ namespace {
 std::unique_ptr<platform::ScriptedAnswerer> answerer;
 std::string tempDir;
 std::string startDir;
+
+// Libraries may read files of the working folder when they are loaded and
+// write them when they are unloaded, before and after main. So every test
+// process starts in a folder of its own, made before any library loads, and
+// the boxes shown outside main are recorded instead of shown.
+char processDir[128];
+std::vector<platform::BoxRecord>& OutsideBoxes() {
+  static auto* boxes = new std::vector<platform::BoxRecord>;  // outlives every library
+  return *boxes;
+}
+void RecordOutsideBoxes() {
+  platform::SetBoxAnswerer([](const platform::BoxRecord& box) {
+    OutsideBoxes().push_back(box);
+    return platform::DefaultBoxAnswer(box.style);
+  });
+}
+void EnterProcessFolder(int, char**, char**) {
+  const char* tmp = std::getenv("TMPDIR");
+  if (!tmp || !*tmp || std::strlen(tmp) > 80) tmp = "/tmp";
+  std::snprintf(processDir, sizeof processDir, "%s/robottest-proc-XXXXXX", tmp);
+  if (::mkdtemp(processDir) && ::chdir(processDir) == 0)
+    RecordOutsideBoxes();
+  else
+    processDir[0] = 0;
+}
+__attribute__((section(".preinit_array"), used)) void (*enterProcessFolder)(int, char**, char**) = EnterProcessFolder;
 
 void InstallAnswerer() {
   answerer = std::make_unique<platform::ScriptedAnswerer>();
@@ -50,6 +79,8 @@ class PerTest : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
+const std::vector<platform::BoxRecord>& LoadTimeBoxes() { return OutsideBoxes(); }
+
 platform::ScriptedAnswerer& Boxes() {
   if (!answerer) InstallAnswerer();
   return *answerer;
@@ -67,7 +98,23 @@ int main(int argc, char** argv) {
     if (const char* dir = std::getenv("ROBOTTEST_DIR"); dir && ::chdir(dir) != 0) return 2;
   }
   robottest::startDir = std::filesystem::current_path().string();
-  QApplication app(argc, argv);
-  ::testing::UnitTest::GetInstance()->listeners().Append(new robottest::PerTest);
-  return RUN_ALL_TESTS();
+  if (robottest::processDir[0] && robottest::startDir != robottest::processDir) {
+    ::rmdir(robottest::processDir);
+    robottest::processDir[0] = 0;
+  }
+  platform::SetBoxAnswerer(nullptr);
+  int result;
+  {
+    QApplication app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new robottest::PerTest);
+    result = RUN_ALL_TESTS();
+  }
+  // What the libraries write when they unload goes nowhere: the folder is
+  // gone (their failure boxes are recorded, not shown).
+  robottest::RecordOutsideBoxes();
+  if (robottest::processDir[0]) {
+    std::error_code ec;
+    std::filesystem::remove_all(robottest::processDir, ec);
+  }
+  return result;
 }

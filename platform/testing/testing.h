@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/base/msgbox.h"
 
@@ -14,6 +15,10 @@ platform::ScriptedAnswerer& Boxes();
 
 // The running test's temporary working folder (also the current folder).
 const std::string& TempDir();
+
+// The boxes shown while the test program's libraries were loading, before
+// main (the process starts in an empty folder of its own).
+const std::vector<platform::BoxRecord>& LoadTimeBoxes();
 
 // Reads a whole file as bytes ("" when missing).
 std::string ReadFile(const std::string& path);
