@@ -1,0 +1,70 @@
+// "castwin.ini": the cascade's restart point, read when the library is
+// loaded and written back when it is unloaded (a missing file so fills
+// itself).
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "diagnostics/harlic.h"
+#include "idlg/dlgpos.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "sstr/sstr.h"
+
+namespace {
+
+constexpr int kMin = 0;
+constexpr int kMax = 2000;
+
+struct CastWinKey {
+  const char* name;
+  int DlgCascade::*value;
+  int start;
+};
+constexpr CastWinKey kKeys[] = {
+    {"INI_DlgPositionX", &DlgCascade::INI_DlgPositionX, 400},
+    {"INI_DlgPositionY", &DlgCascade::INI_DlgPositionY, 40},
+    {"INI_DlgPositionDX", &DlgCascade::INI_DlgPositionDX, 0},
+    {"INI_DlgPositionDY", &DlgCascade::INI_DlgPositionDY, 15},
+};
+
+}  // namespace
+
+bool LoadCastWin(const char* fileName) {
+  DlgCascade& c = GetDlgCascade();
+  for (const CastWinKey& k : kKeys) c.*k.value = k.start;
+  std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName);
+  if (!in) {
+    ::MessageBox(nullptr, "LoadInit() Couldn't Find Initial File. Use Default Data.", __ProgramName(), MB_OK);
+    return false;
+  }
+  ResetSkip();
+  for (const CastWinKey& k : kKeys) GetData(*in, fileName, k.name, c.*k.value, k.start, kMin, kMax);
+  return true;
+}
+
+bool SaveCastWin(const char* fileName) {
+  std::ofstream out;
+  if (platform::OpenTextOut(out, fileName)) {
+    const std::string rule(50, '=');
+    out << "\n" << rule << "\n" << __ProgramName() << "\n" << "InitialFile " << CastWinFileName << "\n" << rule << "\n";
+    const DlgCascade& c = GetDlgCascade();
+    for (const CastWinKey& k : kKeys) SetData(out, k.name, c.*k.value);
+    out.close();
+    if (out) return true;
+  }
+  const std::string text = std::string("Couldn't write ") + fileName + ".";
+  ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+namespace {
+
+// The one owner of the file for the life of the library.
+struct CastWinKeeper {
+  CastWinKeeper() { LoadCastWin(); }
+  ~CastWinKeeper() { SaveCastWin(); }
+};
+CastWinKeeper keeper;
+
+}  // namespace

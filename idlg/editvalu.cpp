@@ -1,0 +1,56 @@
+#include "idlg/editvalu.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "diagnostics/harlic.h"
+
+namespace {
+constexpr const char* kSrc = "idlg\\editvalu";
+}  // namespace
+
+TEditValu::TEditValu(TWindow* parent, int id, const char* format, unsigned length, TModule* module)
+    : TEdit(parent, id, length, module) {
+  Format.reset(new (std::nothrow) char[length ? length : 1]());
+  if (!Format) {
+    HARLIC_REPORT(0, kSrc, "Format");
+    return;
+  }
+  FormatLength = length ? length : 1;
+  if (!SetFormat(format)) HARLIC_REPORT(0, kSrc, "SetFormat(format)");
+}
+
+const char* TEditValu::SetFormat(const char* format) {
+  // A cut format could end inside a conversion: one that does not fit is refused.
+  if (!Format || !format || std::strlen(format) >= FormatLength) return nullptr;
+  std::strcpy(Format.get(), format);
+  return Format.get();
+}
+
+bool TEditValu::SetValu(double valu) {
+  if (!Format) return false;
+  char textbuf[TEDITVALULEN];
+  int n = std::snprintf(textbuf, sizeof textbuf, Format.get(), valu);
+  if (n < 0) {
+    HARLIC_REPORT(1, kSrc, "sprintf(textbuf,Format,valu)");
+    return false;
+  }
+  // A number too wide for the field is shown in general form rather than cut.
+  const unsigned fit = TextLimit && TextLimit < TEDITVALULEN ? TextLimit : TEDITVALULEN - 1;
+  if (static_cast<unsigned>(n) > fit) std::snprintf(textbuf, sizeof textbuf, "%g", valu);
+  if (!IsModified()) SetText(textbuf);
+  return true;
+}
+
+double TEditValu::GetValu() {
+  char textbuf[TEDITVALULEN] = {};
+  int n = GetText(textbuf, static_cast<int>(sizeof textbuf));
+  ClearModify();
+  if (n <= 0) {
+    HARLIC_REPORT(1, kSrc, "GetText(textbuf,TEDITVALULEN)");
+    return 0.0;
+  }
+  return std::atof(textbuf);
+}

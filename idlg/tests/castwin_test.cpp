@@ -1,0 +1,93 @@
+// "castwin.ini": read when the library loads, written back when it unloads.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "diagnostics/harlic.h"
+#include "idlg/dlgpos.h"
+#include "platform/testing/testing.h"
+
+namespace {
+
+const char* kMissingText = "LoadInit() Couldn't Find Initial File. Use Default Data.";
+
+std::string Expected(int x, int y, int dx, int dy) {
+  const std::string rule(50, '=');
+  return "\n" + rule + "\n" + __ProgramName() + "\nInitialFile castwin.ini\n" + rule + "\n" +
+         "\nINI_DlgPositionX\t" + std::to_string(x) + "\nINI_DlgPositionY\t" + std::to_string(y) +
+         "\nINI_DlgPositionDX\t" + std::to_string(dx) + "\nINI_DlgPositionDY\t" + std::to_string(dy);
+}
+
+class CastWin : public ::testing::Test {
+ protected:
+  void SetUp() override { saved = GetDlgCascade(); }
+  void TearDown() override { GetDlgCascade() = saved; }
+  DlgCascade saved;
+};
+
+TEST_F(CastWin, TheLibrarySaidAtLoadThatTheFileWasMissing) {
+  // Test programs start in an empty folder of their own.
+  int shown = 0;
+  for (const platform::BoxRecord& box : robottest::LoadTimeBoxes())
+    if (box.text == kMissingText) {
+      ++shown;
+      EXPECT_EQ(box.caption, __ProgramName());
+      EXPECT_EQ(box.style, static_cast<UINT>(MB_OK));
+    }
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(CastWin, AMissingFileKeepsTheStartValuesAndFillsItself) {
+  GetDlgCascade().INI_DlgPositionX = 7;
+  robottest::Boxes().Push(IDOK);
+  EXPECT_FALSE(LoadCastWin());
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, kMissingText);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].parent, nullptr);
+  ASSERT_TRUE(SaveCastWin());
+  EXPECT_EQ(robottest::ReadFile("castwin.ini"), Expected(400, 40, 0, 15));
+}
+
+TEST_F(CastWin, SavedValuesComeBackAndOnlyTheRestartsUseThem) {
+  DlgCascade& c = GetDlgCascade();
+  c.INI_DlgPositionX = 120;
+  c.INI_DlgPositionY = 2000;
+  c.INI_DlgPositionDX = 5;
+  c.INI_DlgPositionDY = 0;
+  c.DlgPosX = 11;
+  ASSERT_TRUE(SaveCastWin());
+  c = DlgCascade{};
+  c.DlgPosX = 11;
+  EXPECT_TRUE(LoadCastWin());
+  EXPECT_EQ(c.INI_DlgPositionX, 120);
+  EXPECT_EQ(c.INI_DlgPositionY, 2000);
+  EXPECT_EQ(c.INI_DlgPositionDX, 5);
+  EXPECT_EQ(c.INI_DlgPositionDY, 0);
+  EXPECT_EQ(c.DlgPosX, 11);  // the running position is never in the file
+}
+
+TEST_F(CastWin, AValueOutOfRangeKeepsItsStartValue) {
+  robottest::WriteFile("castwin.ini", "\r\n==\r\nINI_DlgPositionX\t2001\r\nINI_DlgPositionY\t77\r\n"
+                                      "INI_DlgPositionDX\t3\r\nINI_DlgPositionDY\t-1\r\n");
+  robottest::Boxes().Push(IDOK);  // the reader asks about each bad value
+  robottest::Boxes().Push(IDOK);
+  EXPECT_TRUE(LoadCastWin());
+  const DlgCascade& c = GetDlgCascade();
+  EXPECT_EQ(c.INI_DlgPositionX, 400);
+  EXPECT_EQ(c.INI_DlgPositionY, 77);
+  EXPECT_EQ(c.INI_DlgPositionDX, 3);
+  EXPECT_EQ(c.INI_DlgPositionDY, 15);
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), 2u);
+}
+
+TEST_F(CastWin, AFileThatCannotBeWrittenIsNamedInABox) {
+  ASSERT_EQ(::mkdir("castwin.ini", 0700), 0);
+  robottest::Boxes().Push(IDOK);
+  EXPECT_FALSE(SaveCastWin());
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("castwin.ini"), std::string::npos);
+}
+
+}  // namespace
