@@ -108,7 +108,8 @@ constexpr int32_t APL_RECORD_STATE = 0x10;
 constexpr int32_t APL_RECORD_ACT = 0x20;
 constexpr int32_t APL_RECORD = 0x100;
 
-// The control box's text message: lParam points at two text pointers.
-constexpr unsigned RWM_SETUPTEXT = 173;
+// The control box's text message (RWM_SETUPTEXT): lParam points at two text
+// pointers. Its number is one of the program's private messages.
+#include "idlg/rwmsg.h"
 
 constexpr double WALK_GRAVITY = 9806.65;
