@@ -1,0 +1,127 @@
+// TRoboClient: the MDI client base, its view pointers and record files.
+#include "rbmain/view/roboclnt.h"
+
+#include <iomanip>
+#include <memory>
+
+#include "diagnostics/harlic.h"
+#include "idlg/rwmsg.h"
+#include "platform/base/files.h"
+#include "platform/base/msgbox.h"
+#include "platform/owl/evmacros.h"
+#include "rbmain/settings.h"
+#include "rbmain/view/robotwin.h"
+#include "rbmain/walk.h"
+
+DEFINE_RESPONSE_TABLE1(TRoboClient, TMDIClient)
+  EV_COMMAND(24338, CmCloseChildren),
+  EV_WM_CLOSE,
+  EV_MESSAGE(RWM_CLOSECHILDREN, EvCloseChildren),
+  EV_COMMAND(337, CmNothing),
+END_RESPONSE_TABLE;
+
+TRoboClient::TRoboClient(TModule* module) : TMDIClient(module) {
+  PtPersWin.SetName("TRoboClient::PtPersWin");
+  PtSubPersWin.SetName("TRoboClient::PtSubPersWin");
+  PtHorizWin.SetName("TRoboClient::PtHorizWin");
+  PtSideWin.SetName("TRoboClient::PtSideWin");
+  PtFrontWin.SetName("TRoboClient::PtFrontWin");
+  PtPersChild.SetName("PtPersChildrbmain\\mainwin");
+  PtSubPersChild.SetName("PtSubPersChildrbmain\\mainwin");
+  PtHorizChild.SetName("PtHorizChildrbmain\\mainwin");
+  PtSideChild.SetName("PtSideChildrbmain\\mainwin");
+  PtFrontChild.SetName("PtFrontChildrbmain\\mainwin");
+}
+
+TRoboClient::~TRoboClient() {
+  CloseCommandFile();
+  CommandRecord.close();
+  TraceFile.close();
+}
+
+LRESULT TRoboClient::EvCloseChildren(WPARAM, LPARAM) {
+  CloseChildren();
+  return 0;
+}
+
+int TRoboClient::CloseViews(bool now) {
+  const bool post = !now && GetSettings().PostCloseMsg != 0;
+  for (RobotWin* v : {PtHorizWin.View(), PtSideWin.View(), PtFrontWin.View(), PtSubPersWin.View()}) {
+    if (!v) continue;
+    if (post)
+      v->PostMessage(WM_CLOSE, 0, 0);
+    else
+      v->SendMessage(WM_CLOSE, 0, 0);
+  }
+  return 0;
+}
+
+bool TRoboClient::CrearPersWin() {
+  PtPersWin.Cls();
+  return true;
+}
+
+HWND TRoboClient::GetClientHandle() { return HWindow; }
+
+int TRoboClient::MessageBox(const char* text, const char* caption, UINT type) {
+  return TWindow::MessageBox(text, caption, type);
+}
+
+LRESULT TRoboClient::SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  return TWindow::SendMessage(msg, wParam, lParam);
+}
+
+BOOL TRoboClient::PostMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  return TWindow::PostMessage(msg, wParam, lParam) ? TRUE : FALSE;
+}
+
+int TRoboClient::RecordNumber() {
+  if (!MainView()) return 0;
+  Walk* robot = RobotAt(CurrentRobot);
+  return robot ? robot->WalkCount : 0;
+}
+
+namespace {
+// Opens (truncating) the record file head<number>.ext; precision 5.
+void OpenRecord(std::ofstream& out, const char* head, const char* ext, int number) {
+  char name[64];
+  MakeNumberedFileName(name, head, ext, &number);
+  out.close();
+  out.clear();
+  platform::OpenTextOut(out, name);
+  out << std::setprecision(5);
+}
+
+void WriteTime(std::ofstream& out) {
+  std::unique_ptr<char[]> now(CTIME(0));
+  out << (now ? now.get() : "");
+}
+}  // namespace
+
+int TRoboClient::OpenTraceFile(int, int) {
+  if (!Flag.Test(0x001)) return 0;
+  const SettingsRecord& s = GetSettings();
+  OpenRecord(TraceFile, s.DefRecordFileHead, s.DefRecordFileExt, RecordNumber());
+  WriteTime(TraceFile);
+  TraceFile << "X:FRONT Y:UP Z:RIGHT" << '\n' << "Time Mp.x Mp.y Mp.z Mp.t Mv.x Mv.y Mv.z Mv.t";
+  return 0;
+}
+
+int TRoboClient::OpenCommandRecordFile() {
+  if (!Flag.Test(0x100)) return 0;
+  const SettingsRecord& s = GetSettings();
+  OpenRecord(CommandRecord, s.DefRecordCmFileHead, s.DefRecordCmFileExt, RecordNumber());
+  WriteTime(CommandRecord);
+  CommandRecord << __ProgramName() << '\n' << "Duror Control Command History" << '\n' << '\n' << s.RoboWalkFileStart;
+  return 0;
+}
+
+int TRoboClient::Hold() {
+  RobotWin* v = MainView();
+  return v ? v->Hold() : 0;
+}
+
+int TRoboClient::UnHold() {
+  RobotWin* v = MainView();
+  return v ? v->UnHold() : 0;
+}

@@ -1,0 +1,84 @@
+// TRoboClient: the MDI client in its generic form. It owns the robot
+// registry and the client interface through which robots, walks and
+// dialogs reach the application, keeps a checked pointer to each of the
+// five views, closes the secondary views and opens the two record files of
+// a walk run. The application's client derives from it.
+#pragma once
+
+#include "platform/owl/mdi.h"
+#include "rbmain/walkman.h"
+
+class RobotPersWin;
+class RobotSubPersWin;
+class RobotGroundWin;
+class RobotSideWin;
+class RobotFrontWin;
+class RobotWin;
+
+// Holder of one of the client's views: checked like PPTRW, and it keeps the
+// view's robot-view base, so the client can pause and close a view without
+// knowing its concrete class (the conversion happens where the view is set).
+template <class T>
+class PPTRV : public PPTRW<T> {
+ public:
+  T* set(T* p, unsigned size) {
+    view_ = p;
+    return PPTRW<T>::set(p, size);
+  }
+  T* Set(T* p, unsigned size) { return set(p, size); }
+  void cls() override {
+    view_ = nullptr;
+    PPTRW<T>::cls();
+  }
+  // The view as a robot view; null, without a report, when none is held.
+  RobotWin* View() { return this->valid() ? view_ : nullptr; }
+
+ private:
+  RobotWin* view_ = nullptr;
+};
+
+class TRoboClient : public TMDIClient, public InterfaceRobotClient {
+ public:
+  explicit TRoboClient(TModule* module = nullptr);
+  ~TRoboClient() override;
+
+  // Closes the top, side, front and stereo views (posted or sent); the main
+  // view stays.
+  virtual int CloseViews(bool now);
+  // Forgets the main view; the view itself is untouched.
+  virtual bool CrearPersWin();
+  HWND GetClientHandle() override;
+  int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK) override;
+  LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  BOOL PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  // The mass-point record file, when client flag 0x001 asks for it.
+  int OpenTraceFile(int a = 0, int b = 0) override;
+  // The command-history file, when client flag 0x100 asks for it.
+  int OpenCommandRecordFile() override;
+  // The main view's pause; 0 without a main view.
+  virtual int Hold();
+  virtual int UnHold();
+
+  // The walk count that numbers the record files: the current robot's,
+  // while the main view exists; otherwise 0.
+  int RecordNumber();
+  // The main view as a robot view (null without one, no report).
+  RobotWin* MainView() { return PtPersWin.View(); }
+
+  PPTRV<RobotPersWin> PtPersWin;
+  PPTRV<RobotSubPersWin> PtSubPersWin;
+  PPTRV<RobotGroundWin> PtHorizWin;
+  PPTRV<RobotSideWin> PtSideWin;
+  PPTRV<RobotFrontWin> PtFrontWin;
+  PPTRW<TMDIChild> PtPersChild;
+  PPTRW<TMDIChild> PtSubPersChild;
+  PPTRW<TMDIChild> PtHorizChild;
+  PPTRW<TMDIChild> PtSideChild;
+  PPTRW<TMDIChild> PtFrontChild;
+
+ protected:
+  LRESULT EvCloseChildren(WPARAM, LPARAM);
+  void CmNothing() {}
+
+  DECLARE_RESPONSE_TABLE(TRoboClient);
+};
