@@ -14,6 +14,9 @@ function(robot_add_gtest target)
   target_link_libraries(${target} PRIVATE ${T_LIBS} robot_testmain GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE ROBOT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TEST_DATA_DIR_DEFAULT="${CMAKE_CURRENT_SOURCE_DIR}/data")
+  # Test code is compiled without optimisation: it runs briefly, while the
+  # optimiser (and the sanitizers on top of it) would take most of the build.
+  target_compile_options(${target} PRIVATE -O0)
   if(T_XVFB)
     # Discovery and every test run go through xvfb-run.
     find_program(XVFB_RUN xvfb-run REQUIRED)
