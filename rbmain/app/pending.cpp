@@ -81,3 +81,6 @@ PENDING_CM(CmFilePrintPreview)
 void robotApp::SetupControlBars() { NotBuilt("robotApp::SetupControlBars"); }
 TButtonGadget* robotApp::MakeButtonGadget(int) { return nullptr; }
 TButtonGadget* robotApp::MakeButtonGadget(int, int) { return nullptr; }
+
+// The walk-command editor.
+void robotMDIClient::EditWalkCmFile() { NotBuilt("robotMDIClient::EditWalkCmFile"); }

@@ -45,6 +45,7 @@ class robotMDIClient : public TRoboClient {
   HWND AddChild(TWindow* child);
   void EditWalkFile();
   void EditRobotFile();
+  void EditWalkCmFile();
   void OpenEditChild(const char* path);
   void FillListChild();
 

@@ -1,0 +1,296 @@
+// Robots on demand: building the robot of the current slot, the one main
+// view that shows them all, the start-up files of a slot, the control boxes
+// beside the main view, and removing a robot again.
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "diagnostics/harlic.h"
+#include "platform/base/msgbox.h"
+#include "dorvin/ctrlbox.h"
+#include "dorvin/dorvin.h"
+#include "idlg/rwmsg.h"
+#include "rbmain/app/robotapp.h"
+#include "rbmain/app/robotmdi.h"
+#include "rbmain/birdman.h"
+#include "rbmain/settings.h"
+#include "rbmain/settings_filelist.h"
+#include "rbmain/view/persview.h"
+#include "win3d/display.h"
+
+namespace {
+
+#define MDI_CHECK(expr) HARLIC_CHECK(expr, ROBOTMDI_SRC)
+
+constexpr int KindBits = 0x2000000 | 0x4000000 | 0x8000000;
+
+int KindOf(FLAG& aplFlag) {
+  if (aplFlag.Test(0x800)) return 0x4000000;
+  if (aplFlag.Test(0x1000)) return 0x8000000;
+  return 0x2000000;
+}
+
+TColor ColorOf(const vctr3& v) {
+  auto c = [](double x) { return static_cast<uint8_t>(static_cast<int>(x) & 0xFF); };
+  return TColor(c(v.x), c(v.y), c(v.z));
+}
+
+bool SameKind(const char* entry, const char* kind) { return strcasecmp(entry, kind) == 0; }
+
+bool Readable(const char* path) { return std::ifstream(path).good(); }
+
+}  // namespace
+
+bool robotMDIClient::CreateRobot() {
+  const int slot = CurrentRobot;
+  if (!ValidSlot(slot)) return false;
+  if (PtRobots[slot].Valid()) {
+    std::string text = std::string("ロボットのインスタンスが既に存在します") + "Duror No." + std::to_string(slot) +
+                       "\n終了する        [中止/ABORT]" +
+                       "\n廃棄し生成する  [再試行/RETRY] 通常はこれを選択して下さい" +
+                       "\nそのまま利用する[無視/IGNORE]";
+    Hold();
+    int answer = MessageBox(text.c_str(), __ProgramName(), MB_ABORTRETRYIGNORE);
+    UnHold();
+    if (answer == IDABORT) {
+      SendMessage(WM_CLOSE);
+      return PtRobots[slot].Valid();
+    }
+    if (answer == IDRETRY) DeleteRobot(slot, "robotMDIClient::CreateRobot()");
+  }
+  for (int series = 0; series < 2 && !PtRobots[slot].Valid(); ++series)
+    for (int tries = 0; tries < 101 && !PtRobots[slot].Valid(); ++tries)
+      PtRobots[slot].Set(new (std::nothrow) Bird_Man_Robot(static_cast<ManageRobot*>(this)), 0);
+
+  BipedRobot* robot = RobotOfSlot(slot);
+  if (!robot) return false;
+  FLAG& body = robot->GetBodyFlag();
+  body.Clear(KindBits);
+  body.Set(KindOf(Flag));
+  robot->Initialize(RobotFileName.c_str());
+  robot->Reset();
+  robot->Setup();
+  robot->StartCommandFile();
+  if (RobotPersWin* view = PersView()) {
+    robot->SetSheet(view->GetSurface());
+    if (view->Dsp.Valid() && view->Dsp.GetRaw()->GetFlag()->Test(1))
+      robot->SetLinkColor(ColorOf(GetSettings().PenRobotBlkScr));
+    if (Option.Test(CLOPT_OGL)) robot->SetLinkColor(ColorOf(GetSettings().PenRobotOgl));
+  }
+  return true;
+}
+
+bool robotMDIClient::GetRobot(const char* fileName) {
+  RobotFileName = fileName ? fileName : "";
+  CreateRobot();
+  BipedRobot* robot = FocusRobot();
+  if (!MDI_CHECK(robot)) return false;
+  if (!PersView()) {
+    SettingsRecord& s = GetSettings();
+    auto* view = new RobotPersWin(*this, reinterpret_cast<const unsigned&>(s.HTimerPers), "");
+    PtPersWin.Set(view, 0);
+    if (!MDI_CHECK(PtPersWin.Valid())) return false;
+    RobotCount = 0;
+    if (Option.Test(CLOPT_OGL)) {
+      view->UseOgl(true);
+      robot->SetLinkColor(ColorOf(s.PenRobotOgl));
+    }
+    view->SetIcon(GetModule(), IDI_ROBOT);
+    view->SetIconSm(GetModule(), IDI_ROBOT_SMALL);
+    view->Create();
+    if (!view->IsWindow()) return false;
+    if (Option.Test(CLOPT_WING)) view->ViewState.Set(4);
+  }
+  RobotPersWin* view = PersView();
+  if (!view || !view->IsWindow()) return false;
+  robot->PtRoboChild.Set(static_cast<InterfaceRobotChild*>(view), 0);
+  robot->SetSheet(view->GetSurface());
+  return true;
+}
+
+int robotMDIClient::SelectRobot(int slot, const char* fileName) {
+  if (!ValidSlot(slot)) return CurrentRobot;
+  Hold();
+  if (PtRobots[slot].Valid()) {
+    CurrentRobot = slot;
+    UnHold();
+    return slot;
+  }
+  ++RobotCount;
+  char buffer[1024] = {};
+  if (fileName && *fileName) {
+    strncpy(buffer, fileName, sizeof buffer - 1);
+  } else {
+    RobotPersWin* view = PersView();
+    GetSlotRobotFile(slot, buffer, view ? view->HWindow : HWindow);
+  }
+  const int previous = CurrentRobot;
+  CurrentRobot = slot;
+  if (GetRobot(buffer)) {
+    BipedRobot* robot = FocusRobot();
+    switch (CheckSlotWalkFile(slot, HWindow)) {
+      case 1: {
+        const char* path = GetFileNameList().WalkFile(slot + 1);
+        std::ifstream in(path);
+        robot->LoadWalkData(in, path);
+        break;
+      }
+      case 2:
+        CmLoadWalkParam();
+        break;
+      default:
+        break;
+    }
+    PPTRW<TDialog>& holder = CtlDlg[slot];
+    CtrlBox* box = OpenCtrlBox(PersView(), slot == 0 ? 101 : 102, this, &robot->Direction, &holder);
+    holder.Set(box, 0);
+    if (box) {
+      box->Create();
+      ArrangeControlBoxes();
+      std::string number = std::to_string(slot + 1);
+      const char* texts[2] = {"Sub Control", number.c_str()};
+      box->SendMessage(RWM_SETUPTEXT, 3, reinterpret_cast<LPARAM>(texts));
+    }
+  } else {
+    CurrentRobot = previous;
+  }
+  UnHold();
+  return slot;
+}
+
+bool robotMDIClient::GetSlotRobotFile(int slot, char* buffer, HWND owner) {
+  if (!ValidSlot(slot) || !buffer) return false;
+  const char* entry = GetFileNameList().RobotFile(slot + 1);
+  if (SameKind(entry, "DEFAULT")) return false;
+  if (SameKind(entry, "FILE")) {
+    robotApp* app = GetRobotApp();
+    TOpenSaveDialog::TData local;
+    TOpenSaveDialog::TData& data = app ? app->FileData : local;
+    PrepareFileData(data, RobotFileKind);
+    char path[1024] = {};
+    strncpy(path, GetSettings().DefRobotFileName, sizeof path - 1);
+    if (!GetFile(owner, GetSettings().DefRobotFileName, path, 0)) return false;
+    strncpy(buffer, path, FILE_NAME_LIST_TEXT_SIZE - 1);
+    buffer[FILE_NAME_LIST_TEXT_SIZE - 1] = '\0';
+    return true;
+  }
+  if (!Readable(entry)) {
+    ::MessageBox(owner, entry, "Can't Open File", MB_OK);
+    return false;
+  }
+  strncpy(buffer, entry, FILE_NAME_LIST_TEXT_SIZE - 1);
+  buffer[FILE_NAME_LIST_TEXT_SIZE - 1] = '\0';
+  return true;
+}
+
+int robotMDIClient::CheckSlotWalkFile(int slot, HWND owner) {
+  if (!ValidSlot(slot)) return 0;
+  const char* entry = GetFileNameList().WalkFile(slot + 1);
+  if (SameKind(entry, "DEFAULT")) return 0;
+  if (SameKind(entry, "FILE")) return 2;
+  if (Readable(entry)) return 1;
+  ::MessageBox(owner, entry, "Can't Open File", MB_OK);
+  return 0;
+}
+
+void robotMDIClient::ArrangeControlBoxes() {
+  RobotPersWin* view = PersView();
+  if (RobotCount == 0 || !view || !view->CtlDlg.Valid()) return;
+  TDialog* mainBox = view->CtlDlg.GetRaw();
+  if (!mainBox->IsWindow()) return;
+  Hold();
+  int step = GetSettings().SubCtrlBoxRepos;
+  if (step < 1) step = 1;
+  std::vector<TDialog*> boxes;
+  for (int slot = 1; slot < MaxRobots; ++slot)
+    if (TDialog* box = CtlDlg[slot].GetRaw(); box && box->IsWindow()) boxes.push_back(box);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const int k = static_cast<int>(i) + 1;
+    TRect below, beside;
+    if (k == 1) {
+      below = mainBox->GetWindowRect();
+      boxes[i]->SetWindowPos(nullptr, below.left, below.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    } else if ((k - 1) % step == 0) {
+      below = boxes[i - step]->GetWindowRect();
+      boxes[i]->SetWindowPos(nullptr, below.left, below.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    } else {
+      beside = boxes[i - 1]->GetWindowRect();
+      boxes[i]->SetWindowPos(nullptr, beside.right, beside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+  }
+  UnHold();
+}
+
+bool robotMDIClient::CrearPersWin() {
+  TRoboClient::CrearPersWin();
+  for (int slot = 0; slot < MaxRobots; ++slot)
+    if (PtRobots[slot].Valid()) DeleteRobot(slot, "robotMDIClient::CrearPersWin()");
+  CurrentRobot = 0;
+  return true;
+}
+
+bool robotMDIClient::CrearPersWin(int slot) {
+  bool other = false;
+  for (int i = 0; i < MaxRobots; ++i)
+    if (i != slot && PtRobots[i].Valid()) {
+      CurrentRobot = i;
+      other = true;
+    }
+  if (!other || !ValidSlot(slot) || !PtRobots[slot].Valid()) {
+    AfterMenu();
+    return false;
+  }
+  if (TDialog* box = CtlDlg[slot].GetRaw(); box && box->IsWindow()) box->SendMessage(WM_CLOSE);
+  CtlDlg[slot].Cls();
+  DeleteRobot(slot, "robotMDIClient::CrearPersWin()");
+  ArrangeControlBoxes();
+  return true;
+}
+
+LRESULT robotMDIClient::EvEndRobot(WPARAM, LPARAM lParam) {
+  auto* box = reinterpret_cast<TWindow*>(lParam);
+  if (!box) return 0;
+  for (int slot = 0; slot < MaxRobots; ++slot)
+    if (CtlDlg[slot].Valid() && static_cast<TWindow*>(CtlDlg[slot].GetRaw()) == box) {
+      CrearPersWin(slot);
+      return 1;
+    }
+  return 0;
+}
+
+void robotMDIClient::CmOpenPersWin() {
+  if (RobotPersWin* view = PersView(); view && view->IsWindow()) {
+    view->SendMessage(WM_CLOSE);
+  } else {
+    char buffer[1024] = {};
+    GetSlotRobotFile(CurrentRobot, buffer, HWindow);
+    // Retry leaves the loop, Ignore tries again, Abort closes the client
+    // after one more try.
+    for (int tries = 0; !GetRobot(buffer) && tries < 100; ++tries) {
+      int answer = MessageBox("パースウィンドウ", "robotMDIClient::CmOpenPersWin()", MB_ABORTRETRYIGNORE);
+      if (answer == IDRETRY) break;
+      if (answer == IDABORT) PostMessage(WM_CLOSE);
+    }
+    if (RobotPersWin* opened = PersView(); opened && opened->IsWindow()) {
+      opened->SendMessage(RWM_CTRLBOX);
+      if (CurrentRobot == 0 && opened->CtlDlg.Valid()) CtlDlg[0].Set(opened->CtlDlg.GetRaw(), 0);
+    }
+  }
+  if (RobotPersWin* view = PersView(); view && view->IsWindow()) {
+    view->FlashWindow(false);
+    view->SetFocus();
+  }
+  AfterMenu();
+}
+
+void robotMDIClient::CeOpenPersWin(TCommandEnabler& ce) {
+  ce.Enable(true);
+  ce.SetCheck(MainViewOpen() ? 1 : 0);
+}
+
+void robotMDIClient::CeRobotSlot(int slot, TCommandEnabler& ce) {
+  ce.SetCheck(ValidSlot(slot) && PtRobots[slot].Valid() && slot == CurrentRobot ? 1 : 0);
+  ce.Enable(MainViewOpen());
+  if (slot != 0 && GetSettings().ProtectRobotsMenu && !PtRobots[slot - 1].Valid()) ce.Enable(false);
+}

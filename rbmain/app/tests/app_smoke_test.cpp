@@ -1,0 +1,60 @@
+// The whole program offscreen: start-up, a robot that walks in the main
+// view, and a clean close that writes the settings files.
+#include "rbmain/app/tests/apptestkit.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+TEST_F(AppTest, StartsWalksARobotAndClosesCleanly) {
+  ASSERT_NE(app->GetMainWindow(), nullptr);
+  EXPECT_TRUE(app->GetMainWindow()->IsWindow());
+  EXPECT_TRUE(client->IsWindow());
+  EXPECT_EQ(client->GetWindowTextString(), __ProgramName());
+
+  BipedRobot* robot = OpenMainView();
+  ASSERT_NE(robot, nullptr);
+  RobotPersWin* view = client->PersView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->IsWindow());
+  EXPECT_EQ(robot->GetPtRoboChild(), static_cast<InterfaceRobotChild*>(view));
+  EXPECT_TRUE(robot->GetBodyFlag().Test(0x2000000)) << "bird type by default";
+
+  const vctr3 before = robot->GetMassPoint(true);
+  const double clock = robot->Clock;
+  for (int frame = 0; frame < 40; ++frame) {
+    view->SendMessage(WM_PAINT);
+    Pump(1);
+  }
+  const vctr3 after = robot->GetMassPoint(true);
+  EXPECT_TRUE(robot->Clock != clock || after.x != before.x || after.z != before.z) << "the robot walks";
+
+  // Closing the frame closes the view and deletes the robots.
+  app->GetMainWindow()->CloseWindow();
+  Pump();
+  EXPECT_FALSE(client->PtRobots[0].Valid());
+  EXPECT_NE(robottest::ReadFile("Duror.ini"), "");
+  EXPECT_NE(robottest::ReadFile(GetSettings().InitFilesFile), "");
+}
+
+TEST_F(AppTest, MenuLanguageSwitchesAndChecksOnlyWhileEnglish) {
+  TFrameWindow* frame = app->GetMainWindow();
+  auto english = [&] {
+    TCommandEnabler ce(CM_MENULANGUAGE);
+    app->HandleEnabler(ce);
+    return ce.Check.value_or(-1);
+  };
+  EXPECT_EQ(english(), 0);
+  char text[64] = {};
+  frame->RouteCommand(CM_MENULANGUAGE);
+  EXPECT_EQ(english(), 1);
+  GetMenuString(frame->GetMenuHandle(), 24331, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "&New");
+  frame->RouteCommand(CM_MENULANGUAGE);
+  EXPECT_EQ(english(), 0);
+  GetMenuString(frame->GetMenuHandle(), 24331, text, sizeof text, MF_BYCOMMAND);
+  EXPECT_STREQ(text, "新規作成(&N)");
+}
+
+}  // namespace

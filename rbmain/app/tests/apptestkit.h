@@ -1,0 +1,87 @@
+// A started application for the tests: settings files written beforehand so
+// start-up meets no missing-file box, the frame and client made, and a
+// clean close at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "diagnostics/harlic.h"
+#include "platform/owl/owl.h"
+#include "platform/testing/testing.h"
+#include "rbmain/app/robotapp.h"
+#include "rbmain/app/robotmdi.h"
+#include "rbmain/robotall.h"
+#include "rbmain/settings.h"
+#include "rbmain/settings_filelist.h"
+#include "rbmain/view/persview.h"
+
+namespace apptest {
+
+inline void Pump(int times = 3) {
+  if (TApplication* app = GetApplicationObject())
+    for (int i = 0; i < times; ++i) app->PumpWaitingMessages();
+}
+
+// The enabler's answer for one command of the client.
+struct Item {
+  bool handled = false;
+  bool enabled = true;
+  int check = 0;
+};
+
+inline Item Enabler(robotMDIClient& client, UINT id) {
+  TCommandEnabler ce(id, client.HWindow);
+  Item item;
+  item.handled = client.HandleEnabler(ce);
+  if (ce.Enabled) item.enabled = *ce.Enabled;
+  if (ce.Check) item.check = *ce.Check;
+  return item;
+}
+
+class AppTest : public ::testing::Test {
+ protected:
+  // Settings of the test run, written to "Duror.ini" before start-up.
+  virtual void Configure(SettingsRecord& s) {
+    s.ActOpenGL = 0;
+    s.StartDlgCount = 0;
+    s.CTL3DMSG = 0;
+    s.WinGUse = 0;
+  }
+
+  void SetUp() override {
+    SettingsRecord& s = GetSettings();
+    SetDefaultSettings(s);
+    Configure(s);
+    ASSERT_EQ(SaveInit(s, "Duror.ini"), 0);
+    ResetFileNameList(GetFileNameList());
+    ASSERT_EQ(SaveFileNameList(GetFileNameList(), s.InitFilesFile), 0);
+    app = std::make_unique<robotApp>();
+    app->InitInstance();
+    client = app->mdiClient.GetRaw();
+    ASSERT_NE(client, nullptr);
+    Pump();
+  }
+
+  void TearDown() override {
+    if (app) {
+      if (TFrameWindow* frame = app->GetMainWindow(); frame && frame->IsWindow()) frame->CloseWindow();
+      Pump();
+      app.reset();
+    }
+    owl::DeleteCondemned();
+  }
+
+  // Opens the main view with the robot of slot 1.
+  BipedRobot* OpenMainView() {
+    client->CmOpenPersWin();
+    Pump();
+    return client->FocusRobot();
+  }
+
+  std::unique_ptr<robotApp> app;
+  robotMDIClient* client = nullptr;
+};
+
+}  // namespace apptest

@@ -1,0 +1,226 @@
+// Menu commands of the client on a running application: enablers with and
+// without the main view, batch mode, rule groups, area shapes, robot slots.
+#include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/mparea.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Enabler;
+using apptest::Pump;
+
+TEST_F(AppTest, WithoutTheMainViewOnlyTheAlwaysEnabledItemsStayEnabled) {
+  struct Case {
+    UINT id;
+    bool enabled;
+  } cases[] = {
+      {24335, true},  {24344, true},  {150, true},    {24331, true},  {24332, true},  {24365, true},
+      {2010, true},   {24386, true},  {24409, true},  {24389, true},  {112, true},    {121, false},
+      {113, false},   {24341, false}, {24411, false}, {24412, false}, {102, false},   {24421, false},
+      {24348, false}, {24356, false}, {24359, false}, {2011, false},  {24407, false}, {146, false},
+  };
+  for (const Case& c : cases) {
+    apptest::Item item = Enabler(*client, c.id);
+    EXPECT_EQ(item.enabled, c.enabled) << "command " << c.id;
+  }
+  EXPECT_EQ(Enabler(*client, 24335).check, 0);
+}
+
+TEST_F(AppTest, OpeningThePerspectiveViewMakesTheRobotAndChecksTheItem) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  EXPECT_EQ(Enabler(*client, 24335).check, 1);
+  EXPECT_TRUE(Enabler(*client, 121).enabled);
+  apptest::Item slot1 = Enabler(*client, 24411);
+  EXPECT_TRUE(slot1.enabled);
+  EXPECT_EQ(slot1.check, 1);
+  EXPECT_EQ(Enabler(*client, 24412).check, 0);
+  // The slot-1 delete item never enables; occupied slots 2 to 10 do.
+  EXPECT_FALSE(Enabler(*client, 24432).enabled);
+  EXPECT_FALSE(Enabler(*client, 24423).enabled);
+}
+
+TEST_F(AppTest, ProtectedSlotMenuAddsRobotsInOrderOnly) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->SelectRobot(1, nullptr);
+  Pump();
+  ASSERT_TRUE(client->PtRobots[1].Valid());
+  EXPECT_EQ(client->CurrentRobot, 1);
+  GetSettings().ProtectRobotsMenu = 1;
+  EXPECT_TRUE(Enabler(*client, 24411).enabled);
+  EXPECT_TRUE(Enabler(*client, 24412).enabled);
+  EXPECT_TRUE(Enabler(*client, 24413).enabled);
+  EXPECT_FALSE(Enabler(*client, 24414).enabled);
+  EXPECT_FALSE(Enabler(*client, 24478).enabled);
+  EXPECT_EQ(Enabler(*client, 24412).check, 1);
+  EXPECT_TRUE(Enabler(*client, 24423).enabled) << "slot 2 can be deleted";
+}
+
+TEST_F(AppTest, RemovingARobotMakesTheHighestOtherCurrentAndKeepsTheLast) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->SelectRobot(2, nullptr);
+  client->SelectRobot(4, nullptr);
+  Pump();
+  ASSERT_TRUE(client->PtRobots[4].Valid());
+  EXPECT_TRUE(client->CrearPersWin(2));
+  EXPECT_FALSE(client->PtRobots[2].Valid());
+  EXPECT_EQ(client->CurrentRobot, 4);
+  EXPECT_TRUE(client->CrearPersWin(4));
+  EXPECT_FALSE(client->CrearPersWin(0)) << "the last robot stays";
+  EXPECT_TRUE(client->PtRobots[0].Valid());
+  EXPECT_EQ(client->EvEndRobot(0, 0), 0);
+}
+
+TEST_F(AppTest, RuleGroupsKeepTheirBitsExclusive) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_NE(robot, nullptr);
+  uint32_t& rule = robot->GetRule();
+  rule = 0x1;
+  client->HandleCommand(119);  // RULE1 off turns RULE7 on
+  EXPECT_EQ(rule & 0x41, 0x40u);
+  apptest::Item rule7 = Enabler(*client, 123);
+  EXPECT_FALSE(rule7.enabled);
+  EXPECT_EQ(rule7.check, 1);
+
+  rule = 0x20;
+  robot->GetBodyFlag().Clear(0x40000);
+  client->HandleCommand(155);  // RULE13 on: RULE6 off, balance vector shown
+  EXPECT_EQ(rule & (0x20 | 0x40000 | 0x200000), 0x40000u);
+  EXPECT_TRUE(robot->GetBodyFlag().Test(0x40000));
+  client->HandleCommand(158);  // RULE16 on: RULE13 off
+  EXPECT_EQ(rule & (0x20 | 0x40000 | 0x200000), 0x200000u);
+  client->HandleCommand(158);  // RULE16 off hides the balance vector
+  EXPECT_FALSE(robot->GetBodyFlag().Test(0x40000));
+
+  rule = 0x5BA231;
+  robot->GetBodyFlag().Clear(0x1000000);
+  client->HandleCommand(24392);
+  EXPECT_EQ(rule & 0x6000, 0x4000u);
+  EXPECT_TRUE(robot->GetBodyFlag().Test(0x1000000));
+  client->HandleCommand(24392);
+  EXPECT_EQ(rule & 0x6000, 0x2000u);
+  EXPECT_FALSE(robot->GetBodyFlag().Test(0x1000000));
+
+  rule = 0x2000000;
+  client->HandleCommand(24441);
+  EXPECT_EQ(rule & 0x6000000, 0x4000000u);
+}
+
+TEST_F(AppTest, AreaShapeReplacesTheShapeAndKeepsTheCentreBit) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_NE(robot, nullptr);
+  MPAreaEx* area = robot->PtMpArea.GetRaw();
+  ASSERT_NE(area, nullptr);
+  area->Mode.Assign(0x120);
+  client->HandleCommand(24393);
+  EXPECT_EQ(area->Mode.Get(), 0x110);
+  EXPECT_EQ(Enabler(*client, 24393).check, 1);
+  EXPECT_EQ(Enabler(*client, 24394).check, 0);
+  client->HandleCommand(24408);
+  EXPECT_EQ(area->Mode.Get(), 0x010);
+}
+
+TEST_F(AppTest, BatchModeTogglesEveryRobotAndKeepsTheCurrentIndex) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->SelectRobot(2, nullptr);
+  client->SelectRobot(6, nullptr);
+  client->CurrentRobot = 2;
+  client->HandleCommand(24421);
+  EXPECT_EQ(client->MutiOperate, 1);
+  EXPECT_EQ(Enabler(*client, 24421).check, 1);
+  uint32_t before[3] = {client->RobotOfSlot(0)->GetRule(), client->RobotOfSlot(2)->GetRule(),
+                        client->RobotOfSlot(6)->GetRule()};
+  client->HandleCommand(124);
+  EXPECT_EQ(client->RobotOfSlot(0)->GetRule(), before[0] ^ 0x80);
+  EXPECT_EQ(client->RobotOfSlot(2)->GetRule(), before[1] ^ 0x80);
+  EXPECT_EQ(client->RobotOfSlot(6)->GetRule(), before[2] ^ 0x80);
+  client->HandleCommand(119);
+  EXPECT_EQ(client->CurrentRobot, 2);
+}
+
+TEST_F(AppTest, RobotKindAndResetMessageLiveInTheApplicationFlags) {
+  client->HandleCommand(24409);
+  EXPECT_EQ(client->Flag.Get() & 0x1C00, 0x800);
+  EXPECT_EQ(Enabler(*client, 24409).check, 1);
+  EXPECT_EQ(Enabler(*client, 24410).check, 0);
+  BipedRobot* robot = OpenMainView();
+  ASSERT_NE(robot, nullptr);
+  EXPECT_TRUE(robot->GetBodyFlag().Test(0x4000000));
+  EXPECT_FALSE(robot->GetBodyFlag().Test(0x2000000));
+
+  EXPECT_EQ(Enabler(*client, 112).check, 0) << "no report by default";
+  client->HandleCommand(112);
+  EXPECT_EQ(Enabler(*client, 112).check, 1);
+}
+
+TEST_F(AppTest, CheckModesWorkWithoutTheMainView) {
+  const int before = GetChkMode();
+  client->HandleCommand(24376);
+  EXPECT_EQ(GetChkMode() ^ before, 0x40);
+  EXPECT_EQ(Enabler(*client, 24376).check, (GetChkMode() & 0x40) ? 1 : 0);
+  client->HandleCommand(24376);
+  EXPECT_EQ(GetChkMode(), before);
+}
+
+TEST_F(AppTest, BusyBitDisablesTheCommonEnablerItems) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  EXPECT_TRUE(Enabler(*client, 114).enabled);
+  client->Option.Set(CLOPT_BUSY);
+  EXPECT_FALSE(Enabler(*client, 114).enabled);
+  EXPECT_TRUE(Enabler(*client, 24389).enabled);
+  client->Option.Clear(CLOPT_BUSY);
+}
+
+TEST_F(AppTest, SecondaryViewsToggleAndTheirItemsCheckWhileOpen) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->HandleCommand(24336);
+  Pump();
+  EXPECT_NE(client->PtHorizWin.View(), nullptr);
+  EXPECT_EQ(Enabler(*client, 24336).check, 1);
+  EXPECT_EQ(Enabler(*client, 21002).check, 1);
+  client->HandleCommand(21002);
+  Pump();
+  EXPECT_EQ(client->PtHorizWin.View(), nullptr);
+  EXPECT_EQ(Enabler(*client, 24336).check, 0);
+}
+
+TEST_F(AppTest, ClosingTheMainViewClosesEverythingAndDeletesTheRobots) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->HandleCommand(24341);
+  client->HandleCommand(24343);
+  Pump();
+  client->HandleCommand(24335);
+  Pump(6);
+  EXPECT_FALSE(client->MainViewOpen());
+  EXPECT_EQ(client->PtSideWin.View(), nullptr);
+  EXPECT_EQ(client->PtSubPersWin.View(), nullptr);
+  for (int slot = 0; slot < 20; ++slot) EXPECT_FALSE(client->PtRobots[slot].Valid()) << slot;
+}
+
+TEST_F(AppTest, FileNewTitlesItsWindowsWithARunningNumber) {
+  for (int i = 0; i < 3; ++i) client->HandleCommand(24331);
+  Pump();
+  std::vector<std::string> titles;
+  for (TMDIChild* child : client->MDIChildren()) titles.push_back(child->GetWindowTextString());
+  EXPECT_EQ(titles, (std::vector<std::string>{"0", "1", "2"}));
+}
+
+TEST_F(AppTest, RecordDataNamesItsFileAfterTheRunCount) {
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  ASSERT_FALSE(robottest::Boxes().Boxes().empty());
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Bipd0000.rcd");
+  EXPECT_TRUE(client->Flag.Test(0x1));
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "End Record ");
+  EXPECT_FALSE(client->Flag.Test(0x1));
+}
+
+TEST_F(AppTest, HelpWithoutHelpFilesSaysSo) {
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(2010);
+  ASSERT_FALSE(robottest::Boxes().Boxes().empty());
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Can't Find Help File");
+}
+
+}  // namespace
