@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds the simulator and starts it.
+# Sets the machine up, builds the simulator and starts it. Arguments go to
+# the program. With no display (no DISPLAY or WAYLAND_DISPLAY) the program
+# runs on Qt's offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target robot
 if [ ! -x build/rbmain/robot ]; then
   echo "The simulator program is not built yet; only the libraries and their tests exist." >&2
   exit 1
 fi
-exec build/rbmain/robot "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  export QT_QPA_PLATFORM=offscreen
+fi
+# The settings files ("Duror.ini", "inifiles.ini") live in the working folder.
+mkdir -p run
+cd run
+exec ../build/rbmain/robot "$@"

@@ -25,6 +25,10 @@ robotMDIClient::robotMDIClient(TModule* module) : TRoboClient(module) {
   PtEditWalkCmWin.SetName("robotMDIClient::PtEditWalkCmWin");
   PtEditBufWin.SetName("robotMDIClient::PtEditBufWin");
   SetBkgndColor(RGB(192, 192, 192));
+  // The main view places the robots' control boxes after it moved or was resized.
+  RobotPersWin::ArrangeDialogs = [](TRoboClient& c) {
+    if (auto* client = dynamic_cast<robotMDIClient*>(&c)) client->ArrangeControlBoxes();
+  };
 }
 
 robotMDIClient::~robotMDIClient() = default;
