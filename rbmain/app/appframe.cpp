@@ -10,6 +10,7 @@
 DEFINE_RESPONSE_TABLE1(robotDecoratedMDIFrame, TDecoratedMDIFrame)
   EV_WM_DESTROY,
   EV_WM_DROPFILES,
+  EV_WM_WININICHANGE,
 END_RESPONSE_TABLE;
 
 robotDecoratedMDIFrame::robotDecoratedMDIFrame(const char* title, TResId menuResId, TMDIClient& client,
@@ -58,6 +59,10 @@ void robotDecoratedMDIFrame::EvDropFiles(TDropInfo drop) {
     app->EvDropFiles(drop);
   else
     drop.DragFinish();
+}
+
+void robotDecoratedMDIFrame::EvWinIniChange(const char* section) {
+  if (robotApp* app = GetRobotApp()) app->EvWinIniChange(section);
 }
 
 PPTRW<MatorDialog>& pMatorDlg() {

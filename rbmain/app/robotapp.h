@@ -42,6 +42,8 @@ class robotDecoratedMDIFrame : public TDecoratedMDIFrame {
   void EvDestroy() override;
   // Dropped files reach the application object.
   void EvDropFiles(TDropInfo drop);
+  // Profile changes reach the application object.
+  void EvWinIniChange(const char* section);
 
   DECLARE_RESPONSE_TABLE(robotDecoratedMDIFrame);
 };
