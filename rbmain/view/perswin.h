@@ -157,6 +157,8 @@ class PersWin : public TMDIChild {
   int TimerRetry(bool create);
   // The pause box of the frame loop.
   void ServePause();
+  TDialog* NewestDialog(size_t before);
+  void OpenCameraVector(bool eye);
   // One left or right button going down or up.
   void ButtonDown(bool left, UINT keys, TPoint& point);
   void ButtonUp(bool left, UINT keys, TPoint& point);

@@ -1,6 +1,21 @@
 // PersWin: the dialogs a view opens on itself.
+#include "dorvin/dorvin.h"
 #include "rbmain/view/perswin.h"
 #include "rbmain/view/viewsrc.h"
+
+// The dialog a creator has just made on this view: the child added since
+// there were `before` children. The creators answer classes this library
+// does not see whole; as children of the view they are windows all the same.
+TDialog* PersWin::NewestDialog(size_t before) {
+  const auto& kids = Children();
+  return kids.size() > before ? dynamic_cast<TDialog*>(kids.back()) : nullptr;
+}
+
+namespace {
+void CreateShown(TDialog* dlg) {
+  if (dlg && !dlg->HWindow) dlg->Create();
+}
+}  // namespace
 
 int PersWin::ToggleCtrlBox() {
   if (CtlDlg.Valid()) {
@@ -14,10 +29,33 @@ int PersWin::OpenJogBox() { return 0; }
 
 void PersWin::CmViewDialog() {}
 
-void PersWin::CmEyeDialog() {}
+void PersWin::CmEyeDialog() {
+  const size_t before = Children().size();
+  if (OpenEyeDialog(static_cast<TPersWin*>(this), 159, nullptr)) CreateShown(NewestDialog(before));
+}
 
-void PersWin::CmLookDialog() {}
+void PersWin::CmLookDialog() {
+  const size_t before = Children().size();
+  if (OpenLookDialog(static_cast<TPersWin*>(this), 159, nullptr)) CreateShown(NewestDialog(before));
+}
 
-void PersWin::CmEyeVectorDialog() {}
+// The eye- and look-vector dialogs: one of each at a time; the dialog clears
+// its holder when it closes, so the next command opens a new one.
+void PersWin::OpenCameraVector(bool eye) {
+  PPTRW<TDialog>& holder = eye ? Pevdialog : Plvdialog;
+  if (holder.Valid() || !HasDisplay()) return;
+  Display* d = Dsp.get();
+  const size_t before = Children().size();
+  TPersWin* self = static_cast<TPersWin*>(this);
+  const bool made = eye ? OpenEyeVectorDialog(self, 170, &d->Eye(), &holder) != nullptr
+                        : OpenLookVectorDialog(self, 170, &d->Look(), &holder) != nullptr;
+  TDialog* dlg = made ? NewestDialog(before) : nullptr;
+  if (!dlg) return;
+  holder.Set(dlg, 0);
+  dlg->Create();
+  dlg->SetCaption(eye ? "Eye Vector" : "Look Vector");
+}
 
-void PersWin::CmLookVectorDialog() {}
+void PersWin::CmEyeVectorDialog() { OpenCameraVector(true); }
+
+void PersWin::CmLookVectorDialog() { OpenCameraVector(false); }
