@@ -22,15 +22,6 @@ StartDialog* OpenStartDialog(TWindow*, unsigned, int, TResId, TModule*) {
 AllSelectDlg* OpenAllSelectDlg(TWindow*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
   return NotBuilt("OpenAllSelectDlg", __LINE__);
 }
-CtrlBox* OpenCtrlBox(TPersWin*, TResId, TWindow*, vctr3*, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenCtrlBox", __LINE__);
-}
-CustomGroundDlg* OpenCustomGroundDlg(TPersWin*, TResId, Ground*, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenCustomGroundDlg", __LINE__);
-}
-DrcDialog* OpenDrcDialog(TPersWin*, TResId, const unsigned&, vctr3*, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenDrcDialog", __LINE__);
-}
 EyeDialog* OpenEyeDialog(TPersWin*, TResId, ProtectPtr*, TModule*) { return NotBuilt("OpenEyeDialog", __LINE__); }
 LookDialog* OpenLookDialog(TPersWin*, TResId, ProtectPtr*, TModule*) { return NotBuilt("OpenLookDialog", __LINE__); }
 EyeVectorDialog* OpenEyeVectorDialog(TPersWin*, TResId, vctr3*, ProtectPtr*, TModule*) {
@@ -52,9 +43,6 @@ MatrixDialog* OpenMatrixDialog(TPersWin*, TResId, const unsigned&, const char*, 
 MatrixViewDialog* OpenMatrixViewDialog(TPersWin*, TResId, const unsigned&, const char*, matrix44*, ProtectPtr*,
                                        TModule*) {
   return NotBuilt("OpenMatrixViewDialog", __LINE__);
-}
-ResetWalkDlg* OpenResetWalkDlg(TWindow*, int, const unsigned&, const char**, FLAG&, int, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenResetWalkDlg", __LINE__);
 }
 SelectColorDialog* OpenSelectColorDialog(TWindow*, TResId, const unsigned&, PColor&, ProtectPtr*, TModule*) {
   return NotBuilt("OpenSelectColorDialog", __LINE__);
