@@ -53,7 +53,8 @@ class TEditFile : public TEditSearch {
   void Open();
   void ReplaceWith(const char* fileName);
   bool Save();
-  bool SaveAs();
+  // Virtual so that an editor can ask for the name its own way.
+  virtual bool SaveAs();
   virtual bool CanClear();
   bool CanClose() override;
   void SetupWindow() override;
