@@ -15,10 +15,6 @@ std::nullptr_t NotBuilt(const char* creator, unsigned line) {
 
 }  // namespace
 
-aboutdialog* Open_aboutdialog(TWindow*, TResId, TModule*) { return NotBuilt("Open_aboutdialog", __LINE__); }
-StartDialog* OpenStartDialog(TWindow*, unsigned, int, TResId, TModule*) {
-  return NotBuilt("OpenStartDialog", __LINE__);
-}
 AllSelectDlg* OpenAllSelectDlg(TWindow*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
   return NotBuilt("OpenAllSelectDlg", __LINE__);
 }

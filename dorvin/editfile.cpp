@@ -1,0 +1,62 @@
+#include "dorvin/editfile.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr unsigned kFileBuffer = 1024;
+constexpr unsigned kCustomFilter = 40;  // the least the system box takes
+
+}  // namespace
+
+dbgEditFile::dbgEditFile(TWindow* parent, int id, const char* text, int x, int y, int w, int h, const char* fileName,
+                         TModule* module)
+    : TEditFile(parent, id, text, x, y, w, h, fileName, module) {}
+
+dbgEditFile::~dbgEditFile() = default;
+
+bool dbgEditFile::SaveAs() {
+  // A name longer than the data's buffer is not offered; the box starts empty.
+  const std::string current = GetFileName() ? GetFileName() : "";
+  const bool fits = static_cast<int>(current.size()) < FileData.MaxPath;
+  std::strcpy(FileData.FileName, fits ? current.c_str() : "");
+  if (!GetFile(HWindow, FileData, 1)) return false;
+  const std::string chosen = FileData.FileName;
+  if (Write(chosen.c_str())) {
+    SetFileName(chosen.c_str());
+    SetDocTitle(std::filesystem::path(chosen).filename().string().c_str(), 0);
+    return true;
+  }
+  std::string text = GetModule() ? GetModule()->LoadString(32552) : std::string();
+  if (text.empty()) text = "ファイル %s を書くことができません。";
+  if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, chosen);
+  MessageBox(text.c_str(), nullptr, MB_ICONEXCLAMATION | MB_OK);
+  return false;
+}
+
+int GetFile(HWND owner, TOpenSaveDialog::TData& data, int save) {
+  const bool named = data.FileName && *data.FileName;
+  char file[kFileBuffer] = {};
+  char title[kFileBuffer] = {};
+  std::strncpy(file, named ? data.FileName : "*.*", kFileBuffer - 1);
+  if (named) std::strncpy(title, data.FileName, kFileBuffer - 1);
+  OPENFILENAME ofn;
+  ofn.hwndOwner = owner;
+  ofn.lpstrFilter = data.Filter;
+  ofn.lpstrCustomFilter = data.CustomFilter;
+  ofn.nMaxCustFilter = data.CustomFilter ? kCustomFilter : 0;
+  ofn.lpstrFile = file;
+  ofn.nMaxFile = kFileBuffer;
+  ofn.lpstrFileTitle = title;
+  ofn.nMaxFileTitle = kFileBuffer;
+  ofn.Flags = data.Flags;
+  ofn.lpstrDefExt = data.DefExt && *data.DefExt ? data.DefExt : "TXT";
+  const BOOL ok = save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn);
+  if (!ok) return 0;
+  // The working folder stays where it is, so the caller keeps the full path.
+  if (!data.FileName || std::strlen(file) >= static_cast<size_t>(data.MaxPath)) return 0;
+  std::strcpy(data.FileName, file);
+  return ok;
+}
