@@ -65,22 +65,3 @@ PENDING_CM(CmOpenGL)
 PENDING_CE(CeOpenGL)
 PENDING_CM(CmRobotDialog)
 PENDING_CM(CmWalkDialog)
-
-// Text edit children.
-void robotMDIClient::EditWalkFile() { NotBuilt("robotMDIClient::EditWalkFile"); }
-void robotMDIClient::EditRobotFile() { NotBuilt("robotMDIClient::EditRobotFile"); }
-void robotMDIClient::OpenEditChild(const char*) { NotBuilt("robotMDIClient::OpenEditChild"); }
-void robotMDIClient::FillListChild() {}
-
-// Printing.
-PENDING_CM(CmFilePrint)
-PENDING_CM(CmFilePrinterSetup)
-PENDING_CM(CmFilePrintPreview)
-
-// Control bars.
-void robotApp::SetupControlBars() { NotBuilt("robotApp::SetupControlBars"); }
-TButtonGadget* robotApp::MakeButtonGadget(int) { return nullptr; }
-TButtonGadget* robotApp::MakeButtonGadget(int, int) { return nullptr; }
-
-// The walk-command editor.
-void robotMDIClient::EditWalkCmFile() { NotBuilt("robotMDIClient::EditWalkCmFile"); }
