@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "diagnostics/harlic.h"
 #include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
 #include "rbmain/birdman.h"
@@ -14,14 +18,25 @@
 
 namespace viewtest {
 
+// The client base, keeping the view notices it receives.
+class Client : public TRoboClient {
+ public:
+  LRESULT EvViewNotify(WPARAM w, LPARAM l) {
+    notices.emplace_back(static_cast<unsigned>(w), static_cast<int>(l));
+    return 0;
+  }
+  std::vector<std::pair<unsigned, int>> notices;
+  DECLARE_RESPONSE_TABLE(Client);
+};
+
 class App : public TApplication {
  public:
   App() : TApplication("views") {}
   void InitMainWindow() override {
-    client = new TRoboClient;
+    client = new Client;
     SetMainWindow(new TMDIFrame("Frame", TResId(), *client));
   }
-  TRoboClient* client = nullptr;
+  Client* client = nullptr;
 };
 
 // A view whose scene is a count of the frames drawn.
@@ -76,7 +91,7 @@ class ViewTest : public ::testing::Test {
   static platform::ScriptedAnswerer& Boxes() { return robottest::Boxes(); }
 
   App app;
-  TRoboClient* client = nullptr;
+  Client* client = nullptr;
 
  private:
   SettingsRecord saved_;
