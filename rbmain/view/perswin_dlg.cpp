@@ -1,6 +1,10 @@
 // PersWin: the dialogs a view opens on itself.
+#include <new>
+
 #include "dorvin/dorvin.h"
+#include "rbmain/settings.h"
 #include "rbmain/view/perswin.h"
+#include "tpersdlg/tpersdlg.h"
 #include "rbmain/view/viewsrc.h"
 
 // The dialog a creator has just made on this view: the child added since
@@ -17,17 +21,38 @@ void CreateShown(TDialog* dlg) {
 }
 }  // namespace
 
+// The box is given its holder, so closing it with its own button makes the
+// view forget it: the view never moves a box that is gone.
 int PersWin::ToggleCtrlBox() {
   if (CtlDlg.Valid()) {
-    if (TDialog* box = CtlDlg.GetRaw(); box && box->HWindow) ::SendMessage(box->HWindow, WM_CLOSE, 0, 0);
+    TDialog* box = CtlDlg.GetRaw();
     CtlDlg.Cls();
+    if (box && box->HWindow) ::SendMessage(box->HWindow, WM_CLOSE, 0, 0);
+    return 0;
   }
+  CtlDlg.Set(OpenTAW_CtrlBox(static_cast<TPersWin*>(this), 112, &CtlDlg), 0);
+  if (CtlDlg.Valid()) CtlDlg.get()->Create();
   return 0;
 }
 
-int PersWin::OpenJogBox() { return 0; }
+int PersWin::OpenJogBox() {
+  const SettingsRecord& s = GetSettings();
+  JogBox.Set(OpenTAW_JogBox(static_cast<TPersWin*>(this), 121, static_cast<int>(s.JB_LOGIC_RANGE),
+                            static_cast<int>(s.JB_PRACT_RANGE), static_cast<int>(s.JB_FRAME_ADD), &JogBox),
+             0);
+  if (JogBox.Valid()) JogBox.get()->Create();
+  return 0;
+}
 
-void PersWin::CmViewDialog() {}
+void PersWin::CmViewDialog() {
+  if (!IsAlive()) return;
+  auto* dlg = new (std::nothrow) ViewWindowDialog(static_cast<TPersWin*>(this), 150);
+  if (!dlg) {
+    VIEW_REPORT(0, "ptdlg");
+    return;
+  }
+  if (!dlg->Create()) VIEW_REPORT(0, "ptdlg->Create()");
+}
 
 void PersWin::CmEyeDialog() {
   const size_t before = Children().size();
