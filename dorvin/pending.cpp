@@ -15,9 +15,6 @@ std::nullptr_t NotBuilt(const char* creator, unsigned line) {
 
 }  // namespace
 
-AllSelectDlg* OpenAllSelectDlg(TWindow*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenAllSelectDlg", __LINE__);
-}
 EyeDialog* OpenEyeDialog(TPersWin*, TResId, ProtectPtr*, TModule*) { return NotBuilt("OpenEyeDialog", __LINE__); }
 LookDialog* OpenLookDialog(TPersWin*, TResId, ProtectPtr*, TModule*) { return NotBuilt("OpenLookDialog", __LINE__); }
 EyeVectorDialog* OpenEyeVectorDialog(TPersWin*, TResId, vctr3*, ProtectPtr*, TModule*) {
@@ -39,15 +36,6 @@ MatrixDialog* OpenMatrixDialog(TPersWin*, TResId, const unsigned&, const char*, 
 MatrixViewDialog* OpenMatrixViewDialog(TPersWin*, TResId, const unsigned&, const char*, matrix44*, ProtectPtr*,
                                        TModule*) {
   return NotBuilt("OpenMatrixViewDialog", __LINE__);
-}
-SelectColorDialog* OpenSelectColorDialog(TWindow*, TResId, const unsigned&, PColor&, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenSelectColorDialog", __LINE__);
-}
-LinksColorDlg* OpenLinksColorDlg(TWindow*, TResId, const unsigned&, Links*, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenLinksColorDlg", __LINE__);
-}
-RobotColorDlg* OpenRobotColorDlg(TWindow*, TResId, const unsigned&, BipedRobot*, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenRobotColorDlg", __LINE__);
 }
 StateDialog* OpenStateDialog(TPersWin*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
   return NotBuilt("OpenStateDialog", __LINE__);
