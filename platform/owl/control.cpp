@@ -226,6 +226,7 @@ QWidget* TEdit::MakeWidget(QWidget* parent) {
     e->setReadOnly(true);  // an edit over a static item only shows text
     e->setFrame(false);
   }
+  if (item_ && (item_->Style & ES_READONLY)) e->setReadOnly(true);
   QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& text) {
     title_ = text.toStdString();
     WindowObject::SetCaption(title_);

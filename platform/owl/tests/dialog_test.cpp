@@ -152,6 +152,23 @@ TEST_F(Dialogs, EditTextLimitAndLines) {
   delete d;
 }
 
+TEST_F(Dialogs, ReadOnlyEditItemsRefuseTyping) {
+  owl::DialogItem fixed{IdValue, owl::Ctl::Edit, "7", 0, 0, 0};
+  fixed.Style = ES_READONLY;
+  owl::RegisterDialog(DlgMain + 50, {"固定", "標準ゴシック", 9, {fixed, {IdName, owl::Ctl::Edit, "", 0, 1, 0}}});
+  TDialog d(nullptr, DlgMain + 50);
+  auto* value = new TEdit(&d, IdValue, 8);
+  auto* name = new TEdit(&d, IdName, 8);
+  ASSERT_TRUE(d.Create());
+  EXPECT_TRUE(WidgetOfControl<QLineEdit>(value)->isReadOnly());
+  EXPECT_FALSE(WidgetOfControl<QLineEdit>(name)->isReadOnly());
+  QTest::keyClicks(WidgetOfControl<QLineEdit>(value), "12");
+  EXPECT_EQ(value->GetText(), "7");
+  EXPECT_FALSE(value->IsModified());
+  value->SetText("8");  // the program still writes it
+  EXPECT_EQ(value->GetText(), "8");
+}
+
 TEST_F(Dialogs, RadioButtonsExclusiveOnClicksOnly) {
   auto* d = new Dialog(nullptr);
   ASSERT_TRUE(d->Create());
