@@ -94,6 +94,8 @@ class RobotPersWin : public RobotWin {
  private:
   // The state record sent to the state dialog: the focus slot and state.
   void SendStateRecord();
+  // The client's dialogs and the state dialog follow the view.
+  void PlaceDialogs();
   // Joystick steering of every robot from one reading.
   void SteerByJoyStick();
 
