@@ -46,6 +46,8 @@ class RobotPersWin : public RobotWin {
 
   // Menu commands of the client on the main view.
   void CmStateDialog();
+  // The open state dialog, or null.
+  TDialog* GetStateDialog() { return PTStateDlg.GetRaw(); }
   void CmSaveRobot();
   void CmAutoView();
 
