@@ -16,7 +16,7 @@
 #include "rbmain/view/roboclnt.h"
 #include "sstr/sstr.h"
 
-namespace viewtest {
+namespace mainviewtest {
 
 class App : public TApplication {
  public:
@@ -72,4 +72,4 @@ class MainViewTest : public ::testing::Test {
   SettingsRecord saved_;
 };
 
-}  // namespace viewtest
+}  // namespace mainviewtest

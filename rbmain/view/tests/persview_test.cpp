@@ -7,7 +7,7 @@
 #include "rbmain/view/persview_steer.h"
 #include "rbmain/view/tests/persview_fixture.h"
 
-using namespace viewtest;
+using namespace mainviewtest;
 
 namespace {
 

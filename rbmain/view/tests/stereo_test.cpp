@@ -7,7 +7,7 @@
 #include "rbmain/view/stereo.h"
 #include "rbmain/view/tests/persview_fixture.h"
 
-using namespace viewtest;
+using namespace mainviewtest;
 
 namespace {
 

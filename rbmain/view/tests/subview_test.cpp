@@ -5,7 +5,7 @@
 #include "rbmain/view/subview.h"
 #include "rbmain/view/tests/persview_fixture.h"
 
-using namespace viewtest;
+using namespace mainviewtest;
 
 namespace {
 
