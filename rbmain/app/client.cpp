@@ -40,8 +40,15 @@ bool robotMDIClient::Find(owl::TEventInfo& info) {
       if (!info.Probe) row->Cm(*this);
       return true;
     }
-    if (row && info.Kind == owl::EntryKind::Enabler && row->Ce) {
-      if (!info.Probe) row->Ce(*this, *reinterpret_cast<TCommandEnabler*>(info.LParam));
+    // A command of the table without its own enabler is always enabled.
+    if (row && info.Kind == owl::EntryKind::Enabler) {
+      if (!info.Probe) {
+        auto& ce = *reinterpret_cast<TCommandEnabler*>(info.LParam);
+        if (row->Ce)
+          row->Ce(*this, ce);
+        else
+          ce.Enable(true);
+      }
       return true;
     }
   }

@@ -144,8 +144,8 @@ void robotMDIClient::CmMPAreaDialog() {
     dlg->PostMessage(WM_CLOSE);
   } else if (RobotPersWin* view = PersView()) {
     TDialog* area = OpenMassPointArea(view, this, GetSettings().MPAreaDelta, 24407, &PtDlgMPArea);
-    PtDlgMPArea.Set(area, 0);
     if (area) {
+      PtDlgMPArea.Set(area, 0);
       area->Create();
       TWindow* beside = PtPersChild.Valid() ? static_cast<TWindow*>(PtPersChild.GetRaw()) : view;
       TRect r = beside->GetWindowRect();

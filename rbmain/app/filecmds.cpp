@@ -20,14 +20,13 @@ namespace {
 
 const char* const AllFilesFilter = "すべてのﾌｧｲﾙ (*.*)|*.*|";
 
-void DefaultProcessing() {
+// Lets the class library finish what is queued before a robot is rebuilt.
+void FinishMessages() {
   if (TApplication* app = GetApplicationObject()) app->PumpWaitingMessages();
 }
 
 void CopyName(char* to, const char* from, int size) {
-  if (!to || size <= 0) return;
-  strncpy(to, from ? from : "", static_cast<size_t>(size) - 1);
-  to[size - 1] = '\0';
+  if (to && size > 0) snprintf(to, static_cast<size_t>(size), "%s", from ? from : "");
 }
 
 }  // namespace
@@ -216,7 +215,7 @@ void robotMDIClient::CmSaveResetRobot() {
     if (GetSettings().LoadRoboNewWin) {
       TRoboClient::CloseChildren();
       if (RobotPersWin* view = PersView(); view && view->IsWindow()) view->SendMessage(WM_CLOSE);
-      DefaultProcessing();
+      FinishMessages();
       GetRobot(name.c_str());
       CmEditRobot();
       if (RobotPersWin* view = PersView()) {
@@ -226,7 +225,7 @@ void robotMDIClient::CmSaveResetRobot() {
       }
     } else if (BipedRobot* robot = FocusRobot()) {
       Hold();
-      DefaultProcessing();
+      FinishMessages();
       robot->Initialize(name.c_str());
       robot->Reset();
       robot->Setup();
@@ -278,7 +277,7 @@ void robotMDIClient::CmSaveSetWalkParam() {
   bool saved = false;
   SaveEditor(PtEditWalkWin, WalkFileKind, saved);
   if (saved) {
-    DefaultProcessing();
+    FinishMessages();
     LoadWalkParameter();
     if (RobotPersWin* view = PersView()) view->SetFocus();
   }

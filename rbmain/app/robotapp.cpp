@@ -181,7 +181,7 @@ void robotApp::InitMainWindow() {
 
 TDialog* robotApp::OpenWinGDialog() {
   StartDialog* dlg = OpenStartDialog(GetMainWindow(), WINGDLG_TIMER, GetSettings().WinGDlgCount, IDD_WINGSTART);
-  WinGDlg.Set(dlg, 0);
+  if (dlg) WinGDlg.Set(dlg, 0);
   return dlg;
 }
 

@@ -144,8 +144,8 @@ int robotMDIClient::SelectRobot(int slot, const char* fileName) {
     }
     PPTRW<TDialog>& holder = CtlDlg[slot];
     CtrlBox* box = OpenCtrlBox(PersView(), slot == 0 ? 101 : 102, this, &robot->Direction, &holder);
-    holder.Set(box, 0);
     if (box) {
+      holder.Set(box, 0);
       box->Create();
       ArrangeControlBoxes();
       std::string number = std::to_string(slot + 1);

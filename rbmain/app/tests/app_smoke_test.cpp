@@ -1,11 +1,28 @@
 // The whole program offscreen: start-up, a robot that walks in the main
 // view, and a clean close that writes the settings files.
+#include "idlg/rwmsg.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "win3d/display.h"
 
 namespace {
 
 using apptest::AppTest;
 using apptest::Pump;
+
+// Plays the main view for some frames; true when the robot moved.
+bool Walks(RobotPersWin& view, BipedRobot& robot) {
+  // The main view opens stopped; play it as its control box would.
+  view.SendMessage(RWM_PLAY);
+  const vctr3 before = robot.GetMassPoint(true);
+  const double clock = robot.Clock;
+  for (int frame = 0; frame < 40; ++frame) {
+    view.SendMessage(WM_TIMER, view.TimerId);  // a tick of the view's timer
+    view.UpdateWindow();
+    Pump(1);
+  }
+  const vctr3 after = robot.GetMassPoint(true);
+  return robot.Clock != clock && (after.x != before.x || after.z != before.z);
+}
 
 TEST_F(AppTest, StartsWalksARobotAndClosesCleanly) {
   ASSERT_NE(app->GetMainWindow(), nullptr);
@@ -21,21 +38,35 @@ TEST_F(AppTest, StartsWalksARobotAndClosesCleanly) {
   EXPECT_EQ(robot->GetPtRoboChild(), static_cast<InterfaceRobotChild*>(view));
   EXPECT_TRUE(robot->GetBodyFlag().Test(0x2000000)) << "bird type by default";
 
-  const vctr3 before = robot->GetMassPoint(true);
-  const double clock = robot->Clock;
-  for (int frame = 0; frame < 40; ++frame) {
-    view->SendMessage(WM_PAINT);
-    Pump(1);
-  }
-  const vctr3 after = robot->GetMassPoint(true);
-  EXPECT_TRUE(robot->Clock != clock || after.x != before.x || after.z != before.z) << "the robot walks";
+  EXPECT_TRUE(Walks(*view, *robot));
 
   // Closing the frame closes the view and deletes the robots.
-  app->GetMainWindow()->CloseWindow();
+  app->GetMainWindow()->SendMessage(WM_CLOSE);
   Pump();
   EXPECT_FALSE(client->PtRobots[0].Valid());
   EXPECT_NE(robottest::ReadFile("Duror.ini"), "");
   EXPECT_NE(robottest::ReadFile(GetSettings().InitFilesFile), "");
+}
+
+// With the settings' default, views draw with OpenGL when it can be loaded.
+class OpenGLAppTest : public AppTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.ActOpenGL = 1;
+  }
+};
+
+TEST_F(OpenGLAppTest, TheRobotWalksInAnOpenGLView) {
+  if (!client->Option.Test(CLOPT_OGLREADY)) GTEST_SKIP() << "no OpenGL on this machine";
+  EXPECT_TRUE(client->Option.Test(CLOPT_OGL));
+  BipedRobot* robot = OpenMainView();
+  ASSERT_NE(robot, nullptr);
+  RobotPersWin* view = client->PersView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->Dsp.Valid());
+  EXPECT_TRUE(view->Dsp.GetRaw()->IsOpenGL());
+  EXPECT_TRUE(Walks(*view, *robot));
 }
 
 TEST_F(AppTest, MenuLanguageSwitchesAndChecksOnlyWhileEnglish) {

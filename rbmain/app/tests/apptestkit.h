@@ -66,7 +66,7 @@ class AppTest : public ::testing::Test {
 
   void TearDown() override {
     if (app) {
-      if (TFrameWindow* frame = app->GetMainWindow(); frame && frame->IsWindow()) frame->CloseWindow();
+      if (TFrameWindow* frame = app->GetMainWindow(); frame && frame->IsWindow()) frame->SendMessage(WM_CLOSE);
       Pump();
       app.reset();
     }
