@@ -4,7 +4,6 @@
 // views read every frame.
 #include "diagnostics/harlic.h"
 #include "dorvin/dorvin.h"
-#include "dorvin/mpareadlg.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/mparea.h"
@@ -20,6 +19,13 @@ namespace {
 constexpr int BalanceVector = 0x40000;
 constexpr int EventArea = 0x1000000;
 constexpr uint32_t KickRules = 0x20 | 0x40000 | 0x200000;
+
+// The dialog a creator just made under parent: its newest child window. Only
+// the dialog library knows the creator's own class.
+TDialog* NewestDialog(TWindow& parent) {
+  const auto& children = parent.Children();
+  return children.empty() ? nullptr : dynamic_cast<TDialog*>(children.back());
+}
 
 TColor ColorOf(const vctr3& v) {
   auto c = [](double x) { return static_cast<uint8_t>(static_cast<int>(x) & 0xFF); };
@@ -143,7 +149,8 @@ void robotMDIClient::CmMPAreaDialog() {
   if (TDialog* dlg = PtDlgMPArea.GetRaw()) {
     dlg->PostMessage(WM_CLOSE);
   } else if (RobotPersWin* view = PersView()) {
-    TDialog* area = OpenMassPointArea(view, this, GetSettings().MPAreaDelta, 24407, &PtDlgMPArea);
+    TDialog* area = nullptr;
+    if (OpenMassPointArea(view, this, GetSettings().MPAreaDelta, 24407, &PtDlgMPArea)) area = NewestDialog(*view);
     if (area) {
       PtDlgMPArea.Set(area, 0);
       area->Create();
