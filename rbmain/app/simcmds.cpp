@@ -103,6 +103,8 @@ void robotMDIClient::CmFileNew() {
   TMDIChild* active = GetActiveMDIChild();
   if (active && active->IsZoomed()) child->Attr.Style |= WS_MAXIMIZE;
   child->Create();
+  // An empty text names itself untitled; the window keeps its number.
+  child->SetCaption(title.c_str());
 }
 
 void robotMDIClient::CmFileOpen() {

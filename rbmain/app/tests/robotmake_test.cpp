@@ -1,0 +1,110 @@
+// Robots per slot: the existing-robot question, the start-up file entries of
+// a slot, the control boxes beside the main view, dropped files.
+#include <fstream>
+
+#include "platform/owl/dragdrop.h"
+#include "rbmain/app/tests/apptestkit.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+TEST_F(AppTest, AnExistingRobotIsKeptOnIgnoreAndReplacedOnRetry) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_NE(robot, nullptr);
+  robot->GetRule() = 0x1;
+  client->Flag.Clear(0x1C00);
+  client->Flag.Set(0x1000);  // the next robot is a dinosaur
+
+  robottest::Boxes().Push(IDIGNORE);
+  EXPECT_TRUE(client->CreateRobot());
+  ASSERT_FALSE(robottest::Boxes().Boxes().empty());
+  const platform::BoxRecord box = robottest::Boxes().Boxes().back();
+  EXPECT_NE(box.text.find("ロボットのインスタンスが既に存在します"), std::string::npos);
+  EXPECT_NE(box.text.find("Duror No.0"), std::string::npos);
+  EXPECT_EQ(box.style & 0xF, static_cast<UINT>(MB_ABORTRETRYIGNORE));
+  EXPECT_EQ(client->FocusRobot(), robot) << "Ignore keeps the robot";
+  EXPECT_TRUE(robot->GetBodyFlag().Test(0x8000000)) << "and sets it up again with the chosen kind";
+  EXPECT_FALSE(robot->GetBodyFlag().Test(0x2000000));
+
+  robottest::Boxes().Push(IDRETRY);
+  EXPECT_TRUE(client->CreateRobot());
+  EXPECT_TRUE(client->PtRobots[0].Valid());
+  EXPECT_TRUE(client->FocusRobot()->GetBodyFlag().Test(0x8000000));
+}
+
+TEST_F(AppTest, StartUpEntriesOfASlot) {
+  FileNameList& list = GetFileNameList();
+  char buffer[1024] = "untouched";
+  snprintf(list[0], FILE_NAME_LIST_TEXT_SIZE, "default");
+  EXPECT_FALSE(client->GetSlotRobotFile(0, buffer, nullptr)) << "the kinds compare without case";
+  EXPECT_STREQ(buffer, "untouched");
+  snprintf(list[20], FILE_NAME_LIST_TEXT_SIZE, "File");
+  EXPECT_EQ(client->CheckSlotWalkFile(0, nullptr), 2);
+
+  snprintf(list[1], FILE_NAME_LIST_TEXT_SIZE, "missing.rbt");
+  robottest::Boxes().Push(IDOK);
+  EXPECT_FALSE(client->GetSlotRobotFile(1, buffer, nullptr));
+  EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "missing.rbt");
+
+  std::ofstream("walk.wpr") << "\n";
+  snprintf(list[21], FILE_NAME_LIST_TEXT_SIZE, "walk.wpr");
+  EXPECT_EQ(client->CheckSlotWalkFile(1, nullptr), 1);
+  std::ofstream("robot.rbt") << "\n";
+  snprintf(list[1], FILE_NAME_LIST_TEXT_SIZE, "robot.rbt");
+  EXPECT_TRUE(client->GetSlotRobotFile(1, buffer, nullptr));
+  EXPECT_STREQ(buffer, "robot.rbt");
+}
+
+TEST_F(AppTest, SelectingAnOccupiedSlotOnlyMakesItCurrent) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->SelectRobot(3, nullptr);
+  ASSERT_TRUE(client->PtRobots[3].Valid());
+  Walk* third = client->RobotAt(3);
+  const size_t boxes = robottest::Boxes().Boxes().size();
+  client->CurrentRobot = 0;
+  EXPECT_EQ(client->SelectRobot(3, nullptr), 3);
+  EXPECT_EQ(client->CurrentRobot, 3);
+  EXPECT_EQ(client->RobotAt(3), third);
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), boxes);
+}
+
+TEST_F(AppTest, ControlBoxesOfFurtherRobotsFormRowsUnderTheMainBox) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  RobotPersWin* view = client->PersView();
+  if (!view->CtlDlg.Valid()) GTEST_SKIP() << "no control box";
+  GetSettings().SubCtrlBoxRepos = 2;
+  for (int slot = 1; slot <= 4; ++slot) client->SelectRobot(slot, nullptr);
+  Pump();
+  TDialog* boxes[5] = {view->CtlDlg.GetRaw()};
+  for (int slot = 1; slot <= 4; ++slot) {
+    boxes[slot] = client->CtlDlg[slot].GetRaw();
+    ASSERT_NE(boxes[slot], nullptr) << slot;
+  }
+  client->ArrangeControlBoxes();
+  auto rect = [&](int i) { return boxes[i]->GetWindowRect(); };
+  EXPECT_EQ(rect(1).left, rect(0).left);
+  EXPECT_EQ(rect(1).top, rect(0).bottom);
+  EXPECT_EQ(rect(2).left, rect(1).right);
+  EXPECT_EQ(rect(2).top, rect(1).top);
+  EXPECT_EQ(rect(3).left, rect(1).left);
+  EXPECT_EQ(rect(3).top, rect(1).bottom);
+  EXPECT_EQ(rect(4).left, rect(3).right);
+  EXPECT_EQ(rect(4).top, rect(3).top);
+}
+
+TEST_F(AppTest, DroppedFilesOpenInTextChildrenInDropOrder) {
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) std::ofstream(name) << name << "\n";
+  ASSERT_TRUE(owl::DropFiles(client->HWindow, {"a.txt", "b.txt", "c.txt"}, POINT{10, 10}));
+  Pump();
+  std::vector<std::string> titles;
+  for (TMDIChild* child : client->MDIChildren()) titles.push_back(child->GetWindowTextString());
+  ASSERT_EQ(titles.size(), 3u);
+  for (size_t i = 0; i < titles.size(); ++i)
+    EXPECT_NE(titles[i].find(std::string(1, static_cast<char>('a' + i))), std::string::npos) << titles[i];
+  EXPECT_EQ(owl::OpenDrops(), 0u);
+}
+
+}  // namespace
