@@ -382,3 +382,9 @@ void RegisterRobotMenus() {
                                               {owl::AccVirtKey, VK_F1 + 2, 24353},
                                           });
 }
+
+void RegisterRobotIcons() {
+  owl::RegisterFace(IDI_ROBOT, {"R", RGB(255, 255, 255), RGB(0, 0, 128)});
+  owl::RegisterFace(IDI_ROBOT_SMALL, {"R", RGB(255, 255, 255), RGB(0, 0, 128)});
+  owl::RegisterFace(IDI_EDITCHILD, {"T", RGB(0, 0, 0), RGB(255, 255, 224)});
+}

@@ -9,3 +9,5 @@
 const std::vector<owl::BilingualMenuEntry>& RobotMenuTable();
 // Registers menus 24508, 24509, 24510 and accelerator table 24508.
 void RegisterRobotMenus();
+// Icons of the frame, the views and the text windows.
+void RegisterRobotIcons();

@@ -65,6 +65,7 @@ robotApp::robotApp() : TApplication(__ProgramName()) {
   WinGDlg.SetName("robotApp::WinGDlg");
   __init_dlg.SetName("robotApp::__init_dlg");
   RegisterRobotMenus();
+  RegisterRobotIcons();
 }
 
 robotApp::~robotApp() {
