@@ -212,6 +212,18 @@ TEST_F(ViewTest, ALeftDragHoldsThePlayAndTheReleaseResumesIt) {
   EXPECT_EQ(v->GetTimer()._GetInterval(), interval);
 }
 
+TEST_F(ViewTest, AResizeAsksForANewBackBufferAndDropsWinG) {
+  CountingView* v = MakeView();
+  FLAG* mode = v->GetDisplay()->GetFlag();
+  mode->Clear(DF_NEWBITMAP);
+  mode->Set(DF_WING);
+  v->MoveWindow(10, 10, 260, 240, true);
+  EXPECT_TRUE(mode->Test(DF_NEWBITMAP));
+  EXPECT_FALSE(mode->Test(DF_WING));
+  EXPECT_EQ(v->GetHoldNo(), 0);
+  EXPECT_EQ(v->GetTimerMode(), 1u);
+}
+
 TEST_F(ViewTest, ClosingAViewClosesTheLogFilesAndStopsItsTimer) {
   SetupWinLog("test", 2, 0);
   ASSERT_TRUE(GetWinLog(0).is_open());
