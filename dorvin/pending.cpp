@@ -15,8 +15,6 @@ std::nullptr_t NotBuilt(const char* creator, unsigned line) {
 
 }  // namespace
 
-EyeDialog* OpenEyeDialog(TPersWin*, TResId, ProtectPtr*, TModule*) { return NotBuilt("OpenEyeDialog", __LINE__); }
-LookDialog* OpenLookDialog(TPersWin*, TResId, ProtectPtr*, TModule*) { return NotBuilt("OpenLookDialog", __LINE__); }
 EyeVectorDialog* OpenEyeVectorDialog(TPersWin*, TResId, vctr3*, ProtectPtr*, TModule*) {
   return NotBuilt("OpenEyeVectorDialog", __LINE__);
 }

@@ -26,6 +26,13 @@ class RecordingView : public TPersWin {
     }
     return TPersWin::WindowProc(msg, wParam, lParam);
   }
+  // Direct look calls are recorded under their message numbers.
+  int LookRight() override { return Note(193); }
+  int LookLeft() override { return Note(194); }
+  int LookFront() override { return Note(195); }
+  int LookBack() override { return Note(196); }
+  int LookZoomUp() override { return Note(197); }
+  int LookZoomDown() override { return Note(198); }
   // The messages received so far, posted ones included.
   std::vector<UINT> Take() {
     platform::ProcessPendingMessages();
@@ -34,6 +41,10 @@ class RecordingView : public TPersWin {
   std::vector<UINT> Got;
 
  private:
+  int Note(UINT msg) {
+    Got.push_back(msg);
+    return 1;
+  }
   static const std::set<UINT>& Watched() {
     static const std::set<UINT> watched{98,  99,  102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 116, 119,
                                         151, 152, 153, 154, 155, 156, 157, 158, 191, 192, 193, 194, 195, 196,
