@@ -21,20 +21,6 @@ EyeVectorDialog* OpenEyeVectorDialog(TPersWin*, TResId, vctr3*, ProtectPtr*, TMo
 LookVectorDialog* OpenLookVectorDialog(TPersWin*, TResId, vctr3*, ProtectPtr*, TModule*) {
   return NotBuilt("OpenLookVectorDialog", __LINE__);
 }
-FactorDialog* OpenFactorDialog(TWindow*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenFactorDialog", __LINE__);
-}
-MassPointArea* OpenMassPointArea(TWindow*, TRoboClient*, const vctr3&, TResId, ProtectPtr*, TModule*) {
-  return NotBuilt("OpenMassPointArea", __LINE__);
-}
-MatrixDialog* OpenMatrixDialog(TPersWin*, TResId, const unsigned&, const char*, matrix44*, const double&, ProtectPtr*,
-                               TModule*) {
-  return NotBuilt("OpenMatrixDialog", __LINE__);
-}
-MatrixViewDialog* OpenMatrixViewDialog(TPersWin*, TResId, const unsigned&, const char*, matrix44*, ProtectPtr*,
-                                       TModule*) {
-  return NotBuilt("OpenMatrixViewDialog", __LINE__);
-}
 StateDialog* OpenStateDialog(TPersWin*, TRoboClient*, TResId, ProtectPtr*, TModule*) {
   return NotBuilt("OpenStateDialog", __LINE__);
 }
@@ -62,10 +48,4 @@ VectorDialogT* _OpenVectorDialogT(TPersWin*, TResId, vctr3*, ProtectPtr*, TModul
 }
 VectorDialogE* _OpenVectorDialogE(TPersWin*, TResId, vctr3*, vctr3, ProtectPtr*, TModule*) {
   return NotBuilt("_OpenVectorDialogE", __LINE__);
-}
-MatrixViewDialog* _OpenMatrixViewDialog(TPersWin*, TResId, matrix44*, ProtectPtr*, TModule*) {
-  return NotBuilt("_OpenMatrixViewDialog", __LINE__);
-}
-MatrixDialog* _OpenMatrixDialog(TPersWin*, TResId, matrix44*, const double&, ProtectPtr*, TModule*) {
-  return NotBuilt("_OpenMatrixDialog", __LINE__);
 }
