@@ -1,10 +1,10 @@
 #include "idlg/rwmsg.h"
 #include "maskel/pendulum.h"
+#include "platform/owl/commdlg.h"
 #include "rbmain/view/tests/viewtestkit.h"
 #include "rbmain/walkdefs.h"
 
 namespace viewtest {
-extern int colorChooserCalls;
 namespace {
 
 class RobotViewTest : public ViewTest {
@@ -108,14 +108,26 @@ TEST_F(RobotViewTest, ACancelledLegColourStillGivesEveryLinkTheFirstLinksColour)
   ASSERT_GE(leg->Number, 2u);
   leg->GetLink(0)->SetColor(10, 20, 30);
   leg->GetLink(1)->SetColor(200, 0, 0);
-  colorChooserCalls = 0;
+  std::vector<COLORREF> offered;
+  auto previous = platform::SetColorAnswerer([&](platform::ColorRequest& r) -> std::optional<COLORREF> {
+    offered.push_back(r.Initial);
+    return std::nullopt;
+  });
   v->CmColorLeftLeg();
-  EXPECT_EQ(colorChooserCalls, 1);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0], 0x1E140Au);
   for (unsigned i = 0; i < leg->Number; ++i) EXPECT_EQ(leg->GetLink(i)->GetValue(), 0x1E140Au) << i;
 
   r->GetBodyColor()->SetColor(1, 2, 3);
   v->CmColorRobot();
   EXPECT_EQ(r->GetRightLeg()->GetLink(0)->GetValue(), 0x030201u);
+
+  // A chosen colour goes to the one link named.
+  platform::SetColorAnswerer([](platform::ColorRequest&) -> std::optional<COLORREF> { return 0x00FF00u; });
+  v->CmColorRightLink3();
+  EXPECT_EQ(r->GetRightLeg()->GetLink(1)->GetValue(), 0x00FF00u);
+  EXPECT_EQ(r->GetRightLeg()->GetLink(0)->GetValue(), 0x030201u);
+  platform::SetColorAnswerer(previous);
 }
 
 }  // namespace
