@@ -1,0 +1,128 @@
+// The client's editors open on the application's file, show it, and are
+// forgotten by the client exactly when their windows go.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "dorvin/editfile.h"
+#include "platform/owl/owl.h"
+#include "platform/testing/testing.h"
+#include "rbmain/app/mdichild.h"
+#include "rbmain/app/robotapp.h"
+#include "rbmain/app/robotmdi.h"
+#include "rbmain/settings.h"
+
+namespace {
+
+class EditChildren : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetDefaultSettings(GetSettings());
+    GetSettings().StartDlgCount = 0;
+    app = std::make_unique<robotApp>();
+    client = new robotMDIClient(app.get());
+    frame = new TDecoratedMDIFrame("frame", TResId(), *client);
+    app->SetMainWindow(frame);
+    ASSERT_TRUE(frame->Create());
+    frame->ShowWindow(SW_SHOW);
+  }
+  void TearDown() override {
+    owl::SetPrintAnswerer(nullptr);
+    app.reset();
+    owl::DeleteCondemned();
+    SetDefaultSettings(GetSettings());
+  }
+  void UseFile(const char* name, const std::string& text) {
+    robottest::WriteFile(robottest::TempDir() + "/" + name, text);
+    std::strncpy(app->FileData.FileName, name, static_cast<size_t>(app->FileData.MaxPath) - 1);
+  }
+  std::unique_ptr<robotApp> app;
+  robotMDIClient* client = nullptr;
+  TDecoratedMDIFrame* frame = nullptr;
+};
+
+TEST_F(EditChildren, EachEditorOpensItsFileAndIsForgottenWhenItCloses) {
+  struct Case {
+    void (robotMDIClient::*open)();
+    PPTRW<dbgEditFile> robotMDIClient::*holder;
+    const char* file;
+  } cases[] = {
+      {&robotMDIClient::EditRobotFile, &robotMDIClient::PtEditRobotWin, "robotmp.rbt"},
+      {&robotMDIClient::EditWalkFile, &robotMDIClient::PtEditWalkWin, "robotmp.wpr"},
+      {&robotMDIClient::EditWalkCmFile, &robotMDIClient::PtEditWalkCmWin, "walk.wcm"},
+  };
+  for (const Case& c : cases) {
+    UseFile(c.file, std::string("first ") + c.file + "\nsecond\n");
+    (client->*c.open)();
+    PPTRW<dbgEditFile>& held = client->*c.holder;
+    dbgEditFile* editor = held.GetRaw();
+    ASSERT_NE(editor, nullptr) << c.file;
+    auto* child = dynamic_cast<robotMDIChild*>(editor->GetParent());
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(client->GetActiveMDIChild(), child);
+    EXPECT_NE(child->GetWindowTextString().find(c.file), std::string::npos) << child->GetWindowTextString();
+    EXPECT_EQ(editor->GetLineLength(0), static_cast<int>(std::strlen("first ") + std::strlen(c.file)));
+    // The toggle commands close the edit window; the child goes with it.
+    editor->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(held.Valid()) << c.file;
+    EXPECT_FALSE(child->IsWindow());
+    app->PumpWaitingMessages();
+  }
+}
+
+TEST_F(EditChildren, AClosingRefusedKeepsTheEditorKnown) {
+  UseFile("robotmp.rbt", "data\n");
+  client->EditRobotFile();
+  dbgEditFile* editor = client->PtEditRobotWin.GetRaw();
+  ASSERT_NE(editor, nullptr);
+  editor->SetModify(true);
+  robottest::Boxes().Push(IDCANCEL);  // keep the changed text
+  editor->SendMessage(WM_CLOSE);
+  EXPECT_EQ(client->PtEditRobotWin.GetRaw(), editor);
+  EXPECT_TRUE(editor->IsWindow());
+  // Closing every child takes it, and the client forgets it.
+  editor->SetModify(false);
+  EXPECT_TRUE(client->TMDIClient::CloseChildren());
+  EXPECT_FALSE(client->PtEditRobotWin.Valid());
+  app->PumpWaitingMessages();
+}
+
+TEST_F(EditChildren, AFileOpensMaximisedWhenTheActiveChildIs) {
+  UseFile("a.txt", "a\n");
+  client->OpenEditChild(nullptr);
+  TMDIChild* first = client->GetActiveMDIChild();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->IsZoomed());
+  first->ShowWindow(SW_SHOWMAXIMIZED);
+  robottest::WriteFile(robottest::TempDir() + "/b.txt", "b\n");
+  client->OpenEditChild("b.txt");
+  TMDIChild* second = client->GetActiveMDIChild();
+  ASSERT_NE(second, first);
+  EXPECT_TRUE(second->IsZoomed());
+  EXPECT_NE(second->GetWindowTextString().find("b.txt"), std::string::npos);
+  EXPECT_STREQ(app->FileData.FileName, "b.txt");
+  EXPECT_EQ(dynamic_cast<robotMDIChild*>(second) != nullptr, true);
+}
+
+TEST_F(EditChildren, PrintingTheActiveTextWritesItsPages) {
+  UseFile("long.txt", std::string(200, 'x') + "\n" + std::string(300, '\n'));
+  client->OpenEditChild(nullptr);
+  std::string out = robottest::TempDir() + "/printed.pdf";
+  int shown = 0;
+  owl::SetPrintAnswerer([&](TPrintDialog::TData& data, bool setup) {
+    EXPECT_FALSE(setup);
+    EXPECT_EQ(app->PrintCount, 1);
+    data.SetPdfOutput(out.c_str());
+    ++shown;
+    return true;
+  });
+  client->CmFilePrint();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(app->PrintCount, 0);
+  EXPECT_GE(app->Printer.GetRaw()->GetSetup().MaxPage, 2);
+  EXPECT_FALSE(robottest::ReadFile(out).empty());
+}
+
+}  // namespace
