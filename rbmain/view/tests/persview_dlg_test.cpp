@@ -1,0 +1,33 @@
+// The dialogs of the main view, each opened and closed by its toggle.
+#include "dorvin/ctrlbox.h"
+#include "idlg/rwmsg.h"
+#include "platform/owl/dialog.h"
+#include "rbmain/view/tests/persview_fixture.h"
+
+using namespace mainviewtest;
+
+namespace {
+
+TEST_F(MainViewTest, TheControlBoxToggleOpensTheFocusRobotsBoxAndClosesIt) {
+  Make(0);
+  RobotPersWin* v = OpenMain();
+  v->ToggleCtrlBox();
+  TDialog* box = v->CtlDlg.GetRaw();
+  ASSERT_NE(box, nullptr);
+  const HWND h = box->HWindow;
+  EXPECT_TRUE(::IsWindow(h));
+  auto* ctrl = dynamic_cast<CtrlBox*>(box);
+  ASSERT_NE(ctrl, nullptr);
+  // Texts reach the box only with both parameters given.
+  ControlBoxTexts first{"LIFT UP", "(1, 2, 3)"}, second{"RESET", "(0, 0, 0)"};
+  EXPECT_EQ(v->SendMessage(RWM_SETUPTEXT, 0, reinterpret_cast<LPARAM>(&second)), 1);
+  EXPECT_EQ(v->SendMessage(RWM_SETUPTEXT, 1, reinterpret_cast<LPARAM>(&first)), 1);
+  EXPECT_STREQ(ctrl->GetText1(), "LIFT UP");
+  EXPECT_STREQ(ctrl->GetText2(), "(1, 2, 3)");
+  v->SendMessage(RWM_CTRLBOX, 0, 0);
+  Pump();
+  EXPECT_FALSE(v->CtlDlg.Valid());
+  EXPECT_FALSE(::IsWindow(h));
+}
+
+}  // namespace
