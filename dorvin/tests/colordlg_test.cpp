@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dorvin/tests/testview.h"
 #include "idlg/rwmsg.h"
 #include "maskel/body.h"
 #include "platform/testing/testing.h"
@@ -11,6 +12,8 @@
 #include "rbmain/view/roboclnt.h"
 
 namespace {
+
+using dorvintest::Click;
 
 class Client : public TRoboClient {
  public:
@@ -20,10 +23,6 @@ class Client : public TRoboClient {
   }
   int blackDisplays = 0;
 };
-
-void Click(TDialog& d, int id) {
-  ::SendMessage(d.HWindow, WM_COMMAND, MAKELPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(id)));
-}
 
 COLORREF Rgb(int r, int g, int b) { return RGB(r, g, b); }
 

@@ -11,11 +11,8 @@
 
 namespace {
 
+using dorvintest::Click;
 using dorvintest::ViewOnClient;
-
-void Click(TDialog& d, int id) {
-  ::SendMessage(d.HWindow, WM_COMMAND, MAKELPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(id)));
-}
 
 TEST(EyeCockpit, EveryButtonSendsItsEyeMessageThenARedraw) {
   ViewOnClient vc;

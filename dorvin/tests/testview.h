@@ -53,6 +53,11 @@ class RecordingView : public TPersWin {
   }
 };
 
+// What a user's click on a dialog's control sends.
+inline void Click(TDialog& d, int id) {
+  ::SendMessage(d.HWindow, WM_COMMAND, MAKELPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(d.GetDlgItem(id)));
+}
+
 // A client window and one recording view on it.
 struct ViewOnClient {
   ViewOnClient() {
