@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "diagnostics/harlic.h"
 #include "dorvin/editfile.h"
 #include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
 #include "rbmain/app/mdichild.h"
+#include "rbmain/app/printout.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/settings.h"
@@ -123,6 +125,53 @@ TEST_F(EditChildren, PrintingTheActiveTextWritesItsPages) {
   EXPECT_EQ(app->PrintCount, 0);
   EXPECT_GE(app->Printer.GetRaw()->GetSetup().MaxPage, 2);
   EXPECT_FALSE(robottest::ReadFile(out).empty());
+}
+
+TEST_F(EditChildren, PrintFromThePreviewPrintsTheTextBehindIt) {
+  UseFile("long.txt", std::string(300, '\n'));
+  client->OpenEditChild(nullptr);
+  std::string out = robottest::TempDir() + "/from-preview.pdf";
+  int countDuringPrint = -1;
+  owl::SetPrintAnswerer([&](TPrintDialog::TData& data, bool) {
+    countDuringPrint = app->PrintCount;
+    data.SetPdfOutput(out.c_str());
+    return true;
+  });
+  bool previewOpen = false;
+  owl::PushModalScript([&](TWindow& w) {
+    w.SendMessage(WM_COMMAND, CM_FILEPRINT, 0);  // the preview's print button
+    previewOpen = w.IsWindow();
+    w.PostMessage(WM_CLOSE);
+  });
+  client->CmFilePrintPreview();
+  EXPECT_EQ(countDuringPrint, 2);  // the preview's and the print's
+  EXPECT_TRUE(previewOpen);
+  EXPECT_EQ(app->PrintCount, 0);
+  EXPECT_FALSE(robottest::ReadFile(out).empty());
+  owl::ClearModalScripts();
+}
+
+TEST_F(EditChildren, GraphicViewsAreNotPrinted) {
+  client->CmOpenPersWin();
+  app->PumpWaitingMessages();
+  ASSERT_TRUE(client->MainViewOpen());
+  TCommandEnabler onView(CM_FILEPRINT);
+  ASSERT_FALSE(client->CeNotOnView(onView)) << "the main view is the active child";
+  for (void (robotMDIClient::*command)() : {&robotMDIClient::CmFilePrint, &robotMDIClient::CmFilePrintPreview}) {
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    owl::SetPrintAnswerer([](TPrintDialog::TData&, bool) {
+      ADD_FAILURE() << "a view reached the print dialog";
+      return false;
+    });
+    (client->*command)();
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    const platform::BoxRecord& box = robottest::Boxes().Boxes()[0];
+    EXPECT_EQ(box.text, "グラフィックウィンドウは印刷できません");
+    EXPECT_EQ(box.caption, __ProgramName());
+    EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONEXCLAMATION | MB_OK));
+    EXPECT_EQ(app->PrintCount, 0);
+  }
 }
 
 }  // namespace
