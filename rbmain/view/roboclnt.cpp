@@ -33,7 +33,11 @@ TRoboClient::TRoboClient(TModule* module) : TMDIClient(module) {
   PtFrontChild.SetName("PtFrontChildrbmain\\mainwin");
 }
 
+// Views outlive this part of the client (the window base deletes them):
+// they must not reach back into it.
 TRoboClient::~TRoboClient() {
+  for (TWindow* w : Children())
+    if (auto* v = dynamic_cast<RobotWin*>(w)) v->PtParent.Cls();
   CloseCommandFile();
   CommandRecord.close();
   TraceFile.close();
@@ -54,6 +58,15 @@ int TRoboClient::CloseViews(bool now) {
       v->SendMessage(WM_CLOSE, 0, 0);
   }
   return 0;
+}
+
+void TRoboClient::ForgetView(RobotWin* view) {
+  if (!view) return;
+  if (PtPersWin.View() == view) PtPersWin.Cls();
+  if (PtSubPersWin.View() == view) PtSubPersWin.Cls();
+  if (PtHorizWin.View() == view) PtHorizWin.Cls();
+  if (PtSideWin.View() == view) PtSideWin.Cls();
+  if (PtFrontWin.View() == view) PtFrontWin.Cls();
 }
 
 bool TRoboClient::CrearPersWin() {

@@ -62,6 +62,10 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   // The walk count that numbers the record files: the current robot's,
   // while the main view exists; otherwise 0.
   int RecordNumber();
+  // A view that goes away is forgotten at once, so no pointer of the
+  // client outlives its view while the view's close notice is on its way.
+  void ForgetView(RobotWin* view);
+
   // The main view as a robot view (null without one, no report).
   RobotWin* MainView() { return PtPersWin.View(); }
 

@@ -37,7 +37,9 @@ RobotWin::RobotWin(TRoboClient& parent, const unsigned& timerId, const char* tit
   SetIconSm(module, TResId(8));
 }
 
-RobotWin::~RobotWin() = default;
+RobotWin::~RobotWin() {
+  if (TRoboClient* c = PtParent.GetRaw()) c->ForgetView(this);
+}
 
 TRoboClient* RobotWin::GetClient() { return PtParent.Get(); }
 
