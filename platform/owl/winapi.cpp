@@ -189,6 +189,8 @@ int GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXSCREEN: return r.right - r.left;
     case SM_CYSCREEN: return r.bottom - r.top;
+    case SM_CXFRAME:
+    case SM_CYFRAME: return 4;
     default: return 0;
   }
 }

@@ -65,6 +65,9 @@ constexpr int SW_MAX = 10;
 
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+// Width and height of a sizable window's frame.
+constexpr int SM_CXFRAME = 32;
+constexpr int SM_CYFRAME = 33;
 
 // System colours.
 constexpr int COLOR_SCROLLBAR = 0;

@@ -156,6 +156,9 @@ TEST_F(Messages, PlacementOnTheDesktop) {
   EXPECT_EQ(desk.left, 0);
   EXPECT_GT(desk.right, 0);
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), desk.right);
+  // Dialogs that tuck themselves inside a frame's edge need its width.
+  EXPECT_GT(GetSystemMetrics(SM_CXFRAME), 0);
+  EXPECT_GT(GetSystemMetrics(SM_CYFRAME), 0);
 
   TRect before = frame->GetWindowRect();
   ASSERT_TRUE(frame->SetWindowPos(nullptr, 400, 40, 0, 0, SWP_NOZORDER | SWP_NOSIZE));
