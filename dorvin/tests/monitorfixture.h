@@ -1,0 +1,52 @@
+// A running application with a robot client, one robot view and robots in
+// chosen slots: what the monitor dialogs (state, step time, vectors,
+// walking coefficients) are opened on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "platform/owl/applicat.h"
+#include "platform/owl/mdi.h"
+#include "platform/testing/testing.h"
+#include "rbmain/birdman.h"
+#include "rbmain/view/roboclnt.h"
+#include "rbmain/view/robotwin.h"
+
+namespace dorvintest {
+
+class MonitorApp : public TApplication {
+ public:
+  MonitorApp() : TApplication("dorvin monitors") {}
+  void InitMainWindow() override {
+    client = new TRoboClient;
+    SetMainWindow(new TMDIFrame("Monitors", TResId(), *client));
+  }
+  TRoboClient* client = nullptr;
+};
+
+class Monitors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.InitInstance();
+    client = app.client;
+    ASSERT_TRUE(client && client->HWindow);
+    view = new RobotWin(*client, 0xFFFFFFFFu, "view");
+    ASSERT_TRUE(view->Create());
+  }
+  void TearDown() override { app.PumpWaitingMessages(); }
+
+  Bird_Man_Robot* AddRobot(int slot) {
+    auto* robot = new Bird_Man_Robot(static_cast<InterfaceRobotClient*>(client));
+    client->PtRobots[slot].Set(robot, 0);
+    robot->Initialize(nullptr);
+    robot->Walk::Reset();
+    robot->Setup();
+    return robot;
+  }
+
+  MonitorApp app;
+  TRoboClient* client = nullptr;
+  RobotWin* view = nullptr;
+};
+
+}  // namespace dorvintest

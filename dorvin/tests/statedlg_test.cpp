@@ -1,0 +1,103 @@
+// The state dialog's marks and corner placement; the step-time dialog's
+// buttons, refresh, caption and double cascade placement.
+#include "dorvin/statedlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dorvin/tests/monitorfixture.h"
+#include "idlg/dlgpos.h"
+#include "idlg/rwmsg.h"
+
+namespace {
+
+using dorvintest::Monitors;
+
+std::string Text(TDialog* d, int id) {
+  auto* c = dynamic_cast<TStatic*>(d->GetControl(id));
+  return c ? c->GetText() : std::string("<none>");
+}
+
+std::string Marks(const char* first, int middle, const char* middleMark, const char* last) {
+  std::string s = first;
+  for (int i = 0; i < middle; ++i) s += middleMark;
+  return s + last;
+}
+
+TEST_F(Monitors, StateDialogShowsSlotFromOneAndBitsFromTheTop) {
+  ProtectPtr holder("holder");
+  StateDialog* d = OpenStateDialog(view, client, 24511, &holder);
+  ASSERT_TRUE(d);
+  holder.set(d, 0);
+  ASSERT_TRUE(d->Create());
+  struct Case {
+    int32_t slot;
+    uint32_t state;
+    std::string number;
+    std::string marks;
+  } cases[] = {
+      {4, 0x80000001u, "5", Marks("■", 30, "□", "■")},
+      {0, 0u, "1", Marks("□", 30, "□", "□")},
+      {19, 0xFFFFFFFFu, "20", Marks("■", 30, "■", "■")},
+      {2, 0x40000000u, "3", Marks("□", 0, "", "■") + Marks("", 30, "□", "")},
+  };
+  for (const Case& c : cases) {
+    RobotStateRecord record{c.slot, c.state};
+    EXPECT_EQ(d->SendMessage(RWM_SETUPTEXT, 0, reinterpret_cast<LPARAM>(&record)), 1);
+    EXPECT_EQ(Text(d, 115), c.number) << c.state;
+    EXPECT_EQ(Text(d, 24512), c.marks) << c.state;
+  }
+  // A message without its record changes nothing and shows no box.
+  d->SendMessage(RWM_SETUPTEXT, 0, 0);
+  EXPECT_EQ(Text(d, 115), "3");
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+  d->CloseWindow(IDOK);
+  EXPECT_FALSE(holder.Valid());
+}
+
+TEST_F(Monitors, StateDialogMovesIntoItsParentsBottomRightCorner) {
+  StateDialog* d = OpenStateDialog(view, client, 24511, nullptr);
+  ASSERT_TRUE(d && d->Create());
+  TRect before = d->GetWindowRect();
+  EXPECT_EQ(d->SendMessage(RWM_RESETPOS, 0, 0), 0);
+  TRect parent = view->GetWindowRect();
+  TRect after = d->GetWindowRect();
+  EXPECT_EQ(after.right, parent.right - GetSystemMetrics(SM_CXFRAME));
+  EXPECT_EQ(after.bottom, parent.bottom - GetSystemMetrics(SM_CYFRAME));
+  EXPECT_EQ(after.Size(), before.Size());
+}
+
+TEST_F(Monitors, StepTimeButtonsMoveThePeriodWithoutBounds) {
+  double cycle = 0.1;
+  GetDlgCascade() = DlgCascade{};
+  StepTimeDlg* d = OpenStepTimeDlg(view, 455, &cycle, 4, nullptr);
+  ASSERT_TRUE(d && d->HWindow);
+  EXPECT_STREQ(d->GetCaption(), "StepTime [5]");
+  EXPECT_EQ(Text(d, 456), "0.10000");
+  auto press = [&](int id) { dynamic_cast<TButton*>(d->GetControl(id))->Click(); };
+  for (int i = 0; i < 5; ++i) press(91);
+  EXPECT_NEAR(cycle, 0.0, 1e-12);
+  // The handler does not refresh; the view's next refresh shows the value.
+  EXPECT_EQ(Text(d, 456), "0.10000");
+  press(91);
+  EXPECT_NEAR(cycle, -0.02, 1e-12);
+  d->SendMessage(RWM_SETUPEDIT, 0, 0);
+  EXPECT_EQ(Text(d, 456), "-0.02000");
+  press(90);
+  press(90);
+  EXPECT_NEAR(cycle, 0.02, 1e-12);
+}
+
+TEST_F(Monitors, StepTimeDialogTakesTwoCascadePlaces) {
+  double cycle = 0.5;
+  GetDlgCascade() = DlgCascade{};
+  StepTimeDlg* d = OpenStepTimeDlg(view, 455, &cycle, 0, nullptr);
+  ASSERT_TRUE(d && d->HWindow);
+  TRect r = d->GetWindowRect();
+  EXPECT_EQ(r.left, 400);
+  EXPECT_EQ(r.top, 40 + r.Height());
+  EXPECT_EQ(GetDlgCascade().DlgPosY, r.bottom);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Display, trace and dynamics switches of the client: what each command
+// changes in the robots it reaches, and what its menu item shows.
+#include <gtest/gtest.h>
+
+#include "rbmain/app/tests/apptestkit.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Enabler;
+using apptest::Pump;
+
+class Switches : public AppTest {
+ protected:
+  void Command(UINT id) {
+    ASSERT_TRUE(client->HandleCommand(id)) << id;
+    Pump();
+  }
+  BipedRobot* SecondRobot() {
+    client->SelectRobot(1, nullptr);
+    Pump();
+    return client->RobotOfSlot(1);
+  }
+};
+
+TEST_F(Switches, DynamicsPairsKeepExactlyOneBitOfEachPair) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  FLAG& f = robot->GetRobotFlag();
+  struct Case {
+    UINT id;
+    int bit, partner;
+  } cases[] = {{24460, 0x10, 0x20}, {24461, 0x20, 0x10}, {24462, 0x40, 0x80}, {24463, 0x80, 0x40}};
+  for (const Case& c : cases) {
+    f.Clear(c.bit | c.partner);
+    Command(c.id);
+    EXPECT_TRUE(f.Test(c.bit)) << c.id;
+    EXPECT_FALSE(f.Test(c.partner)) << c.id;
+    Command(c.id);
+    EXPECT_FALSE(f.Test(c.bit)) << c.id;
+    EXPECT_TRUE(f.Test(c.partner)) << c.id;
+  }
+  EXPECT_EQ(Enabler(*client, 24461).check, 1);
+  EXPECT_EQ(Enabler(*client, 24460).check, 0);
+  EXPECT_FALSE(Enabler(*client, 24462).enabled);
+}
+
+TEST_F(Switches, TraceSwitchesPrepareAndDropTheirTraces) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  FLAG& f = robot->GetRobotFlag();
+  f.Clear(0x7);
+  const unsigned samples = static_cast<unsigned>(GetSettings().MassTrace);
+  Command(24442);
+  EXPECT_TRUE(f.Test(0x1));
+  EXPECT_EQ(robot->LTopTrace.N, samples);
+  EXPECT_EQ(Enabler(*client, 24442).check, 1);
+  Command(24444);
+  EXPECT_TRUE(f.Test(0x4));
+  EXPECT_EQ(robot->Stick.MassTrace.N, samples);
+  EXPECT_EQ(robot->Stick.Use3rdLink, 1);  // a bird's legs bend at the third point
+  Command(24442);
+  EXPECT_FALSE(f.Test(0x1));
+  EXPECT_FALSE(robot->LTopTrace.Point.Valid());
+  EXPECT_EQ(Enabler(*client, 24442).check, 0);
+}
+
+TEST_F(Switches, BatchModeTogglesEveryRobotFromItsOwnState) {
+  BipedRobot* first = OpenMainView();
+  ASSERT_TRUE(first);
+  BipedRobot* second = SecondRobot();
+  ASSERT_TRUE(second);
+  first->GetRobotFlag().Set(0x2);
+  second->GetRobotFlag().Clear(0x2);
+  client->MutiOperate = 1;
+  const int32_t current = client->CurrentRobot;
+  Command(24443);
+  EXPECT_FALSE(first->GetRobotFlag().Test(0x2));
+  EXPECT_TRUE(second->GetRobotFlag().Test(0x2));
+  EXPECT_EQ(client->CurrentRobot, current);
+  Command(24448);
+  EXPECT_EQ(first->TraceModulus, 10);
+  EXPECT_EQ(second->TraceModulus, 10);
+  client->MutiOperate = 0;
+  client->CurrentRobot = 0;
+  Command(24453);
+  EXPECT_EQ(first->StickModulus, 10);
+  EXPECT_NE(second->StickModulus, 10);
+  EXPECT_EQ(Enabler(*client, 24453).check, 1);
+  EXPECT_EQ(Enabler(*client, 24452).check, 0);
+  EXPECT_EQ(Enabler(*client, 24448).check, 1);
+}
+
+TEST_F(Switches, LinkDrawingReachesBothLegsAndTheBodyFollowsDrums) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  const uint32_t before = robot->GetLegDrawFlag();
+  Command(24468);
+  EXPECT_EQ(robot->GetPivotLeg()->GetDrawFlag(), before ^ 0x40u);
+  EXPECT_EQ(robot->GetFreeLeg()->GetDrawFlag(), before ^ 0x40u);
+  EXPECT_EQ(robot->GetBody()->ShapeFlag.Test(BODY_SHAPE_DRUM) != 0, ((before ^ 0x40u) & 0x40u) != 0);
+  EXPECT_EQ(Enabler(*client, 24468).check, ((before ^ 0x40u) & 0x40u) ? 1 : 0);
+  Command(24455);
+  EXPECT_EQ(robot->GetLegDrawFlag(), before ^ 0x40u ^ 0x20u);
+  EXPECT_EQ(robot->GetRightLeg()->GetDrawFlag(), before ^ 0x40u ^ 0x20u);
+}
+
+TEST_F(Switches, TubeLinesAreForDinosaursOnly) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  ASSERT_FALSE(robot->GetBodyFlag().Test(RB_DINOSAUR));
+  EXPECT_FALSE(Enabler(*client, 24479).enabled);
+  const FLAG flagBefore = robot->GetBodyFlag();
+  Command(24479);
+  EXPECT_EQ(robot->GetBodyFlag().Get(), FLAG(flagBefore).Get());
+}
+
+TEST_F(Switches, DialogTogglesOpenBesideTheMainViewAndCloseAgain) {
+  ASSERT_TRUE(OpenMainView());
+  Command(116);
+  ASSERT_TRUE(client->PTWalkDlg.Valid());
+  TDialog* dlg = client->PTWalkDlg.GetRaw();
+  EXPECT_TRUE(dlg->IsWindow());
+  TRect view = client->PersView()->GetWindowRect();
+  EXPECT_EQ(dlg->GetWindowRect().TopLeft(), TPoint(view.right, view.top));
+  EXPECT_EQ(Enabler(*client, 116).check, 1);
+  Command(116);
+  EXPECT_FALSE(client->PTWalkDlg.Valid());
+  EXPECT_EQ(Enabler(*client, 116).check, 0);
+}
+
+TEST_F(Switches, OpenGLItemsShareOneBit) {
+  client->Option.Set(CLOPT_OGLREADY);
+  const bool before = client->Option.Test(CLOPT_OGL) != 0;
+  Command(24483);
+  EXPECT_NE(client->Option.Test(CLOPT_OGL) != 0, before);
+  EXPECT_EQ(Enabler(*client, 24482).check, Enabler(*client, 24483).check);
+  Command(24482);
+  EXPECT_EQ(client->Option.Test(CLOPT_OGL) != 0, before);
+  client->Option.Clear(CLOPT_OGLREADY);
+  EXPECT_FALSE(Enabler(*client, 24482).enabled);
+}
+
+TEST_F(Switches, RobotItemsAreDisabledWithoutTheMainView) {
+  for (UINT id : {24442u, 24445u, 24455u, 24460u, 24464u, 24479u, 116u, 128u, 24456u})
+    EXPECT_FALSE(Enabler(*client, id).enabled) << id;
+  EXPECT_TRUE(Enabler(*client, 24457).enabled);
+  EXPECT_FALSE(Enabler(*client, 24458).enabled);
+}
+
+TEST_F(Switches, StateDialogItemFollowsTheMainViewsDialog) {
+  ASSERT_TRUE(OpenMainView());
+  EXPECT_EQ(Enabler(*client, 128).check, 0);
+  Command(128);
+  EXPECT_EQ(Enabler(*client, 128).check, 1);
+  Command(128);
+  EXPECT_EQ(Enabler(*client, 128).check, 0);
+}
+
+}  // namespace

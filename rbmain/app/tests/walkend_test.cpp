@@ -1,0 +1,120 @@
+// The walk-end report: the measured run in the walk log, the number format,
+// the report box and its "do not show again" answer.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "diagnostics/harlic.h"
+#include "platform/base/files.h"
+#include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/birdman.h"
+
+namespace {
+
+using apptest::AppTest;
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, sep)) parts.push_back(part);
+  return parts;
+}
+
+class WalkEnd : public AppTest {
+ protected:
+  // Puts the robot where a run of the given shape ends.
+  void Shape(BipedRobot& robot, vctr3 massPoint, double setupHeight, int steps, double time) {
+    robot.MassPoint = massPoint;
+    robot.SetupMassPoint = vctr3(0, setupHeight, 0);
+    robot.StepCounter = steps;
+    client->PersView()->GetTimer().SetCounter(time);
+  }
+  // The fields of the log's last record.
+  std::vector<std::string> LastRecord() {
+    std::string log = robottest::ReadFile(GetSettings().LogFile);
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(log[0], '\n');
+    return Split(log.substr(log.rfind('\n') + 1), '\t');
+  }
+};
+
+TEST_F(WalkEnd, RecordHoldsTheRobotAndTheMeasuredRun) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  robot->WalkCount = 2;
+  Shape(*robot, vctr3(3000, 500, 4000), 1000, 4, 40);
+  EXPECT_EQ(client->RobotReset(robot), 0);
+  std::vector<std::string> f = LastRecord();
+  ASSERT_EQ(f.size(), 12u);
+  EXPECT_EQ(f[1], robot->GetRobotName().Get());
+  EXPECT_EQ(f[2], std::to_string(client->CurrentRobot));
+  EXPECT_EQ(f[3], "BIRD");
+  EXPECT_EQ(f[4], "2");
+  EXPECT_EQ(f[5], robot->WalkDataName.Get());
+  EXPECT_EQ(f[6], "5e+03 mm");
+  EXPECT_EQ(f[7], "40 sec");
+  EXPECT_EQ(f[8], "1.2e+02 mm/sec");
+  EXPECT_EQ(f[9], "4 step");
+  EXPECT_EQ(f[10], "1.2e+03 mm");
+  EXPECT_EQ(f[11], "5 DIM[0]");
+  // The default flag word asks for no report: nothing was shown.
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+}
+
+TEST_F(WalkEnd, NumbersKeepTwoSignificantDigits) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  struct Case {
+    vctr3 mass;
+    double height;
+    int steps;
+    double time;
+    std::vector<std::string> fields;  // distance, time, speed, steps, stride, coefficient
+  } cases[] = {
+      {{45.25, 300, 0}, 0, 0, 0, {"45 mm", "0 sec", "0 mm/sec", "0 step", "測定不能", "測定不能"}},
+      {{0, 300, 1000}, 500, 1, 3.14159, {"1e+03 mm", "3.1 sec", "3.2e+02 mm/sec", "1 step", "1e+03 mm", "2 DIM[0]"}},
+      {{0.00005, 1, 0}, 10, 2, 0.5, {"5e-05 mm", "0.5 sec", "0.0001 mm/sec", "2 step", "2.5e-05 mm", "5e-06 DIM[0]"}},
+  };
+  for (const Case& c : cases) {
+    Shape(*robot, c.mass, c.height, c.steps, c.time);
+    client->RobotReset(robot);
+    std::vector<std::string> f = LastRecord();
+    ASSERT_EQ(f.size(), 12u);
+    EXPECT_EQ(std::vector<std::string>(f.begin() + 6, f.end()), c.fields) << c.mass.x;
+  }
+}
+
+TEST_F(WalkEnd, BoxAnsweredOkStopsLaterReports) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  client->Flag.Assign(0x200);
+  Shape(*robot, vctr3(0, 300, 45.25), 0, 0, 0);
+  robottest::Boxes().Push(IDCANCEL);
+  client->RobotReset(robot);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  const platform::BoxRecord& box = robottest::Boxes().Boxes()[0];
+  EXPECT_EQ(box.caption, __ProgramName2());
+  EXPECT_EQ(box.style, static_cast<UINT>(MB_OKCANCEL | MB_DEFBUTTON2));
+  EXPECT_EQ(box.text,
+            "歩行終了\n歩行距離\t45 mm\n歩行時間\t0 sec\n平均歩行速度\t0 mm/sec\n歩行歩数\t0 step\n"
+            "平均歩幅\t測定不能\n歩行化係数\t測定不能\n=========\t========\n\n次回からこのダイアログ\nボックスを表示しない");
+  EXPECT_EQ(client->Flag.Get(), 0x200);  // Cancel keeps the reports; the showing bit is cleared
+  robottest::Boxes().Push(IDOK);
+  client->RobotReset(robot);
+  EXPECT_EQ(client->Flag.Get(), 0x280);
+  client->RobotReset(robot);
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), 2u);
+}
+
+TEST_F(WalkEnd, NothingWithoutTheMainView) {
+  Bird_Man_Robot robot(static_cast<InterfaceRobotClient*>(client));
+  client->Flag.Assign(0x200);
+  EXPECT_EQ(client->RobotReset(&robot), 0);
+  EXPECT_FALSE(client->ResetRobot.Valid());
+  EXPECT_FALSE(platform::FileExists(GetSettings().LogFile));
+}
+
+}  // namespace
