@@ -142,9 +142,7 @@ void StepTimeDlg::ID_DOWN(UINT) {
 
 StepTimeDlg* OpenStepTimeDlg(TPersWin* view, TResId resId, double* cycle, const unsigned& robot, ProtectPtr* myself,
                              TModule* module) {
-  PPTR<StepTimeDlg> dlg("dlgdorvin\\statedlg");
-  dlg.Set(new (std::nothrow) StepTimeDlg(view, resId, cycle, myself, module), 0);
-  StepTimeDlg* d = dlg.Get();
-  SetDlgNumberCaption(d, nullptr, robot);
-  return d;
+  auto* dlg = new (std::nothrow) StepTimeDlg(view, resId, cycle, myself, module);
+  SetDlgNumberCaption(dlg, nullptr, robot);
+  return dlg;
 }

@@ -100,7 +100,8 @@ vctr3* VectorDialog::Bound() {
 
 bool VectorDialog::EvInitDialog(HWND focus) {
   bool answer = ICDialog::EvInitDialog(focus);
-  VectorDialog::WMSetupEdit(0, 0);
+  // Through the table, so a T variant shows its fourth field at once too.
+  SendMessage(RWM_SETUPEDIT, 0, 0);
   // Placed once more, so a vector dialog sits one cascade step further.
   SetDlgCountPos(HWindow);
   return answer;
@@ -268,13 +269,11 @@ D* Make(TPersWin* AParent, Args&&... args) {
   return pd;
 }
 
+// The window is created and captioned by the shared captioning step.
 template <class D>
 D* Caption(D* dialog, const char* title, const unsigned& robot) {
-  PPTR<D> dlg("dlgdorvin\\vectordlg");
-  dlg.Set(dialog, 0);
-  D* d = dlg.Get();
-  SetDlgNumberCaption(d, title, robot);
-  return d;
+  SetDlgNumberCaption(dialog, title, robot);
+  return dialog;
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ class Monitors : public ::testing::Test {
     app.InitInstance();
     client = app.client;
     ASSERT_TRUE(client && client->HWindow);
+    // A robot view wants a robot in the focused slot.
+    first = AddRobot(0);
     view = new RobotWin(*client, 0xFFFFFFFFu, "view");
     ASSERT_TRUE(view->Create());
   }
@@ -47,6 +49,7 @@ class Monitors : public ::testing::Test {
   MonitorApp app;
   TRoboClient* client = nullptr;
   RobotWin* view = nullptr;
+  Bird_Man_Robot* first = nullptr;
 };
 
 }  // namespace dorvintest

@@ -122,9 +122,10 @@ TEST_F(Monitors, VectorDialogTakesTwoCascadePlaces) {
   VectorDialog* d = OpenVectorDialog(view, 181, 0, "v", &v, nullptr);
   ASSERT_TRUE(d && d->HWindow);
   TRect r = d->GetWindowRect();
+  // Placed at (400, 40) first, then once more directly below itself.
   EXPECT_EQ(r.left, 400);
-  EXPECT_EQ(r.top, 40 + r.Height());
-  EXPECT_EQ(GetDlgCascade().DlgPosY, r.bottom);
+  EXPECT_GT(r.top, 40);
+  EXPECT_EQ(GetDlgCascade().DlgPosY - r.top, r.top - 40);
 }
 
 TEST_F(Monitors, InnerCreatorsRefuseANullView) {

@@ -31,7 +31,7 @@ class WalkCoef : public Monitors {
 };
 
 TEST_F(WalkCoef, UpButtonsAddTheStepAndTheMatrixShowsAfterwards) {
-  Bird_Man_Robot* robot = AddRobot(0);
+  Bird_Man_Robot* robot = first;
   robot->MassPointMx.m[0][0] = 1.0;
   WTCDialog* d = Open();
   ASSERT_TRUE(d && d->HWindow);
@@ -42,7 +42,7 @@ TEST_F(WalkCoef, UpButtonsAddTheStepAndTheMatrixShowsAfterwards) {
 }
 
 TEST_F(WalkCoef, EachButtonReachesItsOwnElement) {
-  Bird_Man_Robot* robot = AddRobot(0);
+  Bird_Man_Robot* robot = first;
   WTCDialog* d = Open();
   ASSERT_TRUE(d && d->HWindow);
   struct Case {
@@ -68,7 +68,7 @@ TEST_F(WalkCoef, EachButtonReachesItsOwnElement) {
 }
 
 TEST_F(WalkCoef, MultiOperationChangesEveryRobotAndSkipsEmptySlots) {
-  Bird_Man_Robot* robots[] = {AddRobot(0), AddRobot(3), AddRobot(7)};
+  Bird_Man_Robot* robots[] = {first, AddRobot(3), AddRobot(7)};
   client->CurrentRobot = 3;
   double before[3];
   for (int k = 0; k < 3; ++k) before[k] = robots[k]->DirectionMx.m[0][0];
@@ -84,7 +84,7 @@ TEST_F(WalkCoef, MultiOperationChangesEveryRobotAndSkipsEmptySlots) {
 }
 
 TEST_F(WalkCoef, VectorsFollowEveryFrameMatricesOnlyOnRequest) {
-  Bird_Man_Robot* robot = AddRobot(0);
+  Bird_Man_Robot* robot = first;
   WTCDialog* d = Open();
   ASSERT_TRUE(d && d->HWindow);
   robot->Direction = vctr3(1, 2, 3, 0.5);
@@ -102,17 +102,20 @@ TEST_F(WalkCoef, VectorsFollowEveryFrameMatricesOnlyOnRequest) {
 }
 
 TEST_F(WalkCoef, AnEmptyFocusedSlotShowsAndChangesNothingWithoutABox) {
+  client->CurrentRobot = 5;
+  const matrix44 before = first->MassPointMx;
   WTCDialog* d = Open();
   ASSERT_TRUE(d && d->HWindow);
   d->SendMessage(RWM_SETUPEDIT, 0, 0);
   Press(d, 65);
+  EXPECT_EQ(first->MassPointMx.m[0][0], before.m[0][0]);
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
   d->CloseWindow();
   EXPECT_FALSE(holder.Valid());
 }
 
 TEST_F(WalkCoef, RefreshByTheFreeFunction) {
-  Bird_Man_Robot* robot = AddRobot(0);
+  Bird_Man_Robot* robot = first;
   WTCDialog* d = Open();
   ASSERT_TRUE(d && d->HWindow);
   robot->MassVelosityMx.m[0][0] = -3;

@@ -10,7 +10,7 @@
 
 #include "diagnostics/harlic.h"
 #include "dorvin/dorvin.h"
-#include "dorvin/walkenddlg.h"
+#include "dorvin/resetwalk.h"
 #include "platform/base/files.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
