@@ -40,8 +40,9 @@ TEST_F(Switches, DynamicsPairsKeepExactlyOneBitOfEachPair) {
     EXPECT_FALSE(f.Test(c.bit)) << c.id;
     EXPECT_TRUE(f.Test(c.partner)) << c.id;
   }
-  EXPECT_EQ(Enabler(*client, 24461).check, 1);
-  EXPECT_EQ(Enabler(*client, 24460).check, 0);
+  // The roll-pitch pair was left with its second switch off, so the first is on.
+  EXPECT_EQ(Enabler(*client, 24460).check, 1);
+  EXPECT_EQ(Enabler(*client, 24461).check, 0);
   EXPECT_FALSE(Enabler(*client, 24462).enabled);
 }
 

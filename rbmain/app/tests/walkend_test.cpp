@@ -110,9 +110,12 @@ TEST_F(WalkEnd, BoxAnsweredOkStopsLaterReports) {
 }
 
 TEST_F(WalkEnd, NothingWithoutTheMainView) {
-  Bird_Man_Robot robot(static_cast<InterfaceRobotClient*>(client));
+  auto* robot = new Bird_Man_Robot(static_cast<InterfaceRobotClient*>(client));
+  client->PtRobots[0].Set(robot, 0);
+  robot->Initialize(nullptr);
+  robot->Setup();
   client->Flag.Assign(0x200);
-  EXPECT_EQ(client->RobotReset(&robot), 0);
+  EXPECT_EQ(client->RobotReset(robot), 0);
   EXPECT_FALSE(client->ResetRobot.Valid());
   EXPECT_FALSE(platform::FileExists(GetSettings().LogFile));
 }
