@@ -19,8 +19,20 @@ IDialog::IDialog(TWindow* parent, TResId resId, ProtectPtr* myself, TModule* mod
 // The owner's pointer is not ours to free.
 IDialog::~IDialog() { ProPtrMyself.Cls(); }
 
+// Once closed, the dialog lets go of its owner: the owner may open a new
+// dialog in the same pointer before this one is deleted, or be gone itself.
 void IDialog::ForgetMyself() {
-  if (ProPtrMyself.Valid()) ProPtrMyself.Get()->Cls();
+  if (!ProPtrMyself.Valid()) return;
+  ProtectPtr* owner = ProPtrMyself.Get();
+  if (owner->Valid() && HeldBy(owner->GetPtr())) owner->Cls();
+  ProPtrMyself.Cls();
+}
+
+// Owners hold the dialog under its own class or one of its bases.
+bool IDialog::HeldBy(const void* held) {
+  return held == dynamic_cast<void*>(this) || held == static_cast<void*>(this) ||
+         held == static_cast<void*>(static_cast<TDialog*>(this)) ||
+         held == static_cast<void*>(static_cast<TWindow*>(this));
 }
 
 void IDialog::CloseWindow(int retValue) {

@@ -31,6 +31,9 @@ class IDialog : public TDialog {
  protected:
   // Clears the owner's pointer (nothing is freed).
   void ForgetMyself();
+
+ private:
+  bool HeldBy(const void* held);
 };
 
 class ICDialog : public IDialog {

@@ -53,6 +53,28 @@ TEST_F(DialogBases, EveryWayOfEndingClearsTheOwnersPointer) {
   }
 }
 
+TEST_F(DialogBases, AClosedDialogLeavesTheOwnersNextDialogAlone) {
+  PPTR<IDialog> holder("holder");
+  auto* first = new IDialog(parent, dlgtest::TestDlg, &holder);
+  holder.Set(first, 0);
+  ASSERT_TRUE(first->Create());
+  first->CloseWindow(IDCANCEL);
+  ASSERT_FALSE(holder.Valid());
+
+  // The owner opens the dialog again before the first one is deleted.
+  auto* second = new IDialog(parent, dlgtest::TestDlg, &holder);
+  holder.Set(second, 0);
+  ASSERT_TRUE(second->Create());
+  first->Destroy(IDCANCEL);
+  owl::DeleteCondemned();
+  EXPECT_TRUE(holder.Valid());
+  EXPECT_EQ(holder.Get(), second);
+
+  second->CloseWindow(IDCANCEL);
+  EXPECT_FALSE(holder.Valid());
+  owl::DeleteCondemned();
+}
+
 TEST_F(DialogBases, ADialogWithoutOwnerPointerClosesQuietly) {
   auto* d = new IDialog(parent, dlgtest::TestDlg, nullptr);
   ASSERT_TRUE(d->Create());
