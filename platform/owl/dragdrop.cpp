@@ -34,7 +34,10 @@ std::set<HWND>& Accepting() {
 
 class DropFilter : public QObject {
  public:
-  DropFilter(HWND hwnd, QObject* parent) : QObject(parent), hwnd_(hwnd) {}
+  // Found again by its name: the class has no meta-object of its own, so a
+  // typed search would take any child object for it.
+  static constexpr const char* Name = "owl.DropFilter";
+  DropFilter(HWND hwnd, QObject* parent) : QObject(parent), hwnd_(hwnd) { setObjectName(Name); }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -100,7 +103,7 @@ void DragAcceptFiles(HWND hwnd, BOOL accept) {
     owl::Accepting().erase(hwnd);
   if (QWidget* w = owl::WidgetOf(hwnd)) {
     w->setAcceptDrops(accept != FALSE);
-    if (accept && !w->findChild<owl::DropFilter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (accept && !w->findChild<QObject*>(owl::DropFilter::Name, Qt::FindDirectChildrenOnly))
       w->installEventFilter(new owl::DropFilter(hwnd, w));
   }
 }

@@ -119,6 +119,16 @@ TEST_F(Messages, DroppedFilesReachTheWindowThatAcceptsThem) {
   EXPECT_EQ(owl::OpenDrops(), 0u);
 }
 
+TEST_F(Messages, AWindowWithOtherChildObjectsGetsOneDropFilter) {
+  QWidget* widget = owl::WidgetOf(a->HWindow);
+  ASSERT_NE(widget, nullptr);
+  new QObject(widget);  // as a scroll area's own parts are
+  a->DragAcceptFiles(true);
+  a->DragAcceptFiles(true);
+  EXPECT_EQ(widget->findChildren<QObject*>("owl.DropFilter", Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_TRUE(widget->acceptDrops());
+}
+
 }  // namespace
 
 namespace {
