@@ -69,6 +69,14 @@ robotApp::robotApp() : TApplication(__ProgramName()) {
 }
 
 robotApp::~robotApp() {
+  // A splash that no timer closed is a top-level window nobody else owns; its
+  // gauge goes with it.
+  if (TDialog* splash = lw.GetRaw()) {
+    lw.Cls();
+    __init_dlg.Cls();
+    pMatorDlg().Cls();
+    delete splash;
+  }
   if (Printer.Valid()) Printer.Delete();
   SaveSettingsFiles();
   pMatorDlg().Cls();
