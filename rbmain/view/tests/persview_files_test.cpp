@@ -1,5 +1,5 @@
-// The main view's file commands: saving the focus robot, saving and loading
-// the ground.
+// The main view's file and colour commands: saving the focus robot, saving
+// and loading the ground, and the colour of the surface shown.
 #include <optional>
 #include <string>
 
@@ -85,6 +85,21 @@ TEST_F(MainViewFileTest, AGroundFileThatCannotBeReadLeavesTheSheet) {
   answer = std::nullopt;
   v->CmLoadGround();
   EXPECT_FALSE(v->GroundShown());
+}
+
+TEST_F(MainViewFileTest, TheSheetColourGoesToTheSurfaceShown) {
+  Make(0);
+  RobotPersWin* v = OpenMain();
+  COLORREF chosen = RGB(1, 2, 3);
+  platform::SetColorAnswerer([&](platform::ColorRequest&) -> std::optional<COLORREF> { return chosen; });
+  v->CmColorSheet();
+  EXPECT_EQ(v->GetGraphSheet().GetValue(), RGB(1, 2, 3));
+  chosen = RGB(4, 5, 6);
+  v->CmGround();
+  v->CmColorSheet();
+  EXPECT_EQ(v->GetGround().GetValue(), RGB(4, 5, 6));
+  EXPECT_EQ(v->GetGraphSheet().GetValue(), RGB(1, 2, 3));
+  platform::SetColorAnswerer(nullptr);
 }
 
 }  // namespace
