@@ -51,5 +51,14 @@ TEST_F(ViewTest, TheJogBoxAndTheViewAxisDialogOpenAsChildrenOfTheView) {
   EXPECT_TRUE(Boxes().Boxes().empty());
 }
 
+TEST_F(ViewTest, EveryCockpitCommandOpensOneMoreCockpit) {
+  CountingView* v = MakeView();
+  v->SendMessage(WM_COMMAND, 159, 0);
+  v->SendMessage(WM_COMMAND, 190, 0);
+  v->CmEyeDialog();
+  ASSERT_EQ(v->NumChildren(), 3u);
+  for (TWindow* w : v->Children()) EXPECT_TRUE(w->IsWindow());
+}
+
 }  // namespace
 }  // namespace viewtest

@@ -212,6 +212,22 @@ TEST_F(ViewTest, ALeftDragHoldsThePlayAndTheReleaseResumesIt) {
   EXPECT_EQ(v->GetTimer()._GetInterval(), interval);
 }
 
+TEST_F(ViewTest, ATimerThatCannotBeMadeAsksRetryAndCancelEndsTheProgram) {
+  CountingView* v = MakeView();
+  v->TimerId = 0;  // the window layer refuses timer id 0
+  Boxes().Push(IDRETRY);
+  Boxes().Push(IDCANCEL);
+  EXPECT_EQ(v->CreateTimer(), IDCANCEL);
+  ASSERT_EQ(Boxes().Boxes().size(), 2u);
+  EXPECT_EQ(Boxes().Boxes()[1].text, "Could not Create Timer");
+  EXPECT_EQ(Boxes().Boxes()[1].caption, "rbmain\\test");
+  EXPECT_EQ(Boxes().Boxes()[1].style & 0xF, static_cast<UINT>(MB_RETRYCANCEL));
+  EXPECT_TRUE(app.QuitRequested());
+  // The id that stands for no timer makes timer calls no-ops.
+  v->TimerId = PW_NOTIMER;
+  EXPECT_EQ(v->CreateTimer(), -1);
+}
+
 TEST_F(ViewTest, AResizeAsksForANewBackBufferAndDropsWinG) {
   CountingView* v = MakeView();
   FLAG* mode = v->GetDisplay()->GetFlag();

@@ -101,6 +101,31 @@ TEST_F(RobotViewTest, ATimeStepChangeKeepsThePendulumSubStepNearItsSetting) {
   EXPECT_EQ(r->GetPendulum()->Exact, 1u);
 }
 
+TEST_F(RobotViewTest, MatrixViewersOpenOnTheCurrentRobotWithItsNumberInTheCaption) {
+  AddRobot(0);
+  AddRobot(4);
+  client->CurrentRobot = 4;
+  CountingRobotView* v = MakeRobotView();
+  struct Case {
+    void (RobotWin::*command)();
+    const char* caption;
+  } cases[] = {
+      {&RobotWin::CmBodyMatrix, "Body Matrix [5]"},
+      {&RobotWin::CmLeftLink2Matrix, "Left Link2 Matrix [5]"},
+      {&RobotWin::CmRightJoint4Matrix, "Right Joint41 Matrix [5]"},
+      {&RobotWin::CmDirectionCfc, "Directin Cfc [5]"},
+  };
+  for (const Case& c : cases) {
+    const unsigned before = v->NumChildren();
+    (v->*c.command)();
+    ASSERT_EQ(v->NumChildren(), before + 1) << c.caption;
+    TWindow* dlg = v->Children().back();
+    EXPECT_TRUE(dlg->IsWindow()) << c.caption;
+    EXPECT_EQ(dlg->GetWindowTextString(), c.caption);
+  }
+  EXPECT_TRUE(Boxes().Boxes().empty());
+}
+
 TEST_F(RobotViewTest, ACancelledLegColourStillGivesEveryLinkTheFirstLinksColour) {
   Bird_Man_Robot* r = AddRobot(0);
   CountingRobotView* v = MakeRobotView();
