@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "diagnostics/harlic.h"
+#include "dorvin/colordlg.h"
 #include "dorvin/dorvin.h"
+#include "dorvin/factorydlg.h"
 #include "dorvin/statedlg.h"
 #include "dorvin/walkcoefdlg.h"
 #include "jostra/apijoy.h"
@@ -13,17 +15,6 @@
 #include "rbmain/robotall.h"
 #include "rbmain/settings.h"
 #include "rbmain/view/persview.h"
-
-// The colour and factory dialogs come from other units of the dialog
-// library; until their headers exist their commands only say so.
-#if __has_include("dorvin/colordlg.h")
-#include "dorvin/colordlg.h"
-#define SWITCHES_HAVE_COLORS 1
-#endif
-#if __has_include("dorvin/factorydlg.h")
-#include "dorvin/factorydlg.h"
-#define SWITCHES_HAVE_FACTORY 1
-#endif
 
 namespace {
 
@@ -70,10 +61,6 @@ bool DinosaurTubes(BipedRobot& robot, Tube* tubes[3]) {
 void PlaceBesideView(TWindow& view, TDialog& dlg) {
   TRect r = view.GetWindowRect();
   dlg.SetWindowPos(nullptr, r.right, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-}
-
-[[maybe_unused]] void NotBuilt(const char* what) {
-  defDebagBox(1, "rbmain\\switches", __LINE__, nullptr, what, "not built yet", 0, 0);
 }
 
 bool StateDialogOpen(RobotPersWin& view) {
@@ -215,16 +202,11 @@ void robotMDIClient::CmRobotDialog() {
     open->SendMessage(WM_CLOSE, 0, 0);
     PTRobotDlg.Cls();
   } else if (RobotPersWin* view = PersView()) {
-#ifdef SWITCHES_HAVE_FACTORY
     FactorDialog* dlg = OpenFactorDialog(view, this, kFactoryDialog, &PTRobotDlg);
     if (dlg) {
       PTRobotDlg.Set(dlg, 0);
       if (dlg->Create()) PlaceBesideView(*view, *dlg);
     }
-#else
-    (void)view;
-    NotBuilt("OpenFactorDialog");
-#endif
   }
   AfterMenu();
 }
@@ -246,7 +228,6 @@ void robotMDIClient::CmColorsDialog() {
   if (TDialog* open = PtDlgColors.GetRaw()) {
     open->PostMessage(WM_CLOSE, 0, 0);
   } else if (RobotPersWin* view = PersView()) {
-#ifdef SWITCHES_HAVE_COLORS
     AllSelectDlg* dlg = OpenAllSelectDlg(view, this, kColorsDialog, &PtDlgColors);
     if (dlg) {
       PtDlgColors.Set(dlg, 0);
@@ -255,10 +236,6 @@ void robotMDIClient::CmColorsDialog() {
         dlg->SetCaption("Colors");
       }
     }
-#else
-    (void)view;
-    NotBuilt("OpenAllSelectDlg");
-#endif
   }
   AfterMenu();
 }

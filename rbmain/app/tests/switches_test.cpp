@@ -2,11 +2,13 @@
 // changes in the robots it reaches, and what its menu item shows.
 #include <gtest/gtest.h>
 
+#include "diagnostics/harlic.h"
 #include "rbmain/app/tests/apptestkit.h"
 
 namespace {
 
 using apptest::AppTest;
+using apptest::Item;
 using apptest::Enabler;
 using apptest::Pump;
 
@@ -118,16 +120,64 @@ TEST_F(Switches, TubeLinesAreForDinosaursOnly) {
 
 TEST_F(Switches, DialogTogglesOpenBesideTheMainViewAndCloseAgain) {
   ASSERT_TRUE(OpenMainView());
+  struct Case {
+    UINT id;
+    PPTRW<TDialog> robotMDIClient::*holder;
+  } cases[] = {{116, &robotMDIClient::PTWalkDlg},
+               {24422, &robotMDIClient::PTRobotDlg},
+               {10, &robotMDIClient::PtDlgColors}};
+  for (const Case& c : cases) {
+    PPTRW<TDialog>& holder = client->*c.holder;
+    Command(c.id);
+    ASSERT_TRUE(holder.Valid()) << c.id;
+    TDialog* dlg = holder.GetRaw();
+    EXPECT_TRUE(dlg->IsWindow()) << c.id;
+    TRect view = client->PersView()->GetWindowRect();
+    EXPECT_EQ(dlg->GetWindowRect().TopLeft(), TPoint(view.right, view.top)) << c.id;
+    if (c.id == 10) {
+      EXPECT_STREQ(dlg->GetCaption(), "Colors");
+    }
+    Command(c.id);
+    EXPECT_FALSE(holder.Valid()) << c.id;
+  }
+  EXPECT_EQ(Enabler(*client, 10).check, 0);
   Command(116);
-  ASSERT_TRUE(client->PTWalkDlg.Valid());
-  TDialog* dlg = client->PTWalkDlg.GetRaw();
-  EXPECT_TRUE(dlg->IsWindow());
-  TRect view = client->PersView()->GetWindowRect();
-  EXPECT_EQ(dlg->GetWindowRect().TopLeft(), TPoint(view.right, view.top));
   EXPECT_EQ(Enabler(*client, 116).check, 1);
-  Command(116);
-  EXPECT_FALSE(client->PTWalkDlg.Valid());
-  EXPECT_EQ(Enabler(*client, 116).check, 0);
+}
+
+TEST_F(Switches, WinGSwitchesTheMainViewsBackBuffer) {
+  ASSERT_TRUE(OpenMainView());
+  RobotPersWin* view = client->PersView();
+  ASSERT_TRUE(view->HasDisplay());
+  FLAG* mode = view->GetDisplay()->GetFlag();
+  const bool before = mode->Test(0x8) != 0;
+  mode->Clear(0x30);
+  // Looked at before the next paint, which rebuilds the back buffer.
+  ASSERT_TRUE(client->HandleCommand(127));
+  EXPECT_NE(mode->Test(0x8) != 0, before);
+  EXPECT_EQ(mode->Test(0x30), 0x30);
+  client->Option.Clear(CLOPT_WING);
+  EXPECT_FALSE(Enabler(*client, 127).enabled);
+  client->Option.Set(CLOPT_WING);
+  Item item = Enabler(*client, 127);
+  EXPECT_TRUE(item.enabled);
+  EXPECT_EQ(item.check, before ? 0 : 1);
+}
+
+TEST_F(Switches, DebugConsoleOnlyWhenTheSettingIsOne) {
+  GetSettings().DebagMoniter = 2;
+  const int open = *IsDbgMoniter();
+  Command(24403);
+  EXPECT_EQ(*IsDbgMoniter(), open);
+  EXPECT_TRUE(Enabler(*client, 24403).enabled);
+  GetSettings().DebagMoniter = 0;
+  EXPECT_FALSE(Enabler(*client, 24403).enabled);
+  GetSettings().DebagMoniter = 1;
+  Command(24403);
+  EXPECT_NE(*IsDbgMoniter() != 0, open != 0);
+  EXPECT_EQ(Enabler(*client, 24403).check, *IsDbgMoniter() ? 1 : 0);
+  Command(24403);
+  EXPECT_EQ(*IsDbgMoniter() != 0, open != 0);
 }
 
 TEST_F(Switches, OpenGLItemsShareOneBit) {
