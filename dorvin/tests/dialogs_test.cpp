@@ -87,6 +87,31 @@ TEST(ColourChooser, CustomTableKeptBetweenCallsAndCancelKeepsTheColour) {
   EXPECT_EQ(colour.GetValue(), RGB(10, 20, 30));
 }
 
+TEST(ColourChooser, TheWindowRepaintsWhateverTheAnswer) {
+  Answerers restore;
+  struct Painted : TWindow {
+    Painted() : TWindow(nullptr, "sheet") {}
+    LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+      if (msg == WM_PAINT) ++paints;
+      return TWindow::WindowProc(msg, w, l);
+    }
+    int paints = 0;
+  } window;
+  window.Create();
+  std::optional<COLORREF> answer = RGB(1, 1, 1);
+  platform::SetColorAnswerer([&](platform::ColorRequest& r) -> std::optional<COLORREF> {
+    EXPECT_EQ(r.Owner, window.HWindow);
+    return answer;
+  });
+  PColor colour(TColor(RGB(9, 9, 9)));
+  const int before = window.paints;
+  GetColor(&window, colour);
+  answer = std::nullopt;
+  GetColor(&window, colour);
+  EXPECT_EQ(window.paints - before, 2);
+  EXPECT_EQ(colour.GetValue(), RGB(1, 1, 1));
+}
+
 TEST(FileBox, OpenOrSaveAndThePathOnlyChangedByAChoice) {
   Answerers restore;
   platform::FileRequest seen;
