@@ -228,6 +228,20 @@ TEST_F(ViewTest, ATimerThatCannotBeMadeAsksRetryAndCancelEndsTheProgram) {
   EXPECT_EQ(v->CreateTimer(), -1);
 }
 
+TEST_F(ViewTest, TheMemoryBackBufferSwitchTakesWinGAlongWhenItGoesOff) {
+  CountingView* v = MakeView();
+  FLAG* mode = v->GetDisplay()->GetFlag();
+  ASSERT_TRUE(mode->Test(DF_MEMDSP));
+  mode->Set(DF_WING);
+  v->ToggleMemoryDsp();
+  EXPECT_FALSE(mode->Test(DF_MEMDSP | DF_WING));
+  PaintNow(*v);  // straight onto the window
+  EXPECT_EQ(v->frames, 1);
+  v->ToggleMemoryDsp();
+  EXPECT_TRUE(mode->Test(DF_MEMDSP));
+  EXPECT_FALSE(mode->Test(DF_WING));
+}
+
 TEST_F(ViewTest, AResizeAsksForANewBackBufferAndDropsWinG) {
   CountingView* v = MakeView();
   FLAG* mode = v->GetDisplay()->GetFlag();
