@@ -109,6 +109,30 @@ TEST_F(WalkEnd, BoxAnsweredOkStopsLaterReports) {
   EXPECT_EQ(robottest::Boxes().Boxes().size(), 2u);
 }
 
+TEST_F(WalkEnd, DialogEndedWithItsSecondButtonStopsLaterReports) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  Shape(*robot, vctr3(0, 300, 45.25), 0, 0, 0);
+  client->Flag.Assign(0);
+  std::string caption;
+  auto end = [&](int button) {
+    owl::PushModalScript([&caption, button](TWindow& w) {
+      caption = w.GetCaption();
+      ::SendMessage(w.HWindow, WM_COMMAND, static_cast<WPARAM>(button), 0);
+    });
+  };
+  end(IDOK);
+  client->RobotReset(robot);
+  EXPECT_EQ(caption, __ProgramName());
+  EXPECT_EQ(client->Flag.Get(), 0);
+  end(IDCANCEL);
+  client->RobotReset(robot);
+  EXPECT_EQ(client->Flag.Get(), 0x80);
+  EXPECT_EQ(owl::PendingModalScripts(), 0u);
+  client->RobotReset(robot);  // no dialog any more: no script is taken
+  EXPECT_EQ(owl::PendingModalScripts(), 0u);
+}
+
 TEST_F(WalkEnd, NothingWithoutTheMainView) {
   auto* robot = new Bird_Man_Robot(static_cast<InterfaceRobotClient*>(client));
   client->PtRobots[0].Set(robot, 0);
