@@ -1,5 +1,6 @@
 // The dialogs of the main view, each opened and closed by its toggle.
 #include "dorvin/ctrlbox.h"
+#include "dorvin/statedlg.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/dialog.h"
 #include "rbmain/view/tests/persview_fixture.h"
@@ -28,6 +29,28 @@ TEST_F(MainViewTest, TheControlBoxToggleOpensTheFocusRobotsBoxAndClosesIt) {
   Pump();
   EXPECT_FALSE(v->CtlDlg.Valid());
   EXPECT_FALSE(::IsWindow(h));
+}
+
+TEST_F(MainViewTest, TheStateDialogToggleClosesAndOpensAFreshDialog) {
+  Make(0);
+  RobotPersWin* v = OpenMain();
+  v->CmStateDialog();
+  TDialog* first = v->GetStateDialog();
+  ASSERT_NE(first, nullptr);
+  const HWND h = first->HWindow;
+  EXPECT_TRUE(::IsWindow(h));
+  // It shows the focus robot's slot and state from the start.
+  auto* state = dynamic_cast<StateDialog*>(first);
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->Text1, StateDialog::NumberText(0));
+  EXPECT_EQ(state->Text2, StateDialog::StateText(client->RobotAt(0)->UpdateState(false)));
+  v->CmStateDialog();
+  EXPECT_EQ(v->GetStateDialog(), nullptr);
+  Pump();
+  EXPECT_FALSE(::IsWindow(h));
+  v->CmStateDialog();
+  ASSERT_NE(v->GetStateDialog(), nullptr);
+  EXPECT_TRUE(v->GetStateDialog()->IsWindow());
 }
 
 }  // namespace
