@@ -1,5 +1,6 @@
 // Menu commands of the client on a running application: enablers with and
 // without the main view, batch mode, rule groups, area shapes, robot slots.
+#include "idlg/rwmsg.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "rbmain/mparea.h"
 
@@ -214,6 +215,39 @@ TEST_F(AppTest, RecordDataNamesItsFileAfterTheRunCount) {
   client->HandleCommand(150);
   EXPECT_EQ(robottest::Boxes().Boxes().back().text, "End Record ");
   EXPECT_FALSE(client->Flag.Test(0x1));
+}
+
+TEST_F(AppTest, PrintCommandsAreDisabledWhileAViewIsTheActiveChild) {
+  EXPECT_FALSE(Enabler(*client, 24337).enabled) << "no active child";
+  client->HandleCommand(24331);
+  Pump();
+  EXPECT_TRUE(Enabler(*client, 24337).enabled) << "a text window is active";
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->ActivateChild(client->PersView());
+  Pump();
+  ASSERT_EQ(client->GetActiveMDIChild(), static_cast<TMDIChild*>(client->PersView()));
+  EXPECT_FALSE(Enabler(*client, 24337).enabled);
+  EXPECT_FALSE(Enabler(*client, 24340).enabled);
+}
+
+TEST_F(AppTest, AfterMenuStepHoldsAndReleasesTheMainViewOnlyWhenAsked) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  RobotPersWin* view = client->PersView();
+  view->SendMessage(RWM_PLAY);
+  ASSERT_NE(view->PlayTimer.GetMode(), 0u);
+  EXPECT_TRUE(client->AfterMenu(0));
+  EXPECT_EQ(view->HoldNo, 0);
+  EXPECT_NE(view->PlayTimer.GetMode(), 0u);
+  client->Option.Set(CLOPT_NOHOLD);
+  EXPECT_TRUE(client->AfterMenu(7));
+  EXPECT_NE(view->PlayTimer.GetMode(), 0u) << "still playing";
+  client->Option.Clear(CLOPT_NOHOLD);
+  EXPECT_TRUE(client->AfterMenu(7));
+  EXPECT_EQ(view->HoldNo, 0) << "every hold is released";
+  EXPECT_NE(view->PlayTimer.GetMode(), 0u);
+  client->HandleCommand(24335);
+  Pump(6);
+  EXPECT_FALSE(client->AfterMenu(7)) << "nothing to do without the main view";
 }
 
 TEST_F(AppTest, HelpWithoutHelpFilesSaysSo) {
