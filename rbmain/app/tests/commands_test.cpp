@@ -250,6 +250,23 @@ TEST_F(AppTest, AfterMenuStepHoldsAndReleasesTheMainViewOnlyWhenAsked) {
   EXPECT_FALSE(client->AfterMenu(7)) << "nothing to do without the main view";
 }
 
+TEST_F(AppTest, EditDurorTogglesTheRobotEditor) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->HandleCommand(24349);
+  Pump();
+  ASSERT_TRUE(client->PtEditRobotWin.Valid());
+  EXPECT_NE(robottest::ReadFile(GetSettings().RoboEditTMPFileName), "");
+  EXPECT_EQ(Enabler(*client, 24349).check, 1);
+  EXPECT_FALSE(Enabler(*client, 24355).enabled);
+  EXPECT_TRUE(Enabler(*client, 24356).enabled);
+  client->HandleCommand(24349);
+  Pump();
+  EXPECT_FALSE(client->PtEditRobotWin.Valid());
+  EXPECT_EQ(Enabler(*client, 24349).check, 0);
+  EXPECT_TRUE(Enabler(*client, 24355).enabled);
+  EXPECT_FALSE(Enabler(*client, 24356).enabled);
+}
+
 TEST_F(AppTest, HelpWithoutHelpFilesSaysSo) {
   robottest::Boxes().Push(IDOK);
   client->HandleCommand(2010);
