@@ -267,6 +267,22 @@ TEST_F(AppTest, EditDurorTogglesTheRobotEditor) {
   EXPECT_FALSE(Enabler(*client, 24356).enabled);
 }
 
+TEST_F(AppTest, WalkEditorSavesAndSetsTheWalkParameters) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_NE(robot, nullptr);
+  EXPECT_FALSE(Enabler(*client, 24371).enabled);
+  client->HandleCommand(24368);
+  Pump();
+  ASSERT_TRUE(client->PtEditWalkWin.Valid());
+  EXPECT_TRUE(Enabler(*client, 24371).enabled);
+  robot->WalkDataName.SetName("before");
+  client->HandleCommand(24371);
+  Pump();
+  EXPECT_FALSE(client->Option.Test(CLOPT_BUSY));
+  EXPECT_NE(std::string(robot->WalkDataName.Get()).find(GetSettings().DefWalkFileNameTmp), std::string::npos)
+      << robot->WalkDataName.Get();
+}
+
 TEST_F(AppTest, HelpWithoutHelpFilesSaysSo) {
   robottest::Boxes().Push(IDOK);
   client->HandleCommand(2010);
