@@ -283,6 +283,29 @@ TEST_F(AppTest, WalkEditorSavesAndSetsTheWalkParameters) {
       << robot->WalkDataName.Get();
 }
 
+TEST_F(AppTest, RecordingWalkCommandsAsksFirst) {
+  GetSettings().UseWalkComFile = 1;
+  ASSERT_NE(OpenMainView(), nullptr);
+  robottest::Boxes().Push(IDCANCEL);
+  client->HandleCommand(24359);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "歩行をリセットします");
+  EXPECT_FALSE(client->Flag.Test(0x100));
+  EXPECT_EQ(Enabler(*client, 24359).check, 0);
+
+  robottest::Boxes().AllowUnscripted();  // the walk-end report of the reset
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(24359);
+  EXPECT_TRUE(client->Flag.Test(0x100));
+  EXPECT_EQ(Enabler(*client, 24359).check, 1);
+  EXPECT_TRUE(client->CommandRecord.is_open());
+  EXPECT_NE(robottest::ReadFile("Bipd0000.wcm").find(GetSettings().RoboWalkFileStart), std::string::npos);
+
+  robottest::Boxes().Push(IDCANCEL);
+  client->HandleCommand(24359);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "記録終了");
+  EXPECT_TRUE(client->Flag.Test(0x100)) << "Cancel keeps recording";
+}
+
 TEST_F(AppTest, HelpWithoutHelpFilesSaysSo) {
   robottest::Boxes().Push(IDOK);
   client->HandleCommand(2010);
