@@ -272,6 +272,8 @@ TEST_F(ViewTest, AGLViewRefreshesItsSurfaceOnItsFirstPaintsOnly) {
   for (int i = 0; i < 6; ++i) PaintNow(*v);
   EXPECT_EQ(v->GlRefreshCount, GetSettings().OglRefreshCycle + 1);
   EXPECT_GE(v->frames, 6);
+  // The GL road keeps the simulated time as the GDI road does.
+  EXPECT_NEAR(v->GetTime(), v->frames * v->GetTimer()._GetInterval(), 1e-9);
   CountingView* gdi = MakeView();
   for (int i = 0; i < 3; ++i) PaintNow(*gdi);
   EXPECT_EQ(gdi->GlRefreshCount, 0);
