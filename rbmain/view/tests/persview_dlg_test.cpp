@@ -3,6 +3,7 @@
 #include "dorvin/statedlg.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/dialog.h"
+#include "rbmain/view/subview.h"
 #include "rbmain/view/tests/persview_fixture.h"
 
 using namespace mainviewtest;
@@ -51,6 +52,34 @@ TEST_F(MainViewTest, TheStateDialogToggleClosesAndOpensAFreshDialog) {
   v->CmStateDialog();
   ASSERT_NE(v->GetStateDialog(), nullptr);
   EXPECT_TRUE(v->GetStateDialog()->IsWindow());
+}
+
+TEST_F(MainViewTest, EveryCustomGroundCommandOpensOneMoreGroundDialog) {
+  Make(0);
+  RobotPersWin* v = OpenMain();
+  v->CmGround();
+  v->CmCustomGround();
+  TDialog* first = v->PTDlg.GetRaw();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsWindow());
+  EXPECT_EQ(first->GetWindowTextString(), "Ground");
+  v->CmCustomGround();
+  TDialog* second = v->PTDlg.GetRaw();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(first->IsWindow());
+}
+
+TEST_F(MainViewTest, ASecondaryViewAsksTheMainViewForItsEyeCockpit) {
+  Make(0);
+  RobotPersWin* v = OpenMain();
+  auto* top = new RobotGroundWin(*client, 0);
+  ASSERT_TRUE(top->Create());
+  const unsigned mainChildren = v->NumChildren(), topChildren = top->NumChildren();
+  top->CmEyeDialog();
+  Pump();
+  EXPECT_EQ(v->NumChildren(), mainChildren + 1);
+  EXPECT_EQ(top->NumChildren(), topChildren);
 }
 
 }  // namespace
