@@ -157,21 +157,26 @@ TEST_F(EditChildren, GraphicViewsAreNotPrinted) {
   ASSERT_TRUE(client->MainViewOpen());
   TCommandEnabler onView(CM_FILEPRINT);
   ASSERT_FALSE(client->CeNotOnView(onView)) << "the main view is the active child";
-  for (void (robotMDIClient::*command)() : {&robotMDIClient::CmFilePrint, &robotMDIClient::CmFilePrintPreview}) {
-    robottest::Boxes().Clear();
-    robottest::Boxes().Push(IDOK);
-    owl::SetPrintAnswerer([](TPrintDialog::TData&, bool) {
-      ADD_FAILURE() << "a view reached the print dialog";
-      return false;
-    });
-    (client->*command)();
-    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  owl::SetPrintAnswerer([](TPrintDialog::TData&, bool) {
+    ADD_FAILURE() << "a view reached the print dialog";
+    return false;
+  });
+  auto refused = [&](const char* what) {
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u) << what;
     const platform::BoxRecord& box = robottest::Boxes().Boxes()[0];
     EXPECT_EQ(box.text, "グラフィックウィンドウは印刷できません");
     EXPECT_EQ(box.caption, __ProgramName());
     EXPECT_EQ(box.style, static_cast<UINT>(MB_ICONEXCLAMATION | MB_OK));
     EXPECT_EQ(app->PrintCount, 0);
-  }
+    robottest::Boxes().Clear();
+  };
+  robottest::Boxes().Clear();
+  robottest::Boxes().Push(IDOK);
+  client->CmFilePrint();
+  refused("print");
+  robottest::Boxes().Push(IDOK);
+  client->CmFilePrintPreview();
+  refused("preview");
 }
 
 }  // namespace

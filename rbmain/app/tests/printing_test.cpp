@@ -268,6 +268,20 @@ TEST_F(TextWindows, TwoPagesOfAOnePageTextKeepPageOneAlone) {
   app->PrintCount = 0;
 }
 
+TEST_F(TextWindows, TwoPagesOnlyForAPortraitPage) {
+  robotMDIChild* child = TextChild(3);
+  for (WORD orientation : {DMORIENT_PORTRAIT, DMORIENT_LANDSCAPE}) {
+    PrintSetup().GetDevMode()->dmOrientation = orientation;
+    auto* preview = new PreviewWindow(frame, app->Printer.GetRaw(), child, "印刷プレビュー", new TLayoutWindow(nullptr));
+    ASSERT_TRUE(preview->Create());
+    TCommandEnabler ce(CM_PREVTWOUP, preview->HWindow);
+    preview->RouteCommandEnable(ce);
+    EXPECT_EQ(ce.Enabled.value_or(true), orientation == DMORIENT_PORTRAIT);
+    preview->Destroy();
+    delete preview;
+  }
+}
+
 TEST(EditorChild, TheClientForgetsOnlyItsOwnEditor) {
   auto* mine = new dbgEditFile(nullptr, 0, nullptr, 0, 0, 0, 0, nullptr, nullptr);
   auto* other = new dbgEditFile(nullptr, 0, nullptr, 0, 0, 0, 0, nullptr, nullptr);
