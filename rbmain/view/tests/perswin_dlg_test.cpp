@@ -60,5 +60,27 @@ TEST_F(ViewTest, EveryCockpitCommandOpensOneMoreCockpit) {
   for (TWindow* w : v->Children()) EXPECT_TRUE(w->IsWindow());
 }
 
+TEST_F(ViewTest, OneEyeVectorDialogAtATimeAndANewOneAfterItCloses) {
+  CountingView* v = MakeView();
+  v->SendMessage(WM_COMMAND, 170, 0);
+  ASSERT_TRUE(v->Pevdialog.Valid());
+  TDialog* first = v->Pevdialog.GetRaw();
+  EXPECT_EQ(first->GetWindowTextString(), "Eye Vector");
+  EXPECT_EQ(first->GetParent(), v);
+  v->CmEyeVectorDialog();
+  EXPECT_EQ(v->NumChildren(), 1u);
+  EXPECT_EQ(v->Pevdialog.GetRaw(), first);
+
+  first->SendMessage(WM_CLOSE);
+  app.PumpWaitingMessages();
+  EXPECT_FALSE(v->Pevdialog.Valid());
+  v->CmEyeVectorDialog();
+  EXPECT_TRUE(v->Pevdialog.Valid());
+
+  v->SendMessage(WM_COMMAND, 180, 0);
+  ASSERT_TRUE(v->Plvdialog.Valid());
+  EXPECT_EQ(v->Plvdialog.GetRaw()->GetWindowTextString(), "Look Vector");
+}
+
 }  // namespace
 }  // namespace viewtest

@@ -114,6 +114,8 @@ TEST_F(RobotViewTest, MatrixViewersOpenOnTheCurrentRobotWithItsNumberInTheCaptio
       {&RobotWin::CmLeftLink2Matrix, "Left Link2 Matrix [5]"},
       {&RobotWin::CmRightJoint4Matrix, "Right Joint41 Matrix [5]"},
       {&RobotWin::CmDirectionCfc, "Directin Cfc [5]"},
+      {&RobotWin::CmStepVector, "Step Vector [5]"},
+      {&RobotWin::CmMassPointVector, "Mass Point Vector [5]"},
   };
   for (const Case& c : cases) {
     const unsigned before = v->NumChildren();
