@@ -13,6 +13,10 @@
 
 #include "platform/testing/testing.h"
 
+// Fontconfig keeps what its font fallback finds (Japanese texts in edit
+// windows) until the process ends; the leak checker is not to count it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace robottest {
 namespace {
 
