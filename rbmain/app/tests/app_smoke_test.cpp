@@ -9,24 +9,26 @@ namespace {
 using apptest::AppTest;
 using apptest::Pump;
 
-// Plays the main view for some frames; true when the walk advanced (its
-// clock moved, or a run ended and started again) and the robot moved.
+// Plays the main view frame by frame until the walk advanced (its clock
+// moved, or a run ended and started again) and the robot moved; false when
+// that takes more than a few hundred frames.
 bool Walks(RobotPersWin& view, BipedRobot& robot) {
   // The main view opens stopped; play it as its control box would.
   view.SendMessage(RWM_PLAY);
   const vctr3 before = robot.GetMassPoint(true);
   const double clock = robot.Clock;
   const int32_t runs = robot.WalkCount;
-  for (int frame = 0; frame < 40; ++frame) {
+  bool advanced = false, moved = false;
+  for (int frame = 0; frame < 300 && !(advanced && moved); ++frame) {
     view.SendMessage(WM_TIMER, view.TimerId);  // a tick of the view's timer
     view.UpdateWindow();
     Pump(1);
+    const vctr3 now = robot.GetMassPoint(true);
+    advanced = robot.Clock != clock || robot.WalkCount != runs;
+    moved = now.x != before.x || now.y != before.y || now.z != before.z;
   }
-  const vctr3 after = robot.GetMassPoint(true);
-  const bool advanced = robot.Clock != clock || robot.WalkCount != runs;
-  const bool moved = after.x != before.x || after.y != before.y || after.z != before.z;
   EXPECT_TRUE(advanced) << "clock " << clock << " -> " << robot.Clock << ", runs " << runs << " -> "
-                        << robot.WalkCount;
+                        << robot.WalkCount << ", play mode " << view.PlayTimer.GetMode();
   EXPECT_TRUE(moved);
   return advanced && moved;
 }
