@@ -17,6 +17,11 @@ function(robot_add_gtest target)
   # Test code is compiled without optimisation: it runs briefly, while the
   # optimiser (and the sanitizers on top of it) would take most of the build.
   target_compile_options(${target} PRIVATE -O0)
+  if(ROBOT_SANITIZE)
+    # The leak checker finds the test main's suppressions only through the
+    # dynamic symbol table.
+    target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=__lsan_default_suppressions")
+  endif()
   if(T_XVFB)
     # Discovery and every test run go through xvfb-run.
     find_program(XVFB_RUN xvfb-run REQUIRED)

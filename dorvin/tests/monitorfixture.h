@@ -37,6 +37,10 @@ class Monitors : public ::testing::Test {
   }
   void TearDown() override { app.PumpWaitingMessages(); }
 
+  // A vector the dialogs watch; it outlives the messages still queued for
+  // them when the test body ends.
+  vctr3 v;
+
   Bird_Man_Robot* AddRobot(int slot) {
     auto* robot = new Bird_Man_Robot(static_cast<InterfaceRobotClient*>(client));
     client->PtRobots[slot].Set(robot, 0);

@@ -33,7 +33,7 @@ std::string Text(TDialog* d, int id) {
 }
 
 TEST_F(Monitors, VectorDialogsShowComponentsAndLength) {
-  vctr3 v(3, 4, 0, 1);
+  v = vctr3(3, 4, 0, 1);
   VectorDialog* plain = OpenVectorDialog(view, 181, 0, "Mass Point", &v, nullptr);
   VectorDialogT* withT = OpenVectorDialogT(view, 175, 2, "Step Vector", &v, nullptr);
   ASSERT_TRUE(plain && plain->HWindow && withT && withT->HWindow);
@@ -56,7 +56,7 @@ TEST_F(Monitors, VectorDialogsShowComponentsAndLength) {
 }
 
 TEST_F(Monitors, AModifiedFieldHoldsTheFourButNotT) {
-  vctr3 v(3, 4, 0, 1);
+  v = vctr3(3, 4, 0, 1);
   VectorDialogT* d = OpenVectorDialogT(view, 175, 0, "v", &v, nullptr);
   ASSERT_TRUE(d && d->HWindow);
   d->X->SetModify(true);
@@ -85,7 +85,7 @@ TEST_F(Monitors, ValuesTypedIntoAnEditableVectorDialogReachTheVector) {
 }
 
 TEST_F(Monitors, StepButtonsScaleThenAdd) {
-  vctr3 v;
+  v = vctr3();
   VectorDialogE* d = OpenVectorDialogE(view, 24411, 0, "Steps", &v, vctr3(2, 0, 0, 3), nullptr);
   ASSERT_TRUE(d && d->HWindow);
   EXPECT_EQ(d->StepMode.GetDefault(), VectorDialogE::MulStep);
@@ -117,7 +117,7 @@ TEST_F(Monitors, StepButtonsScaleThenAdd) {
 }
 
 TEST_F(Monitors, VectorDialogTakesTwoCascadePlaces) {
-  vctr3 v;
+  v = vctr3();
   GetDlgCascade() = DlgCascade{};
   VectorDialog* d = OpenVectorDialog(view, 181, 0, "v", &v, nullptr);
   ASSERT_TRUE(d && d->HWindow);
@@ -129,7 +129,7 @@ TEST_F(Monitors, VectorDialogTakesTwoCascadePlaces) {
 }
 
 TEST_F(Monitors, InnerCreatorsRefuseANullView) {
-  vctr3 v;
+  v = vctr3();
   robottest::Boxes().Push(IDOK);
   robottest::Boxes().Push(IDOK);
   robottest::Boxes().Push(IDOK);
