@@ -1,4 +1,4 @@
-# robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB])
+# robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB] [NO_UNITY])
 #
 # One GoogleTest program, registered test by test with CTest. Every test runs
 # on Qt's offscreen platform in its own temporary working folder (the test
@@ -6,7 +6,7 @@
 # runs one area, and meets message boxes through the scripted answerer.
 # XVFB: the program needs an X display and runs under xvfb-run.
 function(robot_add_gtest target)
-  cmake_parse_arguments(T "XVFB" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;NO_UNITY" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL)
     message(FATAL_ERROR "robot_add_gtest(${target}): LABEL is required")
   endif()
@@ -17,6 +17,12 @@ function(robot_add_gtest target)
   # Test code is compiled without optimisation: it runs briefly, while the
   # optimiser (and the sanitizers on top of it) would take most of the build.
   target_compile_options(${target} PRIVATE -O0)
+  # The test sources of one program share most of their headers: compiled a
+  # few at a time they are parsed once per batch.
+  # NO_UNITY: the sources define helpers of the same name apart.
+  if(NOT T_NO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  endif()
   if(ROBOT_SANITIZE)
     # The leak checker finds the test main's suppressions only through the
     # dynamic symbol table.
