@@ -13,6 +13,7 @@ if [ ! -x build/rbmain/robot ]; then
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
+  echo "No display found: the simulator runs on the offscreen platform, without visible windows." >&2
 fi
 # The settings files ("Duror.ini", "inifiles.ini") live in the working folder.
 mkdir -p run
