@@ -8,6 +8,7 @@
 #include "platform/owl/applicat.h"
 #include "platform/owl/mdi.h"
 #include "platform/testing/testing.h"
+#include "dorvin/tests/robotregistry.h"
 #include "rbmain/birdman.h"
 #include "rbmain/view/roboclnt.h"
 #include "rbmain/view/robotwin.h"
@@ -41,14 +42,7 @@ class Monitors : public ::testing::Test {
   // them when the test body ends.
   vctr3 v;
 
-  Bird_Man_Robot* AddRobot(int slot) {
-    auto* robot = new Bird_Man_Robot(static_cast<InterfaceRobotClient*>(client));
-    client->PtRobots[slot].Set(robot, 0);
-    robot->Initialize(nullptr);
-    robot->Walk::Reset();
-    robot->Setup();
-    return robot;
-  }
+  Bird_Man_Robot* AddRobot(int slot) { return dlgbtest::AddRobot(*client, slot); }
 
   MonitorApp app;
   TRoboClient* client = nullptr;
