@@ -44,14 +44,13 @@ bool LoadCastWin(const char* fileName) {
 }
 
 bool SaveCastWin(const char* fileName) {
-  std::ofstream out;
-  if (platform::OpenTextOut(out, fileName)) {
+  platform::SafeOut out;
+  if (out.Open(fileName)) {
     const std::string rule(50, '=');
     out << "\n" << rule << "\n" << __ProgramName() << "\n" << "InitialFile " << CastWinFileName << "\n" << rule << "\n";
     const DlgCascade& c = GetDlgCascade();
     for (const CastWinKey& k : kKeys) SetData(out, k.name, c.*k.value);
-    out.close();
-    if (out) return true;
+    if (out.Commit()) return true;
   }
   const std::string text = std::string("Couldn't write ") + fileName + ".";
   ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);

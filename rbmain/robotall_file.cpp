@@ -132,15 +132,14 @@ std::istream& BipedRobot::LoadData(std::istream& in, const char* fileName) {
 
 const char* BipedRobot::FileSave(const char* fileName) {
   const char* name = fileName ? fileName : kDefaultSaveName;
-  std::ofstream out;
-  if (!platform::OpenTextOut(out, name) || !out) {
+  platform::SafeOut out;
+  if (!out.Open(name)) {
     CannotOpen(name);
     return nullptr;
   }
   out << name;
   SaveData(out);
-  out.close();
-  if (!out) {
+  if (!out.Commit()) {
     CannotOpen(name);
     return nullptr;
   }

@@ -196,7 +196,7 @@ int LoadInit(SettingsRecord& r, const char* fileName) {
 
 int SaveInit(SettingsRecord& r, const char* fileName) {
   if (!HARLIC_CHECK(fileName, kSrc)) return 1;
-  std::ofstream out;
+  platform::SafeOut out;
   if (!settings_io::OpenForSave(out, fileName, std::string("InitialFile ") + fileName)) return 1;
   for (const SettingKey& k : SettingKeys()) WriteKey(out, k, r);
   return settings_io::CloseSaved(out, fileName) ? 0 : 1;

@@ -51,7 +51,7 @@ int LoadFileNameList(FileNameList& list, const char* fileName) { return _LoadIni
 
 int SaveFileNameList(const FileNameList& list, const char* fileName) {
   if (!HARLIC_CHECK(fileName, kSrc)) return 1;
-  std::ofstream out;
+  platform::SafeOut out;
   if (!settings_io::OpenForSave(out, fileName, "InitialFile for FileNameDuror.ini")) return 1;
   for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i) SetData(out, Key(i).c_str(), list.Entry[i]);
   return settings_io::CloseSaved(out, fileName) ? 0 : 1;

@@ -25,8 +25,8 @@ std::unique_ptr<std::istream> OpenForLoad(const char* fileName, const char* miss
   return in;
 }
 
-bool OpenForSave(std::ofstream& out, const char* fileName, const std::string& headLine) {
-  if (!platform::OpenTextOut(out, fileName)) {
+bool OpenForSave(platform::SafeOut& out, const char* fileName, const std::string& headLine) {
+  if (!out.Open(fileName)) {
     SaveFailed(fileName);
     return false;
   }
@@ -34,9 +34,8 @@ bool OpenForSave(std::ofstream& out, const char* fileName, const std::string& he
   return true;
 }
 
-bool CloseSaved(std::ofstream& out, const char* fileName) {
-  out.close();
-  if (!out.fail()) return true;
+bool CloseSaved(platform::SafeOut& out, const char* fileName) {
+  if (out.Commit()) return true;
   SaveFailed(fileName);
   return false;
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/files.h"
+
 namespace settings_io {
 
 // Clears the keyword reader's skip state and opens the file; when it cannot
@@ -14,13 +16,14 @@ namespace settings_io {
 // returns null.
 std::unique_ptr<std::istream> OpenForLoad(const char* fileName, const char* missingText);
 
-// Opens the file for writing (emptied) and writes the header: an empty line,
+// Starts the new file and writes the header: an empty line,
 // a rule, the program name, the given line and a second rule. The keys that
 // follow each begin with their line feed. False, after the failure box, when
 // the file cannot be opened.
-bool OpenForSave(std::ofstream& out, const char* fileName, const std::string& headLine);
+bool OpenForSave(platform::SafeOut& out, const char* fileName, const std::string& headLine);
 
-// Closes the file; false, after the failure box, when the writing failed.
-bool CloseSaved(std::ofstream& out, const char* fileName);
+// Puts the written file in place of the old one; false, after the failure
+// box, when the writing failed (the old file is then unchanged).
+bool CloseSaved(platform::SafeOut& out, const char* fileName);
 
 }  // namespace settings_io

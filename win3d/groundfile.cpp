@@ -45,8 +45,8 @@ int Ground::Load(const char* name) {
 }
 
 bool Ground::Save(const char* name) {
-  std::ofstream f;
-  if (!name || !platform::OpenTextOut(f, name)) {
+  platform::SafeOut f;
+  if (!name || !f.Open(name)) {
     FileBox(name);
     return false;
   }
@@ -58,8 +58,7 @@ bool Ground::Save(const char* name) {
     f << "\n";
     for (int c = Zn - 1; c >= 0; --c) f << grid[r * Zn + c].y << "\t";
   }
-  f.close();
-  if (!f) {
+  if (!f.Commit()) {
     FileBox(name);
     return false;
   }

@@ -1,11 +1,17 @@
 #include "platform/base/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -177,5 +183,135 @@ bool OpenTextOut(std::ofstream& out, std::string_view path, bool append) {
 }
 
 bool FileExists(std::string_view path) { return Exists(MapPath(path)); }
+
+namespace {
+
+struct Fault {
+  SaveStep step;
+  int error;
+};
+std::optional<Fault> saveFault;
+
+int InjectedError(SaveStep step) { return saveFault && saveFault->step == step ? saveFault->error : 0; }
+
+// Permissions for a new file: those of the file it replaces, else what the
+// process's umask allows.
+mode_t NewFileMode(const std::string& target) {
+  struct stat st;
+  if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// A link is followed, so that saving replaces the file and keeps the link.
+std::string SaveTarget(std::string_view path) {
+  std::string mapped = MapPath(path);
+  struct stat st;
+  if (::lstat(mapped.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char real[PATH_MAX];
+    if (::realpath(mapped.c_str(), real)) return real;
+  }
+  return mapped;
+}
+
+}  // namespace
+
+void SetSaveFault(SaveStep step, int error) {
+  if (error) saveFault = Fault{step, error};
+  else saveFault.reset();
+}
+
+SafeOut::~SafeOut() { Discard(); }
+
+bool SafeOut::Open(std::string_view path) {
+  Discard();
+  clear();
+  error_ = 0;
+  target_ = SaveTarget(path);
+  if (target_.empty()) {
+    Fail(ENOENT);
+    return false;
+  }
+  if (int e = InjectedError(SaveStep::Create)) {
+    Fail(e);
+    return false;
+  }
+  const size_t slash = target_.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+  std::string pattern = folder + "." + name + ".XXXXXX";
+  int fd = ::mkstemp(pattern.data());
+  if (fd < 0) {
+    Fail(errno);
+    return false;
+  }
+  temp_ = pattern;
+  ::fchmod(fd, NewFileMode(target_));
+  ::close(fd);
+  std::ofstream::open(temp_, std::ios::binary | std::ios::trunc);
+  if (!is_open()) {
+    Fail(errno ? errno : EIO);
+    return false;
+  }
+  return true;
+}
+
+bool SafeOut::Commit() {
+  if (temp_.empty() || !is_open()) {
+    if (!error_) error_ = EBADF;
+    return false;
+  }
+  flush();
+  if (int e = InjectedError(SaveStep::Write)) {
+    Fail(e);
+    return false;
+  }
+  if (fail()) {
+    Fail(errno ? errno : EIO);
+    return false;
+  }
+  std::ofstream::close();
+  if (fail()) {
+    Fail(errno ? errno : EIO);
+    return false;
+  }
+  // The data reach the disk before the name does, so a crash leaves either
+  // the old file or the whole new one.
+  int fd = ::open(temp_.c_str(), O_RDONLY);
+  if (fd < 0 || ::fsync(fd) != 0) {
+    int e = errno;
+    if (fd >= 0) ::close(fd);
+    Fail(e);
+    return false;
+  }
+  ::close(fd);
+  if (int e = InjectedError(SaveStep::Replace)) {
+    Fail(e);
+    return false;
+  }
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    Fail(errno);
+    return false;
+  }
+  temp_.clear();
+  return true;
+}
+
+std::string SafeOut::ErrorText() const {
+  return target_ + ": " + (error_ ? std::strerror(error_) : "not saved");
+}
+
+void SafeOut::Fail(int error) {
+  error_ = error ? error : EIO;
+  setstate(std::ios::failbit);
+  Discard();
+}
+
+void SafeOut::Discard() {
+  if (is_open()) std::ofstream::close();
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
 
 }  // namespace platform

@@ -37,8 +37,47 @@ std::optional<std::string> ReadTextFile(std::string_view path);
 // An input stream over ReadTextFile's text; null when the file cannot be read.
 std::unique_ptr<std::istream> OpenTextIn(std::string_view path);
 
-// Opens a file for writing (truncating, or appending) through MapPath.
+// Opens a file for writing (truncating, or appending) through MapPath. Only
+// for logs and records written as they go; a file the user keeps is saved
+// through SafeOut.
 bool OpenTextOut(std::ofstream& out, std::string_view path, bool append = false);
+
+// Saves a file whole or not at all. The text goes to a new file in the
+// target's folder; Commit flushes it to the disk, closes it and renames it
+// over the target. When any step fails (a full disk, a read-only folder) the
+// new file is removed and the target stays byte for byte as it was; a
+// SafeOut dropped without Commit leaves the target alone too.
+class SafeOut : public std::ofstream {
+ public:
+  SafeOut() = default;
+  explicit SafeOut(std::string_view path) { Open(path); }
+  SafeOut(const SafeOut&) = delete;
+  SafeOut& operator=(const SafeOut&) = delete;
+  ~SafeOut() override;
+
+  bool Open(std::string_view path);
+  bool Commit();
+  // The errno of the step that failed (0 while all is well).
+  int Error() const { return error_; }
+  // "name: reason" for a message that names the file.
+  std::string ErrorText() const;
+
+ private:
+  void Fail(int error);
+  void Discard();
+
+  std::string target_;
+  std::string temp_;
+  int error_ = 0;
+};
+
+// The steps of a save, for tests that make one fail.
+enum class SaveStep { Create, Write, Replace };
+
+// Makes the given step of every save fail with the errno `error`, as a full
+// disk (ENOSPC at Write) or a read-only folder (EROFS at Create) would; 0
+// clears it. Tests only.
+void SetSaveFault(SaveStep step, int error);
 
 bool FileExists(std::string_view path);
 

@@ -60,8 +60,8 @@ std::vector<Section> Parse(const char* file) {
 }
 
 bool Save(const char* file, const std::vector<Section>& sections) {
-  std::ofstream out;
-  if (!platform::OpenTextOut(out, file)) return false;
+  platform::SafeOut out;
+  if (!out.Open(file)) return false;
   bool first = true;
   for (const Section& s : sections) {
     if (s.name.empty() && s.entries.empty()) continue;
@@ -72,8 +72,7 @@ bool Save(const char* file, const std::vector<Section>& sections) {
     first = false;
     for (const Entry& e : s.entries) out << (e.key.empty() ? e.raw : e.key + "=" + e.value) << "\n";
   }
-  out.flush();
-  return static_cast<bool>(out);
+  return out.Commit();
 }
 
 Section* FindSection(std::vector<Section>& sections, const char* name) {

@@ -228,11 +228,10 @@ bool TEditFile::Read(const char* fileName) {
 bool TEditFile::Write(const char* fileName) {
   std::string name = fileName ? fileName : FileName;
   if (name.empty()) return false;
-  std::ofstream out(platform::MapPath(name), std::ios::binary | std::ios::trunc);
+  platform::SafeOut out(name);
   std::string text = AllText();
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (!out) return false;
+  if (!out.Commit()) return false;
   ClearModify();
   return true;
 }

@@ -8,6 +8,7 @@
 #include "dorvin/dorvin.h"
 #include "dorvin/editfile.h"
 #include "idlg/rwmsg.h"
+#include "platform/base/files.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
@@ -88,12 +89,10 @@ void robotMDIClient::SaveWalkParameter() {
 
 bool robotMDIClient::WriteWalkParameter(const char* fileName) {
   BipedRobot* robot = FocusRobot();
-  std::ofstream out;
-  if (fileName && *fileName) out.open(fileName, std::ios::out | std::ios::trunc);
-  if (out && robot) {
+  platform::SafeOut out;
+  if (robot && fileName && *fileName && out.Open(fileName)) {
     robot->SaveWalkData(out);
-    out.close();
-    if (out) return true;
+    if (out.Commit()) return true;
   }
   Hold();
   if (RobotPersWin* view = PersView())

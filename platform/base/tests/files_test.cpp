@@ -4,7 +4,10 @@
 #include <string>
 
 #include "platform/base/files.h"
+#include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -58,6 +61,68 @@ TEST(Files, ReadsTextWithEitherLineEnd) {
   out.close();
   EXPECT_EQ(robottest::ReadFile("out.txt"), "xy");
   EXPECT_FALSE(platform::OpenTextOut(out, "no/such/folder/x.txt"));
+}
+
+TEST(SafeOut, ReplacesTheFileWholeAndKeepsItsModeAndLinks) {
+  robottest::WriteFile("kept.txt", "old");
+  ::chmod("kept.txt", 0640);
+  std::filesystem::create_symlink("kept.txt", "link.txt");
+  {
+    platform::SafeOut out(".\\link.txt");
+    out << "new";
+    // Nothing changes before the commit.
+    EXPECT_EQ(robottest::ReadFile("kept.txt"), "old");
+    ASSERT_TRUE(out.Commit());
+  }
+  EXPECT_EQ(robottest::ReadFile("kept.txt"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink("link.txt"));
+  struct stat st;
+  ASSERT_EQ(::stat("kept.txt", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(robottest::FolderEntries("."), (std::vector<std::string>{"kept.txt", "link.txt"}));
+
+  // Dropped without a commit: the old file stays, the new one is gone.
+  {
+    platform::SafeOut out("kept.txt");
+    out << "lost";
+  }
+  EXPECT_EQ(robottest::ReadFile("kept.txt"), "new");
+  EXPECT_EQ(robottest::FolderEntries(".").size(), 2u);
+
+  platform::SafeOut fresh("made.txt");
+  fresh << "x";
+  EXPECT_TRUE(fresh.Commit());
+  EXPECT_EQ(robottest::ReadFile("made.txt"), "x");
+  EXPECT_FALSE(platform::SafeOut("no/such/folder/x.txt").Commit());
+}
+
+TEST(SafeOut, AFailedStepLeavesTheOldFileByteForByte) {
+  const std::string old = "line 1\r\nline 2\n\x83\x65";
+  for (const robottest::SaveFaultCase& c : robottest::kSaveFaults) {
+    robottest::WriteFile("data.ini", old);
+    robottest::ScopedSaveFault fault(c);
+    platform::SafeOut out;
+    if (out.Open("data.ini")) out << "replacement";
+    EXPECT_FALSE(out.Commit()) << c.what;
+    EXPECT_EQ(out.Error(), c.error) << c.what;
+    EXPECT_NE(out.ErrorText().find("data.ini"), std::string::npos) << c.what;
+    EXPECT_EQ(robottest::ReadFile("data.ini"), old) << c.what;
+    EXPECT_EQ(robottest::FolderEntries("."), std::vector<std::string>{"data.ini"}) << c.what;
+  }
+}
+
+TEST(SafeOut, AReallyFullDiskLeavesTheOldFile) {
+  robottest::SmallTmpfs disk("disk", "64k");
+  if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  const std::string old(3000, 'o');
+  robottest::WriteFile("disk/Duror.ini", old);
+  disk.Fill("filler");
+  platform::SafeOut out("disk/Duror.ini");
+  out << std::string(20000, 'n');
+  EXPECT_FALSE(out.Commit());
+  EXPECT_EQ(out.Error(), ENOSPC);
+  EXPECT_EQ(robottest::ReadFile("disk/Duror.ini"), old);
+  EXPECT_EQ(robottest::FolderEntries("disk"), (std::vector<std::string>{"Duror.ini", "filler"}));
 }
 
 }  // namespace
