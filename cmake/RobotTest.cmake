@@ -39,3 +39,19 @@ function(robot_add_gtest target)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${serial})
 endfunction()
+
+# robot_comma_locale_tests(<target> LABEL <area> FILTER <gtest filter>)
+#
+# Runs the target's tests that match FILTER a second time with the C
+# library's locale set to German (decimal comma), as a German desktop sets it:
+# files and fields must hold the same numbers. The test main makes the locale
+# with localedef when the machine lacks it, and skips when it cannot. Their
+# names hold ".comma." (`ctest -R "\\.comma\\."` runs them alone).
+function(robot_comma_locale_tests target)
+  cmake_parse_arguments(T "" "LABEL;FILTER" "" ${ARGN})
+  gtest_discover_tests(${target}
+    TEST_PREFIX "${T_LABEL}.comma."
+    TEST_FILTER "${T_FILTER}"
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "ROBOT_TEST_LOCALE=de_DE.UTF-8")
+endfunction()

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "diagnostics/harlic.h"
+#include "platform/base/numtext.h"
 
 namespace {
 constexpr const char* kSrc = "idlg\\editvalu";
@@ -32,14 +33,14 @@ const char* TEditValu::SetFormat(const char* format) {
 bool TEditValu::SetValu(double valu) {
   if (!Format) return false;
   char textbuf[TEDITVALULEN];
-  int n = std::snprintf(textbuf, sizeof textbuf, Format.get(), valu);
+  int n = platform::FormatC(textbuf, sizeof textbuf, Format.get(), valu);
   if (n < 0) {
     HARLIC_REPORT(1, kSrc, "sprintf(textbuf,Format,valu)");
     return false;
   }
   // A number too wide for the field is shown in general form rather than cut.
   const unsigned fit = TextLimit && TextLimit < TEDITVALULEN ? TextLimit : TEDITVALULEN - 1;
-  if (static_cast<unsigned>(n) > fit) std::snprintf(textbuf, sizeof textbuf, "%g", valu);
+  if (static_cast<unsigned>(n) > fit) platform::FormatC(textbuf, sizeof textbuf, "%g", valu);
   if (!IsModified()) SetText(textbuf);
   return true;
 }
@@ -52,5 +53,5 @@ double TEditValu::GetValu() {
     HARLIC_REPORT(1, kSrc, "GetText(textbuf,TEDITVALULEN)");
     return 0.0;
   }
-  return std::atof(textbuf);
+  return platform::ParseNumber(textbuf);
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ogl/stream3d.h"
+#include "platform/base/numtext.h"
 #include "platform/base/profile.h"
 
 namespace strm3d {
@@ -21,16 +22,16 @@ void WriteInt(const char* section, const char* key, long long value) {
 
 double ReadReal(const char* section, const char* key, double def) {
   char deftext[64];
-  std::snprintf(deftext, sizeof deftext, "%f", def);
+  platform::FormatC(deftext, sizeof deftext, "%f", def);
   char text[128] = {};
   GetPrivateProfileStringA(section, key, deftext, text, sizeof text, STRM3D_INI);
-  return std::atof(text);
+  return platform::ParseNumber(text);
 }
 
 void WriteReal(const char* section, const char* key, double value) {
   // Room for every double in fixed point, so no value is written cut.
   char text[400];
-  std::snprintf(text, sizeof text, "%.2f", value);
+  platform::FormatC(text, sizeof text, "%.2f", value);
   WritePrivateProfileStringA(section, key, text, STRM3D_INI);
 }
 

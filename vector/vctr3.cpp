@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/base/numtext.h"
 #include "vector/textform.h"
 
 std::ostream& operator<<(std::ostream& out, const vctr3& v) {
@@ -23,6 +24,6 @@ std::istream& operator>>(std::istream& in, vctr3& v) {
 
 std::string vtoa(const vctr3& v) {
   char buf[128];
-  std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
+  platform::FormatC(buf, sizeof buf, "(%.2f, %.2f, %.2f)", v.x, v.y, v.z);
   return buf;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diagnostics/harlic.h"
+#include "platform/base/numtext.h"
 #include "win3d/display.h"
 #include "win3d/solids.h"
 
@@ -65,7 +66,7 @@ int Display::TextOutA(const TPoint& p, const int& i, int count) {
 int Display::TextOutA(const TPoint& p, const double& d, int count) {
   if (!Ready()) return 0;
   char buf[128];
-  std::snprintf(buf, sizeof buf, "%5.2f", d);
+  platform::FormatC(buf, sizeof buf, "%5.2f", d);
   return TextOutA(p.x, p.y, buf, count);
 }
 

@@ -41,6 +41,8 @@ TEST_F(EditValu, TypedTextSurvivesRefreshesUntilItIsRead) {
   EXPECT_DOUBLE_EQ(edit->GetValu(), 12.0);
   EXPECT_TRUE(edit->SetValu(3.0));
   EXPECT_EQ(edit->GetText(), "3.00000");
+  Type("0.5");
+  EXPECT_DOUBLE_EQ(edit->GetValu(), 0.5);
 }
 
 TEST_F(EditValu, AnEmptyFieldReadsAsZeroWithALogLineOnly) {

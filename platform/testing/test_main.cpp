@@ -1,9 +1,12 @@
 // Every test runs in a fresh temporary working folder (the system names many
 // files relative to the working folder) with a scripted message-box answerer.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +84,45 @@ class PerTest : public ::testing::EmptyTestEventListener {
   }
 };
 
+// ROBOT_TEST_LOCALE names a locale (de_DE.UTF-8) that replaces the whole C
+// locale after Qt has set it up, the way a desktop in that language does, so
+// that the tests see what such a user sees. A missing locale is made with
+// localedef (one test process at a time); when that is impossible every test
+// is skipped with the reason.
+class NumberLocale : public ::testing::Environment {
+ public:
+  explicit NumberLocale(std::string name) : name_(std::move(name)) {}
+  void SetUp() override {
+    if (std::setlocale(LC_ALL, name_.c_str())) return;
+    Make();
+    if (!std::setlocale(LC_ALL, name_.c_str())) GTEST_SKIP() << "locale " << name_ << " cannot be made here";
+  }
+
+ private:
+  void Make() const {
+    const std::string lang = name_.substr(0, name_.find('.'));
+    const std::string charset = name_.find('.') == std::string::npos ? "UTF-8" : name_.substr(name_.find('.') + 1);
+    int lock = ::open("/tmp/robottest-localedef.lock", O_CREAT | O_RDWR, 0666);
+    if (lock >= 0) ::flock(lock, LOCK_EX);
+    // Into the system's locales as root, else into a folder of our own.
+    const std::string own = "/tmp/robottest-locales";
+    for (const std::string& target : {name_, own + "/" + name_}) {
+      if (target != name_) {
+        std::filesystem::create_directories(own);
+        ::setenv("LOCPATH", own.c_str(), 1);
+      }
+      if (std::setlocale(LC_ALL, name_.c_str())) break;
+      const std::string command =
+          "localedef -i '" + lang + "' -f '" + charset + "' '" + target + "' >/dev/null 2>&1";
+      // localedef answers 1 for mere warnings; what counts is whether the locale is there.
+      [[maybe_unused]] int made = std::system(command.c_str());
+      if (std::setlocale(LC_ALL, name_.c_str())) break;
+    }
+    if (lock >= 0) ::close(lock);
+  }
+  std::string name_;
+};
+
 }  // namespace
 
 const std::vector<platform::BoxRecord>& LoadTimeBoxes() { return OutsideBoxes(); }
@@ -110,6 +152,8 @@ int main(int argc, char** argv) {
   int result;
   {
     QApplication app(argc, argv);
+    if (const char* locale = std::getenv("ROBOT_TEST_LOCALE"); locale && *locale)
+      ::testing::AddGlobalTestEnvironment(new robottest::NumberLocale(locale));
     ::testing::UnitTest::GetInstance()->listeners().Append(new robottest::PerTest);
     result = RUN_ALL_TESTS();
   }
