@@ -7,6 +7,7 @@
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
+#include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
 
 namespace {
@@ -88,6 +89,15 @@ TEST_F(CastWin, AFileThatCannotBeWrittenIsNamedInABox) {
   EXPECT_FALSE(SaveCastWin());
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
   EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("castwin.ini"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CastWin, AFailedSaveSaysSoAndLeavesTheOldFile) {
+  robottest::ExpectFailedSavesKeep("castwin.ini", "\nINI_DlgPositionX\t12\r\n", [] { return SaveCastWin(); }, 1,
+                                   "Couldn't write castwin.ini.");
 }
 
 }  // namespace

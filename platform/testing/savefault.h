@@ -2,12 +2,10 @@
 // a full disk, a rename that fails) and a really full disk on a small tmpfs.
 #pragma once
 
-#include <sys/mount.h>
-
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +33,13 @@ class ScopedSaveFault {
   ScopedSaveFault& operator=(const ScopedSaveFault&) = delete;
 };
 
+// Writes `old` into `file` and runs `save` under each fault of kSaveFaults:
+// every save must answer false, show `boxes` boxes (answered OK), the first
+// naming `shown` when it is given, and leave the file byte for byte as it
+// was.
+void ExpectFailedSavesKeep(const std::string& file, const std::string& old, const std::function<bool()>& save,
+                           size_t boxes, const std::string& shown = {});
+
 // The names in a folder, so a test sees that a failed save left nothing
 // behind.
 inline std::vector<std::string> FolderEntries(const std::string& folder) {
@@ -49,27 +54,13 @@ inline std::vector<std::string> FolderEntries(const std::string& folder) {
 // capability); the test then skips that variant.
 class SmallTmpfs {
  public:
-  SmallTmpfs(const std::string& folder, const char* size) : folder_(folder) {
-    std::filesystem::create_directories(folder_);
-    std::string options = std::string("size=") + size;
-    mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
-  }
-  ~SmallTmpfs() {
-    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
-  }
+  SmallTmpfs(const std::string& folder, const char* size);
+  ~SmallTmpfs();
   SmallTmpfs(const SmallTmpfs&) = delete;
   SmallTmpfs& operator=(const SmallTmpfs&) = delete;
   bool Mounted() const { return mounted_; }
-  // Fills the disk up with a file of its own, leaving `room` bytes free.
-  void Fill(const std::string& name, size_t room = 0) {
-    FILE* f = std::fopen((folder_ + "/" + name).c_str(), "wb");
-    if (!f) return;
-    std::vector<char> block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
-    }
-    std::fclose(f);
-    if (room) std::filesystem::resize_file(folder_ + "/" + name, std::filesystem::file_size(folder_ + "/" + name) - room);
-  }
+  // Fills the disk up with a file of its own, leaving about `room` bytes free.
+  void Fill(const std::string& name, size_t room = 0);
 
  private:
   std::string folder_;

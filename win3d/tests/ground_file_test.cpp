@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diagnostics/harlic.h"
+#include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
 #include "sstr/sstr.h"
 #include "win3d/ground.h"
@@ -62,6 +63,12 @@ TEST(GroundFile, AnUnwritablePathShowsTheSaveBoxAndAnswersFalse) {
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
   EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "no/such/folder/x.grd");
   EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, __ProgramName());
+}
+
+TEST(GroundFile, AFailedSaveShowsTheBoxAndLeavesTheOldFile) {
+  Ground g(200, -2000, -2000, 2000, 2000);
+  robottest::ExpectFailedSavesKeep("g.grd", "\nUnit\t100\r\nHeightData\n1\t2\t", [&g] { return g.Save("g.grd"); }, 1,
+                                   "g.grd");
 }
 
 TEST(GroundFile, BadContentsLoadWhatTheyCan) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/profile.h"
+#include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
 
 namespace {
@@ -69,6 +70,11 @@ TEST(Profile, ReadsShiftJisFiles) {
   std::string file = std::string(TEST_DATA_DIR_DEFAULT) + "/cp932_crlf.ini";
   EXPECT_EQ(Get("Robot", "Name", "", file.c_str()), "テスト");
   EXPECT_EQ(Get("Robot", "Path", "", file.c_str()), "C:\\data\\bird.rbt");
+}
+
+TEST(Profile, AFailedWriteAnswersFalseAndLeavesTheFile) {
+  robottest::ExpectFailedSavesKeep("s.ini", "[SHADING]\r\nFrontFace=2304\r\n; note\r\n",
+                                   [] { return WritePrivateProfileString("SHADING", "FrontFace", "2305", "s.ini"); }, 0);
 }
 
 }  // namespace

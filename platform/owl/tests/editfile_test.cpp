@@ -11,6 +11,7 @@
 #include "platform/owl/cmdids.h"
 #include "platform/owl/framewin.h"
 #include "platform/owl/widgets.h"
+#include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
 
 namespace {
@@ -145,6 +146,19 @@ TEST_F(EditFile, FailedSaveSaysSoAndKeepsTheText) {
   EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("missing/dir/out.txt を書くことができません。"), std::string::npos);
   EXPECT_TRUE(e->IsModified());
   EXPECT_EQ(e->GetFileName(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditFile, AFailedSaveLeavesTheOldFile) {
+  robottest::WriteFile("walk.wpr", "old text\r\n");
+  TEditFile* e = Open("walk.wpr");
+  Type(e, "new text");
+  robottest::ExpectFailedSavesKeep("walk.wpr", "old text\r\n", [e] { return e->Write(); }, 0);
+  EXPECT_TRUE(e->Write());
+  EXPECT_EQ(robottest::ReadFile("walk.wpr"), "new textold text\n");
 }
 
 }  // namespace

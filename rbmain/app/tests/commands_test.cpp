@@ -2,6 +2,7 @@
 // without the main view, batch mode, rule groups, area shapes, robot slots.
 #include "idlg/rwmsg.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "platform/testing/savefault.h"
 #include "rbmain/mparea.h"
 
 namespace {
@@ -311,6 +312,18 @@ TEST_F(AppTest, HelpWithoutHelpFilesSaysSo) {
   client->HandleCommand(2010);
   ASSERT_FALSE(robottest::Boxes().Boxes().empty());
   EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Can't Find Help File");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AppTest, AFailedWalkFileSaveSaysSoAndLeavesTheOldFile) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  const std::string old = "walk file\r\nof the user\r\n";
+  robottest::ExpectFailedSavesKeep("walk.wpr", old, [this] { return client->WriteWalkParameter("walk.wpr"); }, 1);
+  EXPECT_TRUE(client->WriteWalkParameter("walk.wpr"));
+  EXPECT_NE(robottest::ReadFile("walk.wpr"), old);
 }
 
 }  // namespace
