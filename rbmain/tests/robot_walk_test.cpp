@@ -11,13 +11,7 @@ using namespace robottest;
 
 namespace {
 
-// The sanitizer build runs every walk ten times slower: a minute there, with
-// the same cases.
-#ifdef __SANITIZE_ADDRESS__
-constexpr double kWalkSeconds = 60;
-#else
 constexpr double kWalkSeconds = 300;
-#endif
 
 // Least progress along the heading of a steered walk, per simulated minute.
 constexpr double kProgressPerMinute = 20;
