@@ -221,11 +221,6 @@ void Bird_Man_Robot::SetupType() {
   LiftSpeed = s.LiftSpeed * k;
   Aproach = s.Approach * k;
   if (MPAreaEx* area = PtMpArea.GetRaw()) area->Size = s.MassPointArea * k;
-  // The dinosaur's pendulum is twice the bird's and its cycle longer: with
-  // the walk's own lead of the velocity each step amplifies the sway by about
-  // half, so the foothold leads by the scale. Set whole, like the human's, so
-  // a second set-up does not scale it again.
-  SetMassVelosityMx(matrix44(kVelocityLead * k, 0, 0, 0, 0, 0, 0, 0, 0, 0, kVelocityLead * k, 0, 0, 0, 0, 0));
   const uint32_t f = GetLegDrawFlag() & ~0x1u;
   for (RealLinks* leg : {GetLeftLeg(), GetRightLeg()}) {
     if (!leg) continue;
@@ -236,6 +231,19 @@ void Bird_Man_Robot::SetupType() {
   }
   SetupDinosaurBody();
   RobotName.SetName("DEF_DINOSAUR");
+}
+
+void Bird_Man_Robot::Initialize(const char* fileName) {
+  BirdTypeRobot::Initialize(fileName);
+  // The dinosaur's pendulum is twice the bird's and its cycle longer: with
+  // the walk's own lead of the velocity each step amplifies the sway by about
+  // half and the dinosaur falls within seconds, so its foothold leads by the
+  // scale. The robot file holds no walk matrices, so every road that makes
+  // or reloads a dinosaur sets it, whole, so that it is never scaled twice.
+  if (IsDinosaur()) {
+    const double lead = kVelocityLead * GetSettings().DinosaurScale;
+    SetMassVelosityMx(matrix44(lead, 0, 0, 0, 0, 0, 0, 0, 0, 0, lead, 0, 0, 0, 0, 0));
+  }
 }
 
 namespace {

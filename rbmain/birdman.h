@@ -89,6 +89,7 @@ class Bird_Man_Robot : public BirdTypeRobot {
   double SetFreeKneeP(const double& angle) override;
   uint32_t SetupDrawFlag() override;
   void SetupType() override;
+  void Initialize(const char* fileName) override;
   vctr3 SetFootPointPCI(const vctr3& point) override;
   vctr3 SetPivotPointPCI(const vctr3& point) override;
 

@@ -17,7 +17,7 @@ constexpr const char* kSrc = "rbmain\\robotall";
 matrix44 ClotchJoint::GetJointMatrix() {
   const double* d = Data.Get();
   if (!d) return matrix44();
-  return Ty(d[y(0)]) * Tz(d[p(0)]) * Tx(d[r(0)]);
+  return Ty(-d[y(0)]) * Tz(d[p(0)]) * Tx(d[r(0)]);
 }
 
 BipedRobot_Instance::BipedRobot_Instance()
@@ -293,8 +293,13 @@ void BipedRobot::Setup() {
   const vctr3 zero(0, 0, 0, 1);
   FreeLegTargetW = FreeLegTargetPCI = BodyKeepCorrection = MassVelocity = zero;
   FreeLegSpeed = 0;
-  if (GetLeftLeg()) GetLeftLeg()->SetShift(LeftLegShift);
-  if (GetRightLeg()) GetRightLeg()->SetShift(RightLegShift);
+  // The start placement counts from the ground under each foot.
+  auto onGround = [this](matrix44 shift) {
+    shift[3][1] += GetHeight(shift.bottom());
+    return shift;
+  };
+  if (GetLeftLeg()) GetLeftLeg()->SetShift(onGround(LeftLegShift));
+  if (GetRightLeg()) GetRightLeg()->SetShift(onGround(RightLegShift));
   SetupMatrix();
   SetupPendulam();
   SetupMassPoint = GetMassPoint(true);

@@ -1,7 +1,9 @@
 // The robot's motion: one tick of the inverted pendulum, the stick sample,
 // the pivot change and the landing after a flight.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -18,6 +20,10 @@ namespace {
 constexpr uint32_t kZeroRadius = 0x2;
 constexpr uint32_t kZeroStep = 0x4;
 constexpr uint32_t kUndefinedState = 0x8;
+// The pendulum's lean at the most: short of the horizontal, where pitch and
+// roll of its direction turn over and one tick would swing the robot through
+// the ground.
+constexpr double kLyingDown = 85 * 3.141592654 / 180;
 
 bool Finite(const vctr3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -28,6 +34,71 @@ double FirstPitch(Joint* j) {
 double FirstRoll(Joint* j) {
   const double* d = j ? j->Data.Get() : nullptr;
   return d ? d[j->r(0)] : 0.0;
+}
+
+// A foot counts as in the ground deeper than rounding, so that a level ground
+// at any height walks alike.
+constexpr double kOnGround = 1e-6;
+
+// No foot goes into the ground. The pivot foot moves with the body when the
+// mass point is put back after a change of support; below the ground it
+// stands on it. The free leg hangs from the hip, so a sinking body or a
+// turning pivot leg carries its foot down with it: below the ground it stands
+// on the ground at the nearest place the leg can put it. The leg's solution
+// bends one way only (the foot on the minus-y side of the free leg's centre
+// frame) and reaches between the folded and the stretched length, so a place
+// on the ground is taken only where both hold.
+void KeepFeetOnGround(BipedRobot& robot) {
+  RealLinks* pivot = robot.GetPivotLeg();
+  RealLinks* free = robot.GetFreeLeg();
+  if (!pivot || !free) return;
+  matrix44 B = pivot->Shift;
+  const double h = robot.GetHeight(B.bottom());
+  if (B[3][1] < h - kOnGround) {
+    B[3][1] = h;
+    pivot->SetShift(B);
+    robot.SetupMatrix();
+  }
+  const vctr3 foot = free->Shift.bottom();
+  if (!(foot.y < robot.GetHeight(foot) - kOnGround)) return;
+  const matrix44 Q = robot.GetFreeLegCenterPCI();
+  const matrix44 toLeg = arc(Q);
+  const vctr3 centre = Q.bottom();
+  const double shin = robot.GetFreeShinLength(), thigh = robot.GetFreeThighLength();
+  const double nearest = std::abs(shin - thigh), farthest = shin + thigh;
+  auto onGround = [&](double x, double z) {
+    vctr3 t(x, 0, z, 1);
+    t.y = robot.GetHeight(t);
+    return t;
+  };
+  auto reachable = [&](const vctr3& t) {
+    const vctr3 v = t * toLeg;
+    const double r = v.norm();
+    return v.y <= 0 && r >= nearest && r <= farthest && std::isfinite(r);
+  };
+  vctr3 best = onGround(foot.x, foot.z);
+  if (!reachable(best)) {
+    // Around the centre, at the folded, middle and stretched reach.
+    const double above = centre.y - best.y;
+    double bestMove = std::numeric_limits<double>::infinity();
+    bool found = false;
+    for (double r : {nearest, (nearest + farthest) / 2, farthest}) {
+      const double across = std::sqrt(std::max(0.0, r * r - above * above));
+      for (int k = 0; k < 24; ++k) {
+        const double a = k * (2 * 3.141592654 / 24);
+        const vctr3 t = onGround(centre.x + across * std::cos(a), centre.z + across * std::sin(a));
+        const double move = std::hypot(t.x - foot.x, t.z - foot.z);
+        if (move < bestMove && reachable(t)) {
+          best = t;
+          bestMove = move;
+          found = true;
+        }
+      }
+    }
+    if (!found) return;
+  }
+  robot.SetFreeFootPointW(best);
+  robot.SetupMatrix();
 }
 
 }  // namespace
@@ -96,6 +167,12 @@ void BipedRobot::Dynamic(TimerEx& timer) {
       pd->EngineFreeMV(dt, mpFly, mvFly, a);
     }
   }
+  // A robot that falls lies down, not through the ground; the walk ends the
+  // fall.
+  if (pd->Sita > kLyingDown) {
+    pd->Sita = kLyingDown;
+    pd->DtSita = std::min(pd->DtSita, 0.0);
+  }
   sa2pr(pd->Sita, pd->Alpha, p1, r1);
   double dp = p1 - p0, dr = r1 - r0;
   if (!std::isfinite(dp) || !std::isfinite(dr)) dp = dr = 0;
@@ -130,6 +207,7 @@ void BipedRobot::Dynamic(TimerEx& timer) {
   }
 
   SetupMatrix();
+  KeepFeetOnGround(*this);
   UpdateContactFlags();
 
   const double Sa = pd->Sita, A = pd->Alpha, dS = pd->DtSita, dA = pd->DtAlpha;
@@ -239,8 +317,9 @@ vctr3 BipedRobot::ChangeSupport(bool exchange) {
   cv.MP_PTW = GetMassPointPTW(true, true);
   const vctr3 mp = GetMassPoint(false);
   cv.MP_FTW = exchange ? vctr3(mp - cv.FreeFP) : cv.MP_PTW;
+  // Relative to the free foot tip already: taking the ground height off
+  // again would count it twice.
   cv.MP_FTW.t = 1;
-  cv.MP_FTW.y -= GetHeight(cv.FreeFP);
   cv.MV_PTW = GetVelosityVectorW();
   cv.Kick = exchange ? std::abs(StepV.y) : 0.0;
   cv.Rule = 0;
@@ -287,6 +366,7 @@ vctr3 BipedRobot::ChangeSupport(bool exchange) {
   }
   SetupMatrix();
   if (exchange && RobotFlag.Test(RF_KEEP_MASSPOINT)) SetMassPoint(mp, true, true, true, false);
+  KeepFeetOnGround(*this);
   SetupPendulam();
   if (pd) {
     pd->DtSita = std::isfinite(cv.new_dt_sita) ? cv.new_dt_sita : 0.0;

@@ -390,9 +390,12 @@ vctr3 Walk::Foothold(double margin, bool commit, vctr3* touchToCenter, vctr3* ce
   }
   bool over = false;
   if (r > L) {
-    const double d2 = L * L - Q.y * Q.y;
+    // Heights count from the ground under the foothold, where T stands, so
+    // that a level ground at any height pulls back as the ground at 0 does.
+    const double above = Q.y - T.y;
+    const double d2 = L * L - above * above;
     const double q = (!oldForm && d2 < 0) ? s.UnReachMagin : std::sqrt(std::fabs(d2));
-    const vctr3 u = vctr3(D.x, T.y, D.z).one();
+    const vctr3 u = vctr3(D.x, 0, D.z).one();
     T = vctr3(Q.x + q * u.x, Q.y + q * u.y, Q.z + q * u.z, T.t);
     T.y = GetHeight(T);
     over = true;

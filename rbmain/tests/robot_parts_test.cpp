@@ -8,8 +8,9 @@ using namespace robottest;
 
 namespace {
 
-// Each hip angle turns counter-clockwise about its own axis, as every
-// rotation of the robot does: yaw about y, pitch about z, roll about x.
+// Pitch and roll turn counter-clockwise about z and x; yaw is a heading, as
+// stored robot files give it, and turns the other way about y, so that the
+// heading read back from a yawed frame (Cut_Base_PRY_Yaw) is the yaw itself.
 TEST(ClotchJointTest, EachAngleTurnsLikeTheRotationAboutItsAxis) {
   const double a = 0.3;
   struct Case {
@@ -17,10 +18,10 @@ TEST(ClotchJointTest, EachAngleTurnsLikeTheRotationAboutItsAxis) {
     matrix44 expected;
   };
   const Case cases[] = {
-      {0, 0, a, Ty(a)},
+      {0, 0, a, Ty(-a)},
       {a, 0, 0, Tz(a)},
       {0, a, 0, Tx(a)},
-      {0.2, -0.1, a, Ty(a) * Tz(0.2) * Tx(-0.1)},
+      {0.2, -0.1, a, Ty(-a) * Tz(0.2) * Tx(-0.1)},
   };
   for (const Case& c : cases) {
     ClotchJoint j;
@@ -31,6 +32,10 @@ TEST(ClotchJointTest, EachAngleTurnsLikeTheRotationAboutItsAxis) {
     for (int row = 0; row < 4; ++row)
       for (int col = 0; col < 4; ++col)
         EXPECT_NEAR(m[row][col], c.expected[row][col], 1e-12) << c.pitch << " " << c.roll << " " << c.yaw;
+    if (c.pitch == 0 && c.roll == 0) {
+      matrix44 heading = m;
+      EXPECT_NEAR(Cut_Base_PRY_Yaw(heading), c.yaw, 1e-12);
+    }
   }
 }
 

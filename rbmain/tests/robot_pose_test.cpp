@@ -97,6 +97,15 @@ TEST_F(RobotTest, KindsGetTheirOwnWalkScaleAndShapes) {
   dino->Initialize(nullptr);
   EXPECT_DOUBLE_EQ(dino->MassVelosityMx[0][0], 0.28);
   EXPECT_DOUBLE_EQ(dino->MassVelosityMx[2][2], 0.28);
+  // The robot file holds no walk matrices: reloaded from its own file, or
+  // made from it, the dinosaur keeps the same lead.
+  ASSERT_TRUE(dino->FileSave("dino.rbt"));
+  dino->Initialize("dino.rbt");
+  EXPECT_DOUBLE_EQ(dino->MassVelosityMx[0][0], 0.28);
+  EXPECT_DOUBLE_EQ(dino->MassVelosityMx[2][2], 0.28);
+  Bird_Man_Robot* fromFile = CreateRobot(client, 5, Kind::Dinosaur, "dino.rbt");
+  EXPECT_DOUBLE_EQ(fromFile->MassVelosityMx[0][0], 0.28);
+  EXPECT_DOUBLE_EQ(fromFile->MassVelosityMx[2][2], 0.28);
   EXPECT_DOUBLE_EQ(dino->AproachSpeed, 2000);
   EXPECT_DOUBLE_EQ(dino->InitBodyMass, 100000);
   EXPECT_TRUE(dino->BioLeg_vct.Valid());

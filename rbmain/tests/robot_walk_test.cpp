@@ -1,75 +1,133 @@
-// Default robots walking by themselves: registry, client and view stand-ins,
-// Walk::Step at the play timer's base interval for 20 simulated seconds.
-#include <cmath>
+// Default robots walking by themselves, made as the MDI client makes them and
+// stepped as the main view steps them, at the play timer's base interval, for
+// five simulated minutes: falls show late (one came only after 58 s).
+#include <string>
+#include <vector>
 
 #include "rbmain/tests/robottestkit.h"
+#include "rbmain/tests/walkrun.h"
 
 using namespace robottest;
 
 namespace {
 
-class ResetCountingClient : public RobotClient {
- public:
-  int RobotReset(Walk* robot) override {
-    ++resets;
-    return RobotClient::RobotReset(robot);
-  }
-  int resets = 0;
-};
+constexpr double kWalkSeconds = 300;
 
-struct WalkCase {
+// Least progress along the heading of a steered walk, per simulated minute.
+constexpr double kProgressPerMinute = 20;
+// Rounding at another height grows through the walk's own sensitivity (the
+// one that makes steered robots drift); while it is still rounding the two
+// walks must agree.
+constexpr double kSameWalkSeconds = 20;
+constexpr double kSameWalkTolerance = 1e-3;  // mm
+
+std::string Where(const WalkRun& run) { return "first non-finite tick " + std::to_string(run.firstNonFinite); }
+
+// A heading each kind holds for five minutes on level ground; the README
+// gives the largest.
+struct EnvelopeCase {
   Kind kind;
   double heading;  // mm per step, as the view's steering sets it
-  double forward;  // least progress along x in 20 s
 };
 
-class RobotWalkTest : public RobotTest, public ::testing::WithParamInterface<WalkCase> {};
+class RobotWalkTest : public RobotTest, public ::testing::WithParamInterface<EnvelopeCase> {};
 
-TEST_P(RobotWalkTest, ChangesPivotEveryCycleWithoutNaN) {
-  const WalkCase& c = GetParam();
-  // A whole first step, so that every run is the same run.
-  GetSettings().RandomBase1stStep = 0;
-  ResetCountingClient client;
-  RobotChild child;
-  Bird_Man_Robot* robot = CreateRobot(client, 0, c.kind);
-  robot->PtRoboChild.Set(&child, 0);
-  robot->SetDirection(vctr3(c.heading, 0, 0, 1));
-  const vctr3 start = robot->GetMassPoint(false);
-  const double dt = child.timer._GetInterval();
-  ASSERT_DOUBLE_EQ(dt, GetSettings().PersBaseInterval);
-  const int ticks = static_cast<int>(std::ceil(20.0 / dt));
-  int changes = 0, longest = 0, sinceChange = 0;
-  for (int i = 0; i < ticks; ++i) {
-    const int32_t before = robot->StepCounter;
-    robot->Step(child.timer);
-    child.timer.AdvanceCounter();
-    ASSERT_TRUE(Finite(robot->GetMassPoint(false))) << "tick " << i;
-    ASSERT_TRUE(Finite(robot->GetVelosityVectorW())) << "tick " << i;
-    ASSERT_TRUE(Finite(robot->GetFreeFootPoint())) << "tick " << i;
-    if (robot->StepCounter > before) {
-      ++changes;
-      sinceChange = 0;
-    } else if (++sinceChange > longest) {
-      longest = sinceChange;
-    }
-  }
-  // One step in about the cycle time.
-  const double cycles = 20.0 / robot->CycleTime;
-  EXPECT_GT(changes, 0.8 * cycles);
-  EXPECT_LT(longest * dt, 2 * robot->CycleTime);
-  EXPECT_EQ(client.resets, 0);
-  EXPECT_GT(robot->GetMassPoint(false).x - start.x, c.forward);
-  // Upright: the mass point stays well above the ground.
-  EXPECT_GT(robot->GetMassPoint(false).y, 0.5 * start.y);
+TEST_P(RobotWalkTest, HoldsItsHeadingChangingPivotEveryCycle) {
+  const EnvelopeCase& c = GetParam();
+  const WalkRun run = RunWalk(c.kind, Ground::Flat, c.heading, kWalkSeconds);
+  EXPECT_TRUE(run.finite) << Where(run);
+  EXPECT_EQ(run.falls, 0);
+  // One step in about the cycle time, and none much longer.
+  EXPECT_GT(run.pivotChanges, 0.8 * kWalkSeconds / run.cycleTime);
+  EXPECT_LT(run.longestStance, 2 * run.cycleTime);
+  EXPECT_GT(run.progress, kProgressPerMinute * kWalkSeconds / 60);
+  EXPECT_GE(run.lowestFoot, -2.0);
 }
 
-const WalkCase kWalks[] = {
-    {Kind::Bird, 20, 100},
-    {Kind::Human, 20, 100},
-    {Kind::Dinosaur, 100, 100},
+const EnvelopeCase kEnvelope[] = {
+    {Kind::Bird, kFivePresses},
+    {Kind::Human, 100},
+    {Kind::Dinosaur, 50},
 };
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RobotWalkTest, ::testing::ValuesIn(kWalks),
+INSTANTIATE_TEST_SUITE_P(Kinds, RobotWalkTest, ::testing::ValuesIn(kEnvelope),
                          [](const auto& info) { return std::string(KindName(info.param.kind)); });
+
+// Set up on a raised ground, the robot stands on it; pushed into the ground,
+// the free foot stands on it again after the next tick.
+TEST_F(RobotTest, FeetStandOnTheGroundNotInIt) {
+  for (Kind kind : {Kind::Bird, Kind::Human, Kind::Dinosaur}) {
+    PlaneGround ground = MakeGround(Ground::Raised);
+    CountingClient client;
+    RobotChild child;
+    Bird_Man_Robot* robot = CreateRobot(client, 0, kind);
+    robot->PtRoboChild.Set(&child, 0);
+    robot->SetSheet(&ground);
+    robot->Setup();
+    EXPECT_NEAR(robot->GetPivotFootPoint().y, kRaisedHeight, 1e-9) << KindName(kind);
+    EXPECT_NEAR(robot->GetFreeFootPoint().y, kRaisedHeight, 1e-9) << KindName(kind);
+
+    // The human stands on stretched legs, which reach no deeper.
+    if (kind == Kind::Human) continue;
+    vctr3 deep = robot->GetFreeFootPoint();
+    deep.y -= 50;
+    robot->SetFreeFootPointW(deep);
+    robot->SetupMatrix();
+    ASSERT_LT(robot->GetFreeFootPoint().y, kRaisedHeight - 40) << KindName(kind);
+    robot->Dynamic(child.timer);
+    EXPECT_NEAR(robot->GetFreeFootPoint().y, kRaisedHeight, 1e-6) << KindName(kind);
+    EXPECT_NEAR(robot->GetPivotFootPoint().y, kRaisedHeight, 1e-6) << KindName(kind);
+    }
+}
+
+// Every kind at every heading on every ground.
+struct TableCase {
+  Kind kind;
+  Ground ground;
+  double heading;
+};
+
+class WalkTableTest : public RobotTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(WalkTableTest, StaysFiniteAndAboveTheGround) {
+  const TableCase& c = GetParam();
+  const WalkRun run = RunWalk(c.kind, c.ground, c.heading, kWalkSeconds);
+  EXPECT_TRUE(run.finite) << Where(run);
+  EXPECT_GE(run.lowestFoot, -2.0);
+  // Level ground at the heading of five accelerate presses and below: no
+  // fall, and a steered robot gets on. Above that, and on the slope, the
+  // walk is what the model holds (the envelope program prints it).
+  if (c.ground != Ground::Slope && c.heading <= kFivePresses) {
+    EXPECT_EQ(run.falls, 0);
+    if (c.heading > 0) {
+      EXPECT_GT(run.progress, kProgressPerMinute * kWalkSeconds / 60);
+    }
+  }
+  if (c.ground == Ground::Raised) {
+    const WalkRun flat = RunWalk(c.kind, Ground::Flat, c.heading, kSameWalkSeconds);
+    ASSERT_GE(run.samples.size(), flat.samples.size());
+    for (size_t i = 0; i < flat.samples.size(); ++i) {
+      const vctr3& a = flat.samples[i];
+      const vctr3& b = run.samples[i];
+      EXPECT_NEAR(b.x, a.x, kSameWalkTolerance) << "second " << i + 1;
+      EXPECT_NEAR(b.y - kRaisedHeight, a.y, kSameWalkTolerance) << "second " << i + 1;
+      EXPECT_NEAR(b.z, a.z, kSameWalkTolerance) << "second " << i + 1;
+    }
+  }
+}
+
+std::vector<TableCase> AllWalks() {
+  std::vector<TableCase> cases;
+  for (Kind kind : {Kind::Bird, Kind::Human, Kind::Dinosaur})
+    for (Ground ground : {Ground::Flat, Ground::Raised, Ground::Slope})
+      for (double heading : {0.0, kFivePresses, 20.0, 50.0, 100.0}) cases.push_back({kind, ground, heading});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WalkTableTest, ::testing::ValuesIn(AllWalks()), [](const auto& info) {
+  const TableCase& c = info.param;
+  return std::string(KindName(c.kind)) + "_" + GroundName(c.ground) + "_" +
+         std::to_string(static_cast<int>(c.heading * 10));
+});
 
 }  // namespace

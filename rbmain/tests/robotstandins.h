@@ -2,6 +2,8 @@
 // creation of the MDI client: for tests and benchmarks.
 #pragma once
 
+#include <cmath>
+
 #include "platform/base/msgbox.h"
 #include "rbmain/birdman.h"
 #include "rbmain/settings.h"
@@ -41,6 +43,8 @@ class RobotChild : public InterfaceRobotChild {
 
   TimerEx timer;
 };
+
+inline bool Finite(const vctr3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 enum class Kind { Bird, Human, Dinosaur };
 

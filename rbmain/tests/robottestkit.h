@@ -13,8 +13,6 @@
 
 namespace robottest {
 
-inline bool Finite(const vctr3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 class RobotTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -102,6 +102,31 @@ TEST_F(FootholdTest, OutOfReachIsPulledBackToTheReach) {
   }
 }
 
+// Ground level at a height.
+class Level : public Sheet {
+ public:
+  vctr3 GetHeight(const vctr3& p) override { return vctr3(p.x, h, p.z); }
+  vctr3 GetHeight_Low(const vctr3& p) override { return GetHeight(p); }
+  double h = 0;
+};
+
+TEST_F(FootholdTest, LevelGroundAtAnyHeightPullsBackAsAtZero) {
+  // The case above, lifted or lowered with its ground; reach 1000, and 800
+  // across from the centre, also where the centre is higher than the reach.
+  Level level;
+  robot->SetSheet(&level);
+  for (double g : {0.0, 200.0, -150.0, 1500.0}) {
+    level.h = g;
+    robot->hip = vctr3(0, 600 + g, 100);
+    robot->massPoint = vctr3(2000, 800 + g, -100);
+    robot->pivotFoot = vctr3(0, g, -100);
+    robot->Direction = vctr3(0, 0, 0);
+    const vctr3 t = robot->GetTouchPointW(1.0);
+    ExpectNear(t, vctr3(800 * 2000 / std::hypot(2000, 200), g, 100 - 800 * 200 / std::hypot(2000, 200)));
+    EXPECT_TRUE(robot->OverLegArea) << g;
+  }
+}
+
 TEST_F(FootholdTest, CentreAboveTheReachUsesTheFallbackRadius) {
   GetSettings().UnReachMagin = 10;
   robot->hip = vctr3(0, 1200, 0);
