@@ -126,15 +126,10 @@ bool robotMDIClient::LoadWalkParameter() {
 
 void robotMDIClient::CmRecordData() {
   Hold();
-  Flag.Toggle(0x1);
-  if (Flag.Test(0x1)) {
-    const SettingsRecord& s = GetSettings();
-    BipedRobot* robot = MainViewOpen() ? FocusRobot() : nullptr;
-    char name[1024];
-    snprintf(name, sizeof name, "%s%04d.%s", s.DefRecordFileHead, robot ? robot->WalkCount : 0,
-             s.DefRecordFileExt);
-    MessageBox(name, "Record File", MB_OK);
-    OpenTraceFile();
+  Flag.Toggle(APL_TRACEFILE);
+  if (Flag.Test(APL_TRACEFILE)) {
+    // The name shown is the file that opened; a failure was reported.
+    if (OpenTraceFile() == 0) MessageBox(TraceFileName().c_str(), "Record File", MB_OK);
   } else {
     TraceFile.close();
     MessageBox("End Record ", "Record File", MB_OK);
@@ -304,12 +299,16 @@ void robotMDIClient::CeSaveResetAll(TCommandEnabler& ce) {
 
 void robotMDIClient::CmRecordWalkCommand() {
   Hold();
-  Flag.Toggle(0x100);
-  if (Flag.Test(0x100)) {
+  Flag.Toggle(APL_RECORD);
+  if (Flag.Test(APL_RECORD)) {
     if (MainViewOpen()) {
       if (MessageBox("歩行をリセットします", __ProgramName(), MB_OKCANCEL) == IDOK) {
-        if (BipedRobot* robot = FocusRobot()) robot->OrderReset(true);
-        OpenCommandRecordFile();
+        // The reset opens the new run's record; a second open would leave a
+        // stray file.
+        if (BipedRobot* robot = FocusRobot())
+          robot->OrderReset(true);
+        else
+          OpenCommandRecordFile();
       } else {
         Flag.Clear(0x100);
       }

@@ -1,5 +1,7 @@
 // Menu commands of the client on a running application: enablers with and
 // without the main view, batch mode, rule groups, area shapes, robot slots.
+#include <filesystem>
+
 #include "idlg/rwmsg.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "rbmain/mparea.h"
@@ -298,7 +300,21 @@ TEST_F(AppTest, RecordingWalkCommandsAsksFirst) {
   EXPECT_TRUE(client->Flag.Test(0x100));
   EXPECT_EQ(Enabler(*client, 24359).check, 1);
   EXPECT_TRUE(client->CommandRecord.is_open());
-  EXPECT_NE(robottest::ReadFile("Bipd0000.wcm").find(GetSettings().RoboWalkFileStart), std::string::npos);
+  // The reset starts run 1, whose record is the one open; nothing else is left.
+  EXPECT_EQ(client->CommandRecordName(), "Bipd0001.wcm");
+  EXPECT_FALSE(std::filesystem::exists("Bipd0000.wcm"));
+  EXPECT_FALSE(std::filesystem::exists("Bipd0002.wcm"));
+  // The walk goes into it.
+  RobotPersWin* view = client->PersView();
+  view->SendMessage(RWM_PLAY);
+  for (int frame = 0; frame < 50; ++frame) {
+    view->SendMessage(WM_TIMER, view->TimerId);
+    view->UpdateWindow();
+  }
+  client->CommandRecord.flush();
+  const std::string record = robottest::ReadFile("Bipd0001.wcm");
+  EXPECT_NE(record.find(GetSettings().RoboWalkFileStart), std::string::npos);
+  EXPECT_NE(record.find("\nORD_LIFT\t"), std::string::npos) << record;
 
   robottest::Boxes().Push(IDCANCEL);
   client->HandleCommand(24359);
