@@ -449,8 +449,9 @@ vctr3 Walk::LiftUp(const vctr3& target, double speed) {
 
 vctr3 Walk::Approach(const vctr3& target, double speed) {
   Act = (Act & ~ACT_MOVING) | ACT_APPROACH;
-  const vctr3 touch = CommandFoothold ? TouchPoint : GetTouchPointW(ReachMargin);
+  const bool given = (Mode & RULE_COMMANDFILE) && CommandFoothold;
   CommandFoothold = false;
+  const vctr3 touch = given ? TouchPoint : GetTouchPointW(ReachMargin);
   const vctr3 fp(touch.x + target.x, touch.y + target.y, touch.z + target.z, 1);
   DebugLegAction(321, target, &fp);
   SetFreeLegTargetW(fp, speed);

@@ -183,8 +183,9 @@ void Walk::RecordCommandLine(TimerEx& timer) {
     number(timer.GetMode() != 0 ? timer._GetInterval() : 0.0) << "\t";
     number(Clock);
   };
-  // The touch point the order will use: from the command line during replay.
-  auto touch = [&]() { return (Mode & RULE_COMMANDFILE) ? TouchPoint : PeekTouchPointW(ReachMargin); };
+  // The foothold the order will use: the command line's during replay.
+  const bool replay = (Mode & RULE_COMMANDFILE) != 0;
+  auto touch = [&](bool fromLine) { return fromLine ? TouchPoint : PeekTouchPointW(ReachMargin); };
   switch (o) {
     case ORD_NOORD:
       if (client->Flag.Test(APL_RECORD_NOORD)) common("ORD_NOORD");
@@ -193,7 +194,7 @@ void Walk::RecordCommandLine(TimerEx& timer) {
       common("ORD_RESET");
       break;
     case ORD_CHANGEPIVOT: {
-      vctr3 t = touch();
+      vctr3 t = touch(replay);
       t.y = GetHeight(t);
       common("ORD_CHANGEPIVOT");
       out << "\t" << t;
@@ -212,12 +213,12 @@ void Walk::RecordCommandLine(TimerEx& timer) {
       // a replay approaches the same point whatever the heading is then.
       common("ORD_APPROACH");
       out << "\t" << Aproach << "\t";
-      number(LiftSpeed) << "\t" << touch();
+      number(LiftSpeed) << "\t" << touch(replay && CommandFoothold);
       break;
     case ORD_TOUCHDOWN:
     case ORD_RETOUCHDOWN:
       common("ORD_TOUCHDOWN");
-      out << "\t" << touch() << "\t";
+      out << "\t" << touch(replay) << "\t";
       number(AproachSpeed);
       break;
     case ORD_TOUCHUP:

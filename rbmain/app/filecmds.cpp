@@ -8,6 +8,7 @@
 #include "dorvin/dorvin.h"
 #include "dorvin/editfile.h"
 #include "idlg/rwmsg.h"
+#include "platform/base/files.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
@@ -365,7 +366,7 @@ void robotMDIClient::CmSaveResetWalkCommand() {
   if (saved) {
     dbgEditFile* editor = PtEditWalkCmWin.GetRaw();
     const char* name = editor ? editor->GetFileName() : nullptr;
-    if (name && std::ifstream(name).good()) {
+    if (name && platform::OpenTextIn(name)) {
       std::string path = name;
       RobotPersWin* view = PersView();
       if (view) view->KillTimer();

@@ -391,6 +391,29 @@ TEST_F(CommandFileTest, OrderWords) {
   EXPECT_EQ(robot.Order, ORD_STOP);
 }
 
+// A recorded approach line names the foothold it was taken from; a replay
+// approaches from there whatever the heading, and falls back on its own
+// foothold for lines without one.
+TEST_F(CommandFileTest, AnApproachLineCarriesItsFoothold) {
+  TestRobot* robot = AddRobot();
+  robot->Mode |= RULE_COMMANDFILE;
+  robot->Direction = vctr3(500, 0, -300);
+  ASSERT_EQ(robot->ParseCommandLine("ORD_APPROACH\t1\t100\t0.01\t0.2\t1\t2\t3\t1\t650\t100\t0\t200\t1"),
+            ORD_APPROACH);
+  robot->OrderApproach();
+  EXPECT_EQ(Vec(robot->targets.back()), Vec(vctr3(101, 2, 203)));
+  EXPECT_EQ(robot->LiftSpeed, 650);
+
+  const vctr3 own = robot->PeekTouchPointW(robot->ReachMargin);
+  for (const char* line : {"ORD_APPROACH\t1\t100\t0.01\t0.2\t1\t2\t3\t1\t650",
+                           "ORD_APPROACH\t1\t100\t0.01\t0.2\t1\t2\t3\t1\t650\t\tSTT_START"}) {
+    SCOPED_TRACE(line);
+    robot->ParseCommandLine(line);
+    robot->OrderApproach();
+    EXPECT_EQ(Vec(robot->targets.back()), Vec(vctr3(own.x + 1, own.y + 2, own.z + 3)));
+  }
+}
+
 TEST_F(CommandFileTest, ReplayNeedsAViewAndAFile) {
   robottest::WriteFile("hand.wcm", kHandWritten);
   TestRobot* robot = AddRobot();
