@@ -311,7 +311,7 @@ void robotMDIClient::CmRecordWalkCommand() {
         else
           OpenCommandRecordFile();
       } else {
-        Flag.Clear(0x100);
+        Flag.Clear(APL_RECORD);
       }
     } else {
       OpenCommandRecordFile();
@@ -319,7 +319,7 @@ void robotMDIClient::CmRecordWalkCommand() {
   } else if (MessageBox("記録終了", "ロボット制御ファイル", MB_OKCANCEL) == IDOK) {
     CommandRecord.close();
   } else {
-    Flag.Set(0x100);
+    Flag.Set(APL_RECORD);
   }
   UnHold();
 }

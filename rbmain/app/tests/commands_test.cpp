@@ -217,6 +217,24 @@ TEST_F(AppTest, RecordDataNamesItsFileAfterTheRunCount) {
   client->HandleCommand(150);
   EXPECT_EQ(robottest::Boxes().Boxes().back().text, "End Record ");
   EXPECT_FALSE(client->Flag.Test(0x1));
+
+  // Recording again keeps the first record and names the file that opened.
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Bipd0001.rcd");
+  EXPECT_NE(robottest::ReadFile("Bipd0000.rcd").find("X:FRONT Y:UP Z:RIGHT"), std::string::npos);
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+
+  // A file that cannot be opened is named in the report and the record stays off.
+  std::filesystem::create_directory("Bipd0002.rcd");
+  const size_t shown = robottest::Boxes().Boxes().size();
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), shown + 1);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Bipd0002.rcd");
+  EXPECT_FALSE(client->Flag.Test(0x1));
 }
 
 TEST_F(AppTest, PrintCommandsAreDisabledWhileAViewIsTheActiveChild) {
