@@ -8,6 +8,7 @@
 #include "platform/owl/dialog.h"
 #include "rbmain/settings.h"
 #include "rbmain/walkman.h"
+#include "vector/textform.h"
 #include "win3d/timerex.h"
 
 namespace {
@@ -326,7 +327,10 @@ void BipedRobot::WriteTraceRecord() {
   const vctr3 mp = GetMassPoint(false);
   InterfaceRobotChild* child = PtRoboChild.GetRaw();
   const double t = child ? child->GetTime() : 0.0;
-  client->TraceFile << "\n" << t << "\t" << mp << "\t" << v;
+  std::ostream& out = client->TraceFile;
+  out << "\n";
+  vectortext::WriteNumber(out, t);
+  out << "\t" << mp << "\t" << v;
 }
 
 HWND BipedRobot::GetControlDialog() {

@@ -452,7 +452,9 @@ vctr3 Walk::LiftUp(const vctr3& target, double speed) {
 
 vctr3 Walk::Approach(const vctr3& target, double speed) {
   Act = (Act & ~ACT_MOVING) | ACT_APPROACH;
-  const vctr3 touch = GetTouchPointW(ReachMargin);
+  const bool given = (Mode & RULE_COMMANDFILE) && CommandFoothold;
+  CommandFoothold = false;
+  const vctr3 touch = given ? TouchPoint : GetTouchPointW(ReachMargin);
   const vctr3 fp(touch.x + target.x, touch.y + target.y, touch.z + target.z, 1);
   DebugLegAction(321, target, &fp);
   SetFreeLegTargetW(fp, speed);
@@ -537,9 +539,13 @@ vctr3 Walk::OrderReset(bool end) {
 void Walk::EndWalk() {
   CommandLineAct.reset();
   CommandLineNext.reset();
-  if (InterfaceRobotClient* client = PtRoboClient.GetRaw()) client->RobotReset(GetRobot());
+  // The walk-end report numbers the run that ended; the next run's record
+  // files are numbered after it is counted, so they never reopen its files.
+  InterfaceRobotClient* client = PtRoboClient.GetRaw();
+  if (client) client->RobotReset(GetRobot());
   if (InterfaceRobotChild* child = PtRoboChild.GetRaw()) child->ResetChild(GetRobot());
   ++WalkCount;
+  if (client) client->OpenRunRecords(GetRobot());
 }
 
 void Walk::AskContinueAtFileEnd() {

@@ -227,6 +227,9 @@ class Walk : public cCycleTime {
   int32_t StickModulus = 5;
   std::unique_ptr<char[]> CommandLineAct;
   std::unique_ptr<char[]> CommandLineNext;
+  // Set when the approach line being replayed named the foothold it was
+  // recorded with: the approach then goes there, whatever the heading now.
+  bool CommandFoothold = false;
   NameBuffer WalkDataName;
 
  private:

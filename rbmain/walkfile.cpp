@@ -10,6 +10,7 @@
 #include "diagnostics/harlic.h"
 #include "rbmain/walk.h"
 #include "rbmain/walktext.h"
+#include "vector/textform.h"
 #include "win3d/timerex.h"
 
 namespace {
@@ -36,6 +37,17 @@ bool ReadArguments(const char* line, vctr3& v, double* number) {
   if (number && !(in >> tn)) return false;
   v = tv;
   if (number) *number = tn;
+  return true;
+}
+
+// The foothold a recorded approach line carries after its speed; false
+// (nothing taken) for lines without one.
+bool ReadFoothold(const char* line, vctr3& v) {
+  std::istringstream in(line);
+  SkipTokens(in, 10);
+  vctr3 tv;
+  if (!(in >> tv)) return false;
+  v = tv;
   return true;
 }
 
@@ -71,12 +83,13 @@ double Walk::ReadLineTime(const char* line) {
 uint32_t Walk::ParseCommandLine(const char* line) {
   const uint32_t order = ReadOrderWord(line);
   Order = order;
+  CommandFoothold = false;
   switch (order) {
     case ORD_LIFT:
       ReadArguments(line, Lift, &LiftSpeed);
       break;
     case ORD_APPROACH:
-      ReadArguments(line, Aproach, &LiftSpeed);
+      if (ReadArguments(line, Aproach, &LiftSpeed)) CommandFoothold = ReadFoothold(line, TouchPoint);
       break;
     case ORD_TOUCHDOWN:
       ReadArguments(line, TouchPoint, &AproachSpeed);
@@ -139,8 +152,12 @@ uint32_t Walk::AdvanceCommandFile() {
   Order = ORD_NOORD;
   InterfaceRobotChild* child = PtRoboChild.GetRaw();
   if (!CommandLineAct || !CommandLineNext || !child) return ORD_NOORD;
+  // A line is due at the tick its time names. Half a tick of tolerance
+  // absorbs the rounding of the summed play time and of times written with
+  // fewer digits.
   const double t = ReadLineTime(CommandLineNext.get());
-  if (!(child->GetTimer().GetCounter() > t)) return ORD_NOORD;
+  TimerEx& timer = child->GetTimer();
+  if (timer.GetCounter() < t - 0.5 * timer._GetInterval()) return ORD_NOORD;
   std::memcpy(CommandLineAct.get(), CommandLineNext.get(), CommandLineSize);
   const bool more = ReadCommandLine(CommandLineNext.get());
   ParseCommandLine(CommandLineAct.get());
@@ -153,12 +170,22 @@ void Walk::RecordCommandLine(TimerEx& timer) {
   if (!client) return;
   std::ostream& out = client->CommandRecord;
   const uint32_t o = Order;
-  auto common = [&](const char* word) {
-    out << "\n" << word << "\t" << timer.GetCounter() << "\t" << static_cast<double>(timer.GetTimer()) << "\t"
-        << (timer.GetMode() != 0 ? timer._GetInterval() : 0.0) << "\t" << Clock;
+  // Numbers in their shortest exact form: a replay must find the tick and
+  // the targets the recording had.
+  auto number = [&](double v) -> std::ostream& {
+    vectortext::WriteNumber(out, v);
+    return out;
   };
-  // The touch point the order will use: from the command line during replay.
-  auto touch = [&]() { return (Mode & RULE_COMMANDFILE) ? TouchPoint : PeekTouchPointW(ReachMargin); };
+  auto common = [&](const char* word) {
+    out << "\n" << word << "\t";
+    number(timer.GetCounter()) << "\t";
+    number(static_cast<double>(timer.GetTimer())) << "\t";
+    number(timer.GetMode() != 0 ? timer._GetInterval() : 0.0) << "\t";
+    number(Clock);
+  };
+  // The foothold the order will use: the command line's during replay.
+  const bool replay = (Mode & RULE_COMMANDFILE) != 0;
+  auto touch = [&](bool fromLine) { return fromLine ? TouchPoint : PeekTouchPointW(ReachMargin); };
   switch (o) {
     case ORD_NOORD:
       if (client->Flag.Test(APL_RECORD_NOORD)) common("ORD_NOORD");
@@ -167,7 +194,7 @@ void Walk::RecordCommandLine(TimerEx& timer) {
       common("ORD_RESET");
       break;
     case ORD_CHANGEPIVOT: {
-      vctr3 t = touch();
+      vctr3 t = touch(replay);
       t.y = GetHeight(t);
       common("ORD_CHANGEPIVOT");
       out << "\t" << t;
@@ -175,19 +202,29 @@ void Walk::RecordCommandLine(TimerEx& timer) {
     }
     case ORD_LIFT:
       common("ORD_LIFT");
-      out << "\t" << Lift << "\t" << LiftSpeed;
+      out << "\t" << Lift << "\t";
+      number(LiftSpeed);
       break;
+    // A replay decides nothing itself: the second approach and touch-down
+    // of the rule go down as the orders they carry out.
     case ORD_APPROACH:
+    case ORD_REAPPROACH:
+      // The foothold the approach is taken from follows the speed, so that
+      // a replay approaches the same point whatever the heading is then.
       common("ORD_APPROACH");
-      out << "\t" << Aproach << "\t" << LiftSpeed;
+      out << "\t" << Aproach << "\t";
+      number(LiftSpeed) << "\t" << touch(replay && CommandFoothold);
       break;
     case ORD_TOUCHDOWN:
+    case ORD_RETOUCHDOWN:
       common("ORD_TOUCHDOWN");
-      out << "\t" << touch() << "\t" << AproachSpeed;
+      out << "\t" << touch(replay) << "\t";
+      number(AproachSpeed);
       break;
     case ORD_TOUCHUP:
       common("ORD_TOUCHUP");
-      out << "\t" << Aproach << "\t" << AproachSpeed;
+      out << "\t" << Aproach << "\t";
+      number(AproachSpeed);
       break;
     default:
       break;

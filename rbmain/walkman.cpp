@@ -104,9 +104,14 @@ InterfaceRobotClient::~InterfaceRobotClient() {
 int InterfaceRobotClient::RobotReset(Walk* robot) {
   ResetRobot.Set(robot, 0);
   ResetRobot.get();
+  return 0;
+}
+
+void InterfaceRobotClient::OpenRunRecords(Walk* robot) {
+  RunRobot = robot;
   if (Flag.Test(APL_TRACEFILE)) OpenTraceFile(0, 0);
   if (Flag.Test(APL_RECORD)) OpenCommandRecordFile();
-  return 0;
+  RunRobot = nullptr;
 }
 
 bool InterfaceRobotClient::CloseAll() {

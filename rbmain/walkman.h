@@ -72,8 +72,7 @@ class InterfaceRobotClient : public ManageRobot {
   InterfaceRobotClient();
   virtual ~InterfaceRobotClient();
 
-  // The end of a walk: remembers the robot and opens the trace and command
-  // record files that the option word asks for. Overrides call it first.
+  // The end of a walk: remembers the robot. Overrides call it first.
   virtual int RobotReset(Walk* robot);
   virtual int OpenTraceFile(int a, int b) = 0;
   virtual int OpenCommandRecordFile() = 0;
@@ -81,6 +80,11 @@ class InterfaceRobotClient : public ManageRobot {
   virtual int MessageBox(const char* text, const char* caption, UINT type) = 0;
   virtual LRESULT SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
   virtual BOOL PostMessage(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+
+  // The start of a robot's next run, once the ended run is counted: opens
+  // the trace and command record files that the option word asks for, so
+  // the new run gets files of its own and the ended run keeps its records.
+  void OpenRunRecords(Walk* robot);
 
   // Closes the three files and deletes every robot when the current slot
   // holds one; false (nothing done) otherwise.
@@ -103,6 +107,11 @@ class InterfaceRobotClient : public ManageRobot {
   std::unique_ptr<std::istream> CommandFile;
   std::string CommandFileName;
   PPTR<Walk> ResetRobot;
+
+ protected:
+  // The robot whose run the record files being opened belong to; set only
+  // inside OpenRunRecords.
+  Walk* RunRobot = nullptr;
 };
 
 class InterfaceRobotChild {

@@ -125,15 +125,10 @@ bool robotMDIClient::LoadWalkParameter() {
 
 void robotMDIClient::CmRecordData() {
   Hold();
-  Flag.Toggle(0x1);
-  if (Flag.Test(0x1)) {
-    const SettingsRecord& s = GetSettings();
-    BipedRobot* robot = MainViewOpen() ? FocusRobot() : nullptr;
-    char name[1024];
-    snprintf(name, sizeof name, "%s%04d.%s", s.DefRecordFileHead, robot ? robot->WalkCount : 0,
-             s.DefRecordFileExt);
-    MessageBox(name, "Record File", MB_OK);
-    OpenTraceFile();
+  Flag.Toggle(APL_TRACEFILE);
+  if (Flag.Test(APL_TRACEFILE)) {
+    // The name shown is the file that opened; a failure was reported.
+    if (OpenTraceFile() == 0) MessageBox(TraceFileName().c_str(), "Record File", MB_OK);
   } else {
     TraceFile.close();
     MessageBox("End Record ", "Record File", MB_OK);
@@ -303,14 +298,18 @@ void robotMDIClient::CeSaveResetAll(TCommandEnabler& ce) {
 
 void robotMDIClient::CmRecordWalkCommand() {
   Hold();
-  Flag.Toggle(0x100);
-  if (Flag.Test(0x100)) {
+  Flag.Toggle(APL_RECORD);
+  if (Flag.Test(APL_RECORD)) {
     if (MainViewOpen()) {
       if (MessageBox("歩行をリセットします", __ProgramName(), MB_OKCANCEL) == IDOK) {
-        if (BipedRobot* robot = FocusRobot()) robot->OrderReset(true);
-        OpenCommandRecordFile();
+        // The reset opens the new run's record; a second open would leave a
+        // stray file.
+        if (BipedRobot* robot = FocusRobot())
+          robot->OrderReset(true);
+        else
+          OpenCommandRecordFile();
       } else {
-        Flag.Clear(0x100);
+        Flag.Clear(APL_RECORD);
       }
     } else {
       OpenCommandRecordFile();
@@ -318,7 +317,7 @@ void robotMDIClient::CmRecordWalkCommand() {
   } else if (MessageBox("記録終了", "ロボット制御ファイル", MB_OKCANCEL) == IDOK) {
     CommandRecord.close();
   } else {
-    Flag.Set(0x100);
+    Flag.Set(APL_RECORD);
   }
   UnHold();
 }
@@ -365,7 +364,7 @@ void robotMDIClient::CmSaveResetWalkCommand() {
   if (saved) {
     dbgEditFile* editor = PtEditWalkCmWin.GetRaw();
     const char* name = editor ? editor->GetFileName() : nullptr;
-    if (name && std::ifstream(name).good()) {
+    if (name && platform::OpenTextIn(name)) {
       std::string path = name;
       RobotPersWin* view = PersView();
       if (view) view->KillTimer();

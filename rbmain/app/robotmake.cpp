@@ -2,11 +2,12 @@
 // view that shows them all, the start-up files of a slot, the control boxes
 // beside the main view, and removing a robot again.
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "diagnostics/harlic.h"
+#include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "dorvin/ctrlbox.h"
 #include "dorvin/dorvin.h"
@@ -38,7 +39,7 @@ TColor ColorOf(const vctr3& v) {
 
 bool SameKind(const char* entry, const char* kind) { return strcasecmp(entry, kind) == 0; }
 
-bool Readable(const char* path) { return std::ifstream(path).good(); }
+bool Readable(const char* path) { return platform::OpenTextIn(path) != nullptr; }
 
 }  // namespace
 
@@ -132,8 +133,7 @@ int robotMDIClient::SelectRobot(int slot, const char* fileName) {
     switch (CheckSlotWalkFile(slot, HWindow)) {
       case 1: {
         const char* path = GetFileNameList().WalkFile(slot + 1);
-        std::ifstream in(path);
-        robot->LoadWalkData(in, path);
+        if (std::unique_ptr<std::istream> in = platform::OpenTextIn(path)) robot->LoadWalkData(*in, path);
         break;
       }
       case 2:

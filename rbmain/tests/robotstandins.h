@@ -56,7 +56,7 @@ inline const char* KindName(Kind k) { return k == Kind::Human ? "human" : k == K
 
 // Creates a robot as the MDI client does: type bit, Initialize, the walk's
 // reset, Setup; the registry's slot owns it.
-inline Bird_Man_Robot* CreateRobot(RobotClient& client, int slot, Kind kind, const char* file = nullptr) {
+inline Bird_Man_Robot* CreateRobot(InterfaceRobotClient& client, int slot, Kind kind, const char* file = nullptr) {
   auto* robot = new Bird_Man_Robot(&client);
   client.PtRobots[slot].Set(robot, 0);
   robot->GetBodyFlag().Clear(RB_TYPES);

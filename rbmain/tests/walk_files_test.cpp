@@ -1,8 +1,12 @@
 // Walk parameter files and walk command files: written lines, round trips,
 // replay of hand-written files and of a recorded run.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
+#include "rbmain/birdman.h"
+#include "rbmain/tests/robotstandins.h"
 #include "rbmain/tests/walktestkit.h"
 
 using namespace walktest;
@@ -211,9 +215,9 @@ TEST_F(CommandFileTest, HandWrittenFileIsReplayedOnTime) {
     double time;
     uint32_t order;
   };
-  const Taken expected[] = {{0, ORD_LIFT},           {0.5625, ORD_TOUCHDOWN}, {0.8125, ORD_APPROACH},
-                            {1.0625, ORD_STOP},      {1.3125, ORD_CHANGEPIVOT}, {1.5625, ORD_NOORD},
-                            {1.8125, ORD_RESET}};
+  // Each line at the tick its time names.
+  const Taken expected[] = {{0, ORD_LIFT},   {0.5, ORD_TOUCHDOWN},    {0.75, ORD_APPROACH}, {1, ORD_STOP},
+                            {1.25, ORD_CHANGEPIVOT}, {1.5, ORD_NOORD}, {1.75, ORD_RESET}};
   std::vector<Taken> taken;
   robottest::Boxes().Push(IDOK);  // the stop line has no action
   robottest::Boxes().Push(IDNO);  // end of the file: stop
@@ -387,6 +391,29 @@ TEST_F(CommandFileTest, OrderWords) {
   EXPECT_EQ(robot.Order, ORD_STOP);
 }
 
+// A recorded approach line names the foothold it was taken from; a replay
+// approaches from there whatever the heading, and falls back on its own
+// foothold for lines without one.
+TEST_F(CommandFileTest, AnApproachLineCarriesItsFoothold) {
+  TestRobot* robot = AddRobot();
+  robot->Mode |= RULE_COMMANDFILE;
+  robot->Direction = vctr3(500, 0, -300);
+  ASSERT_EQ(robot->ParseCommandLine("ORD_APPROACH\t1\t100\t0.01\t0.2\t1\t2\t3\t1\t650\t100\t0\t200\t1"),
+            ORD_APPROACH);
+  robot->OrderApproach();
+  EXPECT_EQ(Vec(robot->targets.back()), Vec(vctr3(101, 2, 203)));
+  EXPECT_EQ(robot->LiftSpeed, 650);
+
+  const vctr3 own = robot->PeekTouchPointW(robot->ReachMargin);
+  for (const char* line : {"ORD_APPROACH\t1\t100\t0.01\t0.2\t1\t2\t3\t1\t650",
+                           "ORD_APPROACH\t1\t100\t0.01\t0.2\t1\t2\t3\t1\t650\t\tSTT_START"}) {
+    SCOPED_TRACE(line);
+    robot->ParseCommandLine(line);
+    robot->OrderApproach();
+    EXPECT_EQ(Vec(robot->targets.back()), Vec(vctr3(own.x + 1, own.y + 2, own.z + 3)));
+  }
+}
+
 TEST_F(CommandFileTest, ReplayNeedsAViewAndAFile) {
   robottest::WriteFile("hand.wcm", kHandWritten);
   TestRobot* robot = AddRobot();
@@ -428,23 +455,7 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The leg targets and pivot points of the orders a tick carried out.
-void Collect(TestRobot& robot, std::vector<std::string>& events) {
-  switch (robot.Order) {
-    case ORD_LIFT:
-    case ORD_APPROACH:
-    case ORD_TOUCHDOWN:
-      events.push_back(std::to_string(robot.Order) + " " + Vec(robot.targets.back()));
-      break;
-    case ORD_CHANGEPIVOT:
-      events.push_back("64 " + Vec(robot.GetPivotFootPoint()));
-      break;
-    default:
-      break;
-  }
-}
-
-TEST_F(CommandFileTest, RecordedRunIsReplayed) {
+TEST_F(CommandFileTest, RecordedRunKeepsItsOrdersAndTheirTargets) {
   TestRobot* robot = AddRobot();
   robot->massPoint = vctr3(30, 800, 0);
   robot->velocity = vctr3(50, 0, 0);
@@ -452,18 +463,16 @@ TEST_F(CommandFileTest, RecordedRunIsReplayed) {
   robot->ForceOrder(ORD_RESET);
   child.Frame(*robot);
   ASSERT_EQ(client.recordOpens, 1);
-  std::vector<std::string> original;
   std::vector<vctr3> executedTouch;
   for (int i = 0; i < 22; ++i) {
     child.Frame(*robot);
-    Collect(*robot, original);
     if (robot->Order == ORD_TOUCHDOWN) executedTouch.push_back(robot->targets.back());
   }
   // A forced reset is recorded without its order part.
   const std::string recordName = client.recordName;
   robot->ForceOrder(ORD_RESET);
   child.Frame(*robot);
-  client.CommandRecord.close();
+  EXPECT_EQ(client.recordOpens, 2) << "the next run has a record of its own";
   const std::string record = robottest::ReadFile(recordName);
   const auto lines = Lines(record);
   ASSERT_GE(lines.size(), 5u);
@@ -480,26 +489,34 @@ TEST_F(CommandFileTest, RecordedRunIsReplayed) {
   vctr3 v;
   in >> v;
   EXPECT_EQ(Vec(v), Vec(executedTouch[0]));
+}
 
-  // Replay the record on a fresh walk: the same orders with the same targets,
-  // but for the last line, which lacks its line break.
-  client.Flag.Clear(APL_RECORD);
-  const vctr3 mass = robot->massPoint, velocity = robot->velocity;
-  client.PtRobots[0].Delete();
-  TestRobot* replay = AddRobot();
-  replay->massPoint = mass;
-  replay->velocity = velocity;
-  ASSERT_TRUE(client.OpenWalkCommandFile(recordName.c_str()));
-  robottest::Boxes().Push(IDYES);
-  std::vector<std::string> replayed;
-  for (int i = 0; i < 40 && (replay->Mode & RULE_COMMANDFILE); ++i) {
-    child.Frame(*replay);
-    Collect(*replay, replayed);
+// Times on a tick of 0.01 s, summed as the view sums them, written exactly or
+// with fewer digits: each line is taken at the tick its time names.
+TEST_F(CommandFileTest, LinesAreTakenAtTheTickTheirTimeNames) {
+  struct Case {
+    const char* time;
+    int tick;
+  } cases[] = {{"2.16", 216}, {"2.1599999999999997", 216}, {"2.1600000000000001", 216},
+               {"0.3", 30},   {"0.30000000000000004", 30}, {"0.29999", 30},
+               {"2.1556", 216}, {"2.1549", 215}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    robottest::WriteFile("tick.wcm", std::string("header\nWALKSTARTMARK\nORD_LIFT\t0\t100\t0.01\t0\t0\t60\t0\t1\t800") +
+                                         "\nORD_TOUCHUP\t" + c.time + "\t100\t0.01\t0\t1\t2\t3\t1\t500" +
+                                         "\nORD_NOORD\t99\t100\t0.01\t0\nORD_NOORD\t100\t100\t0.01\t0\n");
+    client.PtRobots[0].Delete();
+    TestRobot* robot = AddRobot();
+    child.timer.SetInterval(0.01);
+    ASSERT_TRUE(client.OpenWalkCommandFile("tick.wcm"));
+    int taken = -1;
+    for (int tick = 0; tick < 300 && taken < 0; ++tick) {
+      robot->Step(child.timer);
+      if (robot->Order == ORD_TOUCHUP) taken = tick;
+      child.timer.AdvanceCounter();
+    }
+    EXPECT_EQ(taken, c.tick);
   }
-  EXPECT_FALSE(replay->Mode & RULE_COMMANDFILE);
-  ASSERT_GE(original.size(), 8u);
-  original.pop_back();
-  EXPECT_EQ(replayed, original);
 }
 
 TEST_F(CommandFileTest, RecordingDuringReplayKeepsTheReplayedTouchPoint) {
@@ -541,5 +558,86 @@ TEST_F(CommandFileTest, RecordedLineCarriesStateAndActWords) {
   EXPECT_EQ(lines[6].substr(0, 10), "ORD_NOORD\t");
   EXPECT_NE(lines[6].find("\t\tACT_LIFT"), std::string::npos);
 }
+
+
+// ------------------------------------------------------- replay of a real run
+
+struct ReplayCase {
+  robottest::Kind kind;
+  double heading;  // mm per step, as the view's steering sets it
+};
+
+class RecordReplayTest : public WalkFileTest, public ::testing::WithParamInterface<ReplayCase> {
+ protected:
+  struct PivotChange {
+    int tick;
+    vctr3 point;
+  };
+  // Steps the robot for the given ticks as the main view does; the pivot
+  // changes it made. With a heading, the robot is steered left and right.
+  std::vector<PivotChange> Run(Bird_Man_Robot& robot, int ticks, double heading) {
+    std::vector<PivotChange> changes;
+    for (int tick = 0; tick < ticks; ++tick) {
+      if (heading != 0) {
+        const double turn = std::sin(tick * child.timer._GetInterval() / 7.0);
+        robot.SetDirection(vctr3(heading, 0, 0.5 * heading * turn, 1));
+      }
+      const int32_t before = robot.StepCounter;
+      const int32_t runs = robot.WalkCount;
+      robot.Step(child.timer);
+      if (robot.WalkCount != runs) {
+        ADD_FAILURE() << "the robot fell at tick " << tick << (heading != 0 ? " recording" : " replaying");
+        break;
+      }
+      if (robot.StepCounter != before) changes.push_back({tick, robot.GetPivotFootPoint()});
+      if (child.timer.GetMode() == 0) break;
+      child.timer.AdvanceCounter();
+    }
+    return changes;
+  }
+  TestChild child;
+};
+
+TEST_P(RecordReplayTest, ReplayChangesPivotWhereTheRecordedRunDid) {
+  const ReplayCase& c = GetParam();
+  // A whole first step, so that the recorded run does not depend on the clock.
+  GetSettings().RandomBase1stStep = 0;
+  child.timer.SetInterval(GetSettings().PersBaseInterval);
+  Bird_Man_Robot* robot = robottest::CreateRobot(client, 0, c.kind);
+  robot->PtRoboChild.Set(&child, 0);
+  client.Flag.Set(APL_RECORD);
+  robot->OrderReset(true);
+  const std::string record = client.recordName;
+  const int ticks = static_cast<int>(60.0 / child.timer._GetInterval());
+  const std::vector<PivotChange> recorded = Run(*robot, ticks, c.heading);
+  client.Flag.Clear(APL_RECORD);
+  client.CommandRecord.close();
+  ASSERT_GT(recorded.size(), 60u);
+
+  // The replay does not depend on where the user steers meanwhile.
+  robot->SetDirection(vctr3(0, 0, 0, 1));
+  ASSERT_TRUE(client.OpenWalkCommandFile(record.c_str()));
+  robottest::Boxes().Push(IDYES);  // end of the file: go on without it
+  const std::vector<PivotChange> replayed = Run(*robot, ticks, 0);
+  // The record's last line has no line break and is not replayed.
+  ASSERT_GE(replayed.size() + 1, recorded.size());
+  for (size_t i = 0; i < std::min(replayed.size(), recorded.size()); ++i) {
+    const double off = (replayed[i].point - recorded[i].point).norm();
+    if (replayed[i].tick != recorded[i].tick || !(off <= 1e-6)) {
+      ADD_FAILURE() << "pivot change " << i << " at tick " << replayed[i].tick << " (recorded " << recorded[i].tick
+                    << ") lands " << off << " mm off";
+      break;
+    }
+  }
+}
+
+const ReplayCase kReplays[] = {
+    {robottest::Kind::Bird, 20},
+    {robottest::Kind::Human, 20},
+    {robottest::Kind::Dinosaur, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordReplayTest, ::testing::ValuesIn(kReplays),
+                         [](const auto& info) { return std::string(robottest::KindName(info.param.kind)); });
 
 }  // namespace

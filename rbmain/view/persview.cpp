@@ -122,7 +122,11 @@ void RobotPersWin::DrawScene(PPTR<Display>& dsp) {
   if (!d || !client) return;
   if (BipedRobot* focus = FocusRobot(*client))
     FollowRobot(*d, focus->GetMassPoint(false), ViewMode, GetSettings().LookHeight);
-  StepRobots(*client, PlayTimer);
+  // The mass-point record: one row per robot for every frame that moved them.
+  if (StepRobots(*client, PlayTimer) > 0 && client->Flag.Test(APL_TRACEFILE)) {
+    for (int i = 0; i < ManageRobot::MaxRobots; ++i)
+      if (BipedRobot* r = RobotInSlot(*client, i)) r->WriteTraceRecord();
+  }
   if (ViewMode & VM_GROUND)
     *d << Ground_;
   else

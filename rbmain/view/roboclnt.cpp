@@ -1,7 +1,7 @@
 // TRoboClient: the MDI client base, its view pointers and record files.
 #include "rbmain/view/roboclnt.h"
 
-#include <iomanip>
+#include <algorithm>
 #include <memory>
 
 #include "diagnostics/harlic.h"
@@ -12,6 +12,7 @@
 #include "rbmain/settings.h"
 #include "rbmain/view/robotwin.h"
 #include "rbmain/walk.h"
+#include "rbmain/walkdefs.h"
 
 DEFINE_RESPONSE_TABLE1(TRoboClient, TMDIClient)
   EV_COMMAND(24338, CmCloseChildren),
@@ -90,41 +91,53 @@ BOOL TRoboClient::PostMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 int TRoboClient::RecordNumber() {
   if (!MainView()) return 0;
-  Walk* robot = RobotAt(CurrentRobot);
+  Walk* robot = RunRobot ? RunRobot : RobotAt(CurrentRobot);
   return robot ? robot->WalkCount : 0;
 }
 
 namespace {
-// Opens (truncating) the record file head<number>.ext; precision 5.
-void OpenRecord(std::ofstream& out, const char* head, const char* ext, int number) {
-  char name[64];
-  MakeNumberedFileName(name, head, ext, &number);
-  out.close();
-  out.clear();
-  platform::OpenTextOut(out, name);
-  out << std::setprecision(5);
-}
-
 void WriteTime(std::ofstream& out) {
   std::unique_ptr<char[]> now(CTIME(0));
   out << (now ? now.get() : "");
 }
 }  // namespace
 
+bool TRoboClient::OpenRecord(RecordFile& file, std::ofstream& out, const char* head, const char* ext, int flagBit) {
+  // A number is used once per client: a reopen never truncates the record
+  // of an earlier run, also when the run count has not moved.
+  int number = std::max(RecordNumber(), file.number + 1);
+  char name[1024];
+  MakeNumberedFileName(name, head, ext, &number);
+  out.close();
+  out.clear();
+  file.name.clear();
+  if (!platform::OpenTextOut(out, name)) {
+    // Recording stops, so the failure is told once.
+    Flag.Clear(flagBit);
+    Hold();
+    MessageBox(name, "Can't Open File", MB_OK | MB_ICONEXCLAMATION);
+    UnHold();
+    return false;
+  }
+  file.number = number;
+  file.name = name;
+  WriteTime(out);
+  return true;
+}
+
 int TRoboClient::OpenTraceFile(int, int) {
-  if (!Flag.Test(0x001)) return 0;
+  if (!Flag.Test(APL_TRACEFILE)) return 0;
   const SettingsRecord& s = GetSettings();
-  OpenRecord(TraceFile, s.DefRecordFileHead, s.DefRecordFileExt, RecordNumber());
-  WriteTime(TraceFile);
+  if (!OpenRecord(TraceRecord, TraceFile, s.DefRecordFileHead, s.DefRecordFileExt, APL_TRACEFILE)) return -1;
   TraceFile << "X:FRONT Y:UP Z:RIGHT" << '\n' << "Time Mp.x Mp.y Mp.z Mp.t Mv.x Mv.y Mv.z Mv.t";
   return 0;
 }
 
 int TRoboClient::OpenCommandRecordFile() {
-  if (!Flag.Test(0x100)) return 0;
+  if (!Flag.Test(APL_RECORD)) return 0;
   const SettingsRecord& s = GetSettings();
-  OpenRecord(CommandRecord, s.DefRecordCmFileHead, s.DefRecordCmFileExt, RecordNumber());
-  WriteTime(CommandRecord);
+  if (!OpenRecord(CommandRecordFile, CommandRecord, s.DefRecordCmFileHead, s.DefRecordCmFileExt, APL_RECORD))
+    return -1;
   CommandRecord << __ProgramName() << '\n' << "Duror Control Command History" << '\n' << '\n' << s.RoboWalkFileStart;
   return 0;
 }

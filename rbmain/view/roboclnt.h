@@ -5,6 +5,8 @@
 // a walk run. The application's client derives from it.
 #pragma once
 
+#include <string>
+
 #include "platform/owl/mdi.h"
 #include "rbmain/walkman.h"
 
@@ -59,9 +61,13 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   virtual int Hold();
   virtual int UnHold();
 
-  // The walk count that numbers the record files: the current robot's,
-  // while the main view exists; otherwise 0.
+  // The walk count that numbers the record files: the robot whose run
+  // starts, or else the current robot's, while the main view exists;
+  // otherwise 0.
   int RecordNumber();
+  // The names of the record files opened last; empty before the first.
+  const std::string& TraceFileName() const { return TraceRecord.name; }
+  const std::string& CommandRecordName() const { return CommandRecordFile.name; }
   // A view that goes away is forgotten at once, so no pointer of the
   // client outlives its view while the view's close notice is on its way.
   void ForgetView(RobotWin* view);
@@ -81,8 +87,20 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   PPTRW<TMDIChild> PtFrontChild;
 
  protected:
+  // One numbered record file: the name open now and the last number used.
+  struct RecordFile {
+    std::string name;
+    int number = -1;
+  };
+  // Opens head<number>.ext afresh with its time line; a file that cannot
+  // be opened is reported and its flag bit cleared.
+  bool OpenRecord(RecordFile& file, std::ofstream& out, const char* head, const char* ext, int flagBit);
+
   LRESULT EvCloseChildren(WPARAM, LPARAM);
   void CmNothing() {}
+
+  RecordFile TraceRecord;
+  RecordFile CommandRecordFile;
 
   DECLARE_RESPONSE_TABLE(TRoboClient);
 };

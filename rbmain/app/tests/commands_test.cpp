@@ -1,5 +1,7 @@
 // Menu commands of the client on a running application: enablers with and
 // without the main view, batch mode, rule groups, area shapes, robot slots.
+#include <filesystem>
+
 #include "idlg/rwmsg.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "platform/testing/savefault.h"
@@ -216,6 +218,24 @@ TEST_F(AppTest, RecordDataNamesItsFileAfterTheRunCount) {
   client->HandleCommand(150);
   EXPECT_EQ(robottest::Boxes().Boxes().back().text, "End Record ");
   EXPECT_FALSE(client->Flag.Test(0x1));
+
+  // Recording again keeps the first record and names the file that opened.
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Bipd0001.rcd");
+  EXPECT_NE(robottest::ReadFile("Bipd0000.rcd").find("X:FRONT Y:UP Z:RIGHT"), std::string::npos);
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+
+  // A file that cannot be opened is named in the report and the record stays off.
+  std::filesystem::create_directory("Bipd0002.rcd");
+  const size_t shown = robottest::Boxes().Boxes().size();
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), shown + 1);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Bipd0002.rcd");
+  EXPECT_FALSE(client->Flag.Test(0x1));
 }
 
 TEST_F(AppTest, PrintCommandsAreDisabledWhileAViewIsTheActiveChild) {
@@ -299,7 +319,21 @@ TEST_F(AppTest, RecordingWalkCommandsAsksFirst) {
   EXPECT_TRUE(client->Flag.Test(0x100));
   EXPECT_EQ(Enabler(*client, 24359).check, 1);
   EXPECT_TRUE(client->CommandRecord.is_open());
-  EXPECT_NE(robottest::ReadFile("Bipd0000.wcm").find(GetSettings().RoboWalkFileStart), std::string::npos);
+  // The reset starts run 1, whose record is the one open; nothing else is left.
+  EXPECT_EQ(client->CommandRecordName(), "Bipd0001.wcm");
+  EXPECT_FALSE(std::filesystem::exists("Bipd0000.wcm"));
+  EXPECT_FALSE(std::filesystem::exists("Bipd0002.wcm"));
+  // The walk goes into it.
+  RobotPersWin* view = client->PersView();
+  view->SendMessage(RWM_PLAY);
+  for (int frame = 0; frame < 50; ++frame) {
+    view->SendMessage(WM_TIMER, view->TimerId);
+    view->UpdateWindow();
+  }
+  client->CommandRecord.flush();
+  const std::string record = robottest::ReadFile("Bipd0001.wcm");
+  EXPECT_NE(record.find(GetSettings().RoboWalkFileStart), std::string::npos);
+  EXPECT_NE(record.find("\nORD_LIFT\t"), std::string::npos) << record;
 
   robottest::Boxes().Push(IDCANCEL);
   client->HandleCommand(24359);

@@ -1,5 +1,6 @@
 // Robots per slot: the existing-robot question, the start-up file entries of
 // a slot, the control boxes beside the main view, dropped files.
+#include <filesystem>
 #include <fstream>
 
 #include "platform/owl/dragdrop.h"
@@ -56,6 +57,33 @@ TEST_F(AppTest, StartUpEntriesOfASlot) {
   snprintf(list[1], FILE_NAME_LIST_TEXT_SIZE, "robot.rbt");
   EXPECT_TRUE(client->GetSlotRobotFile(1, buffer, nullptr));
   EXPECT_STREQ(buffer, "robot.rbt");
+}
+
+// Entries written as on the original system, with backslashes, name files
+// in folders here: the robot file and the walk file reach the slot's robot.
+TEST_F(AppTest, StartUpEntriesWithBackslashPathsReachTheRobot) {
+  BipedRobot* first = OpenMainView();
+  ASSERT_NE(first, nullptr);
+  std::filesystem::create_directories("robots");
+  std::filesystem::create_directories("walks");
+  first->SetCycleTime(0.75);
+  first->FileSave("robots/r.rbt");
+  {
+    std::ofstream out("walks/w.wpr");
+    first->SaveWalkData(out);
+  }
+  FileNameList& list = GetFileNameList();
+  snprintf(list[2], FILE_NAME_LIST_TEXT_SIZE, "robots\\r.rbt");
+  snprintf(list[22], FILE_NAME_LIST_TEXT_SIZE, "walks\\w.wpr");
+  const size_t boxes = robottest::Boxes().Boxes().size();
+  ASSERT_EQ(client->SelectRobot(2, nullptr), 2);
+  for (size_t i = boxes; i < robottest::Boxes().Boxes().size(); ++i)
+    EXPECT_NE(robottest::Boxes().Boxes()[i].caption, "Can't Open File") << robottest::Boxes().Boxes()[i].text;
+  BipedRobot* robot = client->FocusRobot();
+  ASSERT_NE(robot, nullptr);
+  ASSERT_NE(robot, first);
+  EXPECT_STREQ(robot->WalkDataName.Get(), "walks\\w.wpr");
+  EXPECT_EQ(robot->CycleTime, 0.75) << "the walk file's cycle time";
 }
 
 TEST_F(AppTest, SelectingAnOccupiedSlotOnlyMakesItCurrent) {

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "idlg/rwmsg.h"
@@ -46,25 +47,50 @@ TEST_F(ViewTest, TheMassPointRecordIsNumberedZeroWithoutAMainViewAndHeaded) {
   EXPECT_EQ(robottest::ReadFile("Bipd0000.rcd"), "");
   client->Flag.Assign(0x001);
   AddRobot(0)->WalkCount = 12;  // not read while there is no main view
-  client->OpenTraceFile();
+  EXPECT_EQ(client->OpenTraceFile(), 0);
+  EXPECT_EQ(client->TraceFileName(), "Bipd0000.rcd");
   client->TraceFile.flush();
   const std::string text = robottest::ReadFile("Bipd0000.rcd");
   const size_t eol = text.find('\n');
   ASSERT_NE(eol, std::string::npos);
   EXPECT_EQ(text.substr(eol + 1), "X:FRONT Y:UP Z:RIGHT\nTime Mp.x Mp.y Mp.z Mp.t Mv.x Mv.y Mv.z Mv.t");
-  EXPECT_EQ(client->TraceFile.precision(), 5);
 }
 
-TEST_F(ViewTest, TheCommandHistoryStartsAfreshWithItsHeaderEveryTime) {
+// A reopen starts a new file: what an earlier run recorded stays.
+TEST_F(ViewTest, AReopenedCommandHistoryKeepsTheEarlierRecord) {
   client->Flag.Assign(0x100);
   client->OpenCommandRecordFile();
-  client->CommandRecord << "1.0 LIFT";
+  client->CommandRecord << "\nORD_LIFT\t0.01";
   client->OpenCommandRecordFile();
   client->CommandRecord.flush();
-  const std::string text = robottest::ReadFile("Bipd0000.wcm");
-  const size_t eol = text.find('\n');
-  ASSERT_NE(eol, std::string::npos);
-  EXPECT_EQ(text.substr(eol + 1), std::string(__ProgramName()) + "\nDuror Control Command History\n\nWALKSTARTMARK");
+  const std::string header = std::string(__ProgramName()) + "\nDuror Control Command History\n\nWALKSTARTMARK";
+  const std::string first = robottest::ReadFile("Bipd0000.wcm");
+  EXPECT_EQ(first.substr(first.find('\n') + 1), header + "\nORD_LIFT\t0.01");
+  EXPECT_EQ(client->CommandRecordName(), "Bipd0001.wcm");
+  const std::string second = robottest::ReadFile("Bipd0001.wcm");
+  EXPECT_EQ(second.substr(second.find('\n') + 1), header);
+}
+
+// A record that cannot be opened says so once and stops recording.
+TEST_F(ViewTest, ARecordFileThatCannotBeOpenedIsReported) {
+  auto trace = [](TRoboClient& c) { return c.OpenTraceFile(); };
+  auto record = [](TRoboClient& c) { return c.OpenCommandRecordFile(); };
+  const struct {
+    int32_t flag;
+    const char* name;
+    int (*open)(TRoboClient&);
+  } cases[] = {{0x001, "Bipd0000.rcd", +trace}, {0x100, "Bipd0000.wcm", +record}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directory(c.name);  // a folder stands where the file would go
+    client->Flag.Assign(c.flag);
+    robottest::Boxes().Push(IDOK);
+    EXPECT_NE(c.open(*client), 0);
+    ASSERT_FALSE(robottest::Boxes().Boxes().empty());
+    EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
+    EXPECT_EQ(robottest::Boxes().Boxes().back().text, c.name);
+    EXPECT_FALSE(client->Flag.Test(c.flag)) << "recording stops";
+  }
 }
 
 TEST_F(ViewTest, WithoutAMainViewTheClientsHoldsDoNothing) {

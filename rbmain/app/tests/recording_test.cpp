@@ -1,0 +1,208 @@
+// Recording and replay through the program's commands: a steered walk is
+// recorded, replayed by Load Walk Command and by Edit Walk Command with Save
+// & Reset, and its record files survive the next reset and the close.
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "idlg/rwmsg.h"
+#include "platform/owl/commdlg.h"
+#include "rbmain/app/tests/apptestkit.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+// One row of a mass-point record: the time and eight numbers.
+struct Row {
+  double time = 0;
+  double values[8] = {};
+};
+
+std::vector<Row> Rows(const std::string& text) {
+  std::vector<Row> rows;
+  std::istringstream in(text);
+  std::string line;
+  for (int i = 0; i < 3 && std::getline(in, line); ++i) {
+  }
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    Row r;
+    fields >> r.time;
+    for (double& v : r.values) fields >> v;
+    std::string extra;
+    if (!fields || (fields >> extra)) ADD_FAILURE() << "not a row of nine numbers: " << line;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// The time of the next-to-last order line of a command file: reading the
+// last line ends the replay, and the walk's own rule goes on from there.
+double ReplayEnd(const std::string& text) {
+  const size_t at = text.rfind("\nORD_", text.rfind("\nORD_") - 1);
+  std::istringstream in(text.substr(at + 1));
+  std::string word;
+  double t = 0;
+  in >> word >> t;
+  return t;
+}
+
+class Recording : public AppTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.UseWalkComFile = 1;
+    s.RandomBase1stStep = 0;  // the recorded run does not depend on the clock
+  }
+  void SetUp() override {
+    AppTest::SetUp();
+    previous = platform::SetFileAnswerer(
+        [this](const platform::FileRequest&) -> std::optional<std::string> { return fileAnswer; });
+  }
+  void TearDown() override {
+    platform::SetFileAnswerer(previous);
+    AppTest::TearDown();
+  }
+
+  // Plays the main view for the given simulated seconds, a frame per timer
+  // tick; with a heading, steers the robots left and right as the control
+  // box would. False when a run ended meanwhile.
+  bool Play(double seconds, double heading) {
+    RobotPersWin* view = client->PersView();
+    view->SendMessage(RWM_PLAY);
+    const double dt = view->PlayTimer._GetInterval();
+    const int frames = static_cast<int>(std::lround(seconds / dt));
+    BipedRobot* robot = client->FocusRobot();
+    const int32_t runs = robot->WalkCount;
+    for (int frame = 0; frame < frames && view->PlayTimer.GetMode() != 0; ++frame) {
+      if (heading != 0) robot->SetDirection(vctr3(heading, 0, 0.5 * heading * std::sin(frame * dt / 7.0), 1));
+      view->SendMessage(WM_TIMER, view->TimerId);
+      view->UpdateWindow();
+      if (robot->WalkCount != runs) return false;
+    }
+    view->SendMessage(RWM_STOP);
+    return true;
+  }
+
+  platform::FileAnswerer previous;
+  std::optional<std::string> fileAnswer;
+};
+
+struct KindCase {
+  const char* name;
+  UINT command;    // the menu command choosing the kind
+  double heading;  // mm per step
+};
+
+class RecordingKinds : public Recording, public ::testing::WithParamInterface<KindCase> {};
+
+// Compares the replay's mass-point record with the recording's, row by row,
+// as long as the replay runs.
+void ExpectSameWalk(const std::string& recorded, const std::string& replayed, double until) {
+  const std::vector<Row> a = Rows(recorded), b = Rows(replayed);
+  size_t compared = 0;
+  for (size_t i = 0; i < a.size() && i < b.size() && a[i].time < until; ++i, ++compared) {
+    ASSERT_EQ(a[i].time, b[i].time) << "row " << i;
+    for (int k = 0; k < 8; ++k)
+      ASSERT_NEAR(a[i].values[k], b[i].values[k], 1e-6) << "row " << i << " column " << k + 1 << " at " << a[i].time;
+  }
+  EXPECT_GT(compared, 5000u);
+}
+
+TEST_P(RecordingKinds, ASteeredWalkIsRecordedAndReplayedExactly) {
+  const KindCase& c = GetParam();
+  client->HandleCommand(c.command);
+  BipedRobot* robot = OpenMainView();
+  ASSERT_NE(robot, nullptr);
+
+  // The mass-point record runs throughout: each run writes its own file.
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(24359);
+  ASSERT_EQ(client->CommandRecordName(), "Bipd0001.wcm");
+  ASSERT_TRUE(Play(60, c.heading)) << "the robot fell while recording";
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(24359);
+  ASSERT_FALSE(client->Flag.Test(0x100));
+  const std::string commands = robottest::ReadFile("Bipd0001.wcm");
+  ASSERT_NE(commands.find("ORD_CHANGEPIVOT"), std::string::npos);
+  const double until = ReplayEnd(commands);
+
+  // Replay by Load Walk Command, the heading left where the user had it.
+  robot->SetDirection(vctr3(0, 0, 0, 1));
+  fileAnswer = "Bipd0001.wcm";
+  client->HandleCommand(24363);
+  robottest::Boxes().Push(IDYES);  // the end of the file: go on without it
+  ASSERT_TRUE(Play(60, 0)) << "the robot fell in the replay";
+  client->TraceFile.flush();
+  const std::string recorded = robottest::ReadFile("Bipd0001.rcd");
+  ExpectSameWalk(recorded, robottest::ReadFile("Bipd0002.rcd"), until);
+
+  // Replay by Edit Walk Command, then Save & Reset.
+  client->HandleCommand(24366);
+  Pump();
+  ASSERT_TRUE(client->PtEditWalkCmWin.Valid());
+  client->HandleCommand(24367);
+  Pump();
+  robottest::Boxes().Push(IDYES);
+  ASSERT_TRUE(Play(60, 0)) << "the robot fell in the replay";
+  client->TraceFile.flush();
+  ExpectSameWalk(recorded, robottest::ReadFile("Bipd0003.rcd"), until);
+
+  // The run's files are intact after the resets and after the close.
+  EXPECT_EQ(robottest::ReadFile("Bipd0001.wcm"), commands);
+  EXPECT_EQ(robottest::ReadFile("Bipd0001.rcd"), recorded);
+  app->GetMainWindow()->SendMessage(WM_CLOSE);
+  Pump();
+  EXPECT_EQ(robottest::ReadFile("Bipd0001.wcm"), commands);
+  EXPECT_EQ(robottest::ReadFile("Bipd0001.rcd"), recorded);
+}
+
+const KindCase kKinds[] = {
+    {"bird", 24410, 20},
+    {"human", 24409, 20},
+    {"dinosaur", 24459, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordingKinds, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Ten seconds of two robots: one row per robot for every frame, nine numbers.
+TEST_F(Recording, TheMassPointRecordHasARowPerRobotPerFrame) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  client->SelectRobot(1, nullptr);
+  Pump();
+  ASSERT_TRUE(client->PtRobots[1].Valid());
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  const std::string name = client->TraceFileName();
+  ASSERT_EQ(name, "Bipd0000.rcd");
+  RobotPersWin* view = client->PersView();
+  ASSERT_TRUE(Play(10, 0));
+  const double dt = view->PlayTimer._GetInterval();
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  const std::string text = robottest::ReadFile(name);
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line);
+  std::getline(in, line);
+  EXPECT_EQ(line, "X:FRONT Y:UP Z:RIGHT");
+  std::getline(in, line);
+  EXPECT_EQ(line, "Time Mp.x Mp.y Mp.z Mp.t Mv.x Mv.y Mv.z Mv.t");
+  const std::vector<Row> rows = Rows(text);
+  ASSERT_EQ(rows.size(), 2 * 1000u);
+  for (size_t i = 0; i < rows.size(); i += 2) {
+    EXPECT_EQ(rows[i].time, rows[i + 1].time);
+    EXPECT_NEAR(rows[i].time, (i / 2 + 1) * dt, 1e-9);
+    EXPECT_EQ(rows[i].values[3], 1.0);  // the mass point's fourth component
+  }
+}
+
+}  // namespace
