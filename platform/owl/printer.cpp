@@ -33,10 +33,16 @@ bool Headless() {
   return p == "offscreen" || p == "minimal";
 }
 
+// The printable area lies inside the paper, as a printer's does: a PDF page
+// has no edge a printer cannot reach, and text against the paper's edge
+// would look cut.
+constexpr double kMarginMillimetres = 10;
+
 QPageLayout Layout(const DEVMODE& dm) {
   QPageSize size(dm.dmPaperSize == DMPAPER_LETTER ? QPageSize::Letter : QPageSize::A4);
+  const double m = kMarginMillimetres;
   return QPageLayout(size, dm.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(0, 0, 0, 0));
+                     QMarginsF(m, m, m, m), QPageLayout::Millimeter);
 }
 
 std::unique_ptr<QPagedPaintDevice> MakeDevice(const std::string& device, const std::string& output,
@@ -203,7 +209,7 @@ bool TPrinter::Setup(TWindow* parent) {
 
 TSize TPrinter::GetPageSize() const {
   const DEVMODE& dm = *Data.GetDevMode();
-  QSize s = owl::Layout(dm).fullRectPixels(dm.dmPrintQuality > 0 ? dm.dmPrintQuality : 300).size();
+  QSize s = owl::Layout(dm).paintRectPixels(dm.dmPrintQuality > 0 ? dm.dmPrintQuality : 300).size();
   return TSize(s.width(), s.height());
 }
 

@@ -32,13 +32,35 @@ int RoundedScale(int value, int num, int den) { return den > 0 ? (value * 2 * nu
 
 // Printing helpers.
 
+namespace {
+
+std::unique_ptr<TFont> SystemFont(int height) {
+  return std::make_unique<TFont>("System", height, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH | FF_DONTCARE, 0, 0, 0,
+                                 DEFAULT_CHARSET);
+}
+
+// The character height of the "System" font on the screen. Its default
+// size is a device's own, so a printer would take it in its far smaller
+// pixels; given in logical units, which the printout maps to screen pixels,
+// the text keeps the size the screen shows.
+int ScreenSystemHeight() {
+  TClientDC screen(nullptr);
+  std::unique_ptr<TFont> font = SystemFont(0);
+  screen.SelectObject(*font);
+  TEXTMETRIC tm;
+  const bool read = screen.GetTextMetrics(tm);
+  screen.RestoreFont();
+  return read ? static_cast<int>(tm.tmHeight - tm.tmInternalLeading) : 0;
+}
+
+}  // namespace
+
 PrintFont::PrintFont(TDC& dc, TWindow* client) : dc_(dc) {
   HFONT own = client && client->HWindow ? reinterpret_cast<HFONT>(client->SendMessage(WM_GETFONT)) : nullptr;
   if (own)
     font_ = std::make_unique<TFont>(own, false);
   else
-    font_ = std::make_unique<TFont>("System", 0, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH | FF_DONTCARE, 0, 0, 0,
-                                     DEFAULT_CHARSET);
+    font_ = SystemFont(-ScreenSystemHeight());
   dc_.SelectObject(*font_);
 }
 
