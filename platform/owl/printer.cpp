@@ -277,9 +277,11 @@ void TPreviewPage::SetPageNumber(int newNum) {
 }
 
 void TPreviewPage::Paint(TDC& dc, bool, TRect&) {
-  // The page at a quarter of the printer's resolution, then scaled to fit.
-  int dpi = std::max(1, PrintDC.GetDeviceCaps(LOGPIXELSX) / 4);
-  int w = std::max(1, PrintExtent.cx / 4), h = std::max(1, PrintExtent.cy / 4);
+  // The page at the printer's own resolution, then scaled to fit: text laid
+  // out at a lower one rounds its sizes otherwise and breaks its lines
+  // into other pages than the printer does.
+  int dpi = std::max(1, PrintDC.GetDeviceCaps(LOGPIXELSX));
+  int w = std::max(1, PrintExtent.cx), h = std::max(1, PrintExtent.cy);
   image_ = std::make_unique<QImage>(w, h, QImage::Format_RGB32);
   image_->fill(Qt::white);
   image_->setDotsPerMeterX(static_cast<int>(dpi / 0.0254));

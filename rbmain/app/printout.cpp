@@ -218,6 +218,8 @@ PreviewWindow::PreviewWindow(TWindow* parent, TPrinter* printer, TWindow* currWi
                              TLayoutWindow* client)
     : TDecoratedFrame(parent, title, client), CurrWindow(currWindow), Printer(printer), Client(client) {
   SetBkgndColor(GetSysColor(COLOR_APPWORKSPACE));
+  // The white pages stand out on the workspace colour.
+  if (Client) Client->SetBkgndColor(GetSysColor(COLOR_APPWORKSPACE));
   PrnDC = new TPrintDC(Printer->GetSetup());
   PrintExtent = new TSize(std::max(1, PrnDC->GetDeviceCaps(HORZRES)), std::max(1, PrnDC->GetDeviceCaps(VERTRES)));
   Printout = new APXPrintOut(Printer, kPreviewTitle, CurrWindow, true);
@@ -264,12 +266,13 @@ void PreviewWindow::SetupWindow() {
   Page2 = nullptr;
 
   const TSize& ext = *PrintExtent;
-  const int ratio = std::min(ext.cx, ext.cy) * 100 / std::max(ext.cx, ext.cy);
   TRect area = Client->GetClientRect();
   TLayoutMetrics m;
   m.X.Set(lmLeft, lmRightOf, lmParent, lmLeft, kPageMargin);
   m.Y.Set(lmTop, lmBelow, lmParent, lmTop, kPageMargin);
-  if (area.Height() < ratio * area.Width() / 100) {
+  // Limited by the height when a page as wide as the client would be higher
+  // than it, whichever way the paper is turned, so the whole page shows.
+  if (static_cast<long long>(area.Height()) * ext.cx < static_cast<long long>(area.Width()) * ext.cy) {
     m.Height.Set(lmBottom, lmAbove, lmParent, lmBottom, kPageMargin);
     m.Width.PercentOf(Page1, ext.cx * 95 / ext.cy, lmHeight);
   } else {

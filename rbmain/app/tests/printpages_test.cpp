@@ -19,6 +19,7 @@
 #include "rbmain/app/printout.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
+#include "rbmain/app/tests/editframe.h"
 #include "rbmain/settings.h"
 
 namespace {
@@ -27,31 +28,20 @@ constexpr int kLines = 213;  // as many as the settings file has
 constexpr int kPrinterDpi = 300;
 constexpr int kRenderDpi = 72;  // one pixel of a rendered page is one point
 
-class PrintedText : public ::testing::Test {
+class PrintedText : public apptest::EditFrameTest {
  protected:
   void SetUp() override {
-    SetDefaultSettings(GetSettings());
-    GetSettings().StartDlgCount = 0;
-    app = std::make_unique<robotApp>();
-    client = new robotMDIClient(app.get());
-    frame = new TDecoratedMDIFrame("frame", TResId(), *client);
-    app->SetMainWindow(frame);
-    ASSERT_TRUE(frame->Create());
-    frame->ShowWindow(SW_SHOW);
+    EditFrameTest::SetUp();
     std::string text;
     for (int i = 0; i < kLines; ++i) text += "Key" + std::to_string(i) + "\t" + std::to_string(i * 0.5) + "\n";
-    robottest::WriteFile(robottest::TempDir() + "/Duror.txt", text);
-    std::strncpy(app->FileData.FileName, "Duror.txt", static_cast<size_t>(app->FileData.MaxPath) - 1);
+    UseFile("Duror.txt", text);
     client->OpenEditChild(nullptr);
     child = dynamic_cast<robotMDIChild*>(client->GetActiveMDIChild());
     ASSERT_NE(child, nullptr);
-  }
-  void TearDown() override {
-    owl::SetPrintAnswerer(nullptr);
-    owl::ClearModalScripts();
-    app.reset();
-    owl::DeleteCondemned();
-    SetDefaultSettings(GetSettings());
+    TPrinter* printer = app->GetPrinter();
+    ASSERT_NE(printer, nullptr);
+    printer->GetSetup().SetPdfOutput((robottest::TempDir() + "/printed.pdf").c_str());
+    printer->GetSetup().GetDevMode()->dmPrintQuality = kPrinterDpi;
   }
 
   // The count the mapping gives: the printer page in screen units, divided
@@ -76,9 +66,6 @@ class PrintedText : public ::testing::Test {
     return e;
   }
 
-  std::unique_ptr<robotApp> app;
-  robotMDIClient* client = nullptr;
-  TDecoratedMDIFrame* frame = nullptr;
   robotMDIChild* child = nullptr;
 };
 
@@ -98,11 +85,7 @@ std::vector<int> TextLineTops(const QImage& page) {
 
 TEST_F(PrintedText, PagesFollowTheScreenSizeOfThePageAndKeepTheScreensScale) {
   const std::string out = robottest::TempDir() + "/printed.pdf";
-  owl::SetPrintAnswerer([&](TPrintDialog::TData& data, bool) {
-    data.SetPdfOutput(out.c_str());
-    data.GetDevMode()->dmPrintQuality = kPrinterDpi;
-    return true;
-  });
+  owl::SetPrintAnswerer([&](TPrintDialog::TData&, bool) { return true; });
   client->CmFilePrint();
   const TSize page = app->Printer.GetRaw()->GetPageSize();
   const Expected want = Formula(page.cy);
@@ -134,6 +117,71 @@ TEST_F(PrintedText, PagesFollowTheScreenSizeOfThePageAndKeepTheScreensScale) {
     EXPECT_NEAR(pitch, pitchPoints, 0.5);
     EXPECT_GT(tops.front(), 5);  // not flush against the paper's edge
   }
+}
+
+// What a user's click on one of the preview's bar buttons does, once idle
+// time has set the buttons' states.
+bool ClickBar(PreviewWindow& preview, int id) {
+  preview.Bar()->IdleAction(0);
+  auto* button = dynamic_cast<TButtonGadget*>(preview.Bar()->GadgetWithId(id));
+  if (!button || !button->GetEnabled()) return false;
+  button->Activate();
+  return true;
+}
+
+std::string PageText(PreviewWindow& preview) {
+  return static_cast<TTextGadget*>(preview.Bar()->GadgetWithId(IDG_PREVPAGETEXT))->GetText();
+}
+
+// The text lines a preview page shows: its image painted afresh.
+int ShownLines(TPreviewPage* page) {
+  page->Invalidate();
+  page->UpdateWindow();
+  const QImage* image = page->PageImage();
+  return image ? static_cast<int>(TextLineTops(*image).size()) : -1;
+}
+
+TEST_F(PrintedText, ThePreviewShowsWholePagesAndItsButtonsTurnThem) {
+  const Expected want = Formula(app->Printer.GetRaw()->GetPageSize().cy);
+  ASSERT_EQ(want.pages, 4);
+  const int lastLines = kLines - 3 * want.linesPerPage;
+  bool ran = false;
+  owl::PushModalScript([&](TWindow& w) {
+    ran = true;
+    auto* preview = dynamic_cast<PreviewWindow*>(&w);
+    ASSERT_NE(preview, nullptr);
+    // Page 1, whole: every line a page holds, in a page of the paper's shape.
+    EXPECT_EQ(ShownLines(preview->FirstPage()), want.linesPerPage);
+    const QImage* image = preview->FirstPage()->PageImage();
+    const TSize paper = app->Printer.GetRaw()->GetPageSize();
+    EXPECT_NEAR(static_cast<double>(image->width()) / image->height(), static_cast<double>(paper.cx) / paper.cy, 0.01);
+    TRect shown = preview->Layout()->ChildRect(*preview->FirstPage());
+    EXPECT_LE(shown.bottom, preview->Layout()->ClientHeight());
+    EXPECT_EQ(PageText(*preview), "Page 1");
+    EXPECT_FALSE(ClickBar(*preview, CM_PREVPREVIOUS));  // nothing before page 1
+
+    EXPECT_TRUE(ClickBar(*preview, CM_PREVNEXT));
+    EXPECT_EQ(PageText(*preview), "ページ 2");
+    EXPECT_EQ(preview->FirstPage()->GetPageNumber(), 2);
+    EXPECT_EQ(ShownLines(preview->FirstPage()), want.linesPerPage);
+
+    EXPECT_TRUE(ClickBar(*preview, CM_PREVTWOUP));
+    ASSERT_NE(preview->SecondPage(), nullptr);
+    EXPECT_EQ(PageText(*preview), "ページ 2 - 3");
+    EXPECT_TRUE(ClickBar(*preview, CM_PREVNEXT));
+    EXPECT_EQ(PageText(*preview), "ページ 3 - 4");
+    EXPECT_EQ(ShownLines(preview->SecondPage()), lastLines);
+    EXPECT_FALSE(ClickBar(*preview, CM_PREVNEXT));  // the last page is shown
+
+    EXPECT_TRUE(ClickBar(*preview, CM_PREVONEUP));
+    EXPECT_EQ(preview->SecondPage(), nullptr);
+    EXPECT_TRUE(ClickBar(*preview, CM_PREVPREVIOUS));
+    EXPECT_EQ(PageText(*preview), "ページ 2");
+    w.PostMessage(WM_CLOSE);
+  });
+  client->CmFilePrintPreview();
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(app->PrintCount, 0);
 }
 
 }  // namespace
