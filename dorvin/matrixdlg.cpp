@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "dorvin/typedvalue.h"
 #include "idlg/rwmsg.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/evmacros.h"
@@ -113,13 +114,21 @@ void MatrixDialog::SetupEdit() {
 void MatrixDialog::GetEdit() {
   matrix44* m = Mp.Get();
   if (!m) return;
-  for (int e = 0; e < 16; ++e) (*m)[e / 4][e % 4] = Valu[e]->GetValu();
+  for (int e = 0; e < 16; ++e) {
+    std::optional<double> typed = TypedValue(Valu[e]);
+    if (!typed) continue;
+    (*m)[e / 4][e % 4] = *typed;
+    // Taken: the next step or refresh may show the element again.
+    Valu[e]->ClearModify();
+  }
 }
 
 void MatrixDialog::StepElement(int r, int c, double delta) {
   matrix44* m = Mp.Get();
   if (!m) return;
   (*m)[r][c] += delta;
+  // A step shows the stepped element even over a half-typed text.
+  Valu[4 * r + c]->ClearModify();
   SetupEdit();
 }
 

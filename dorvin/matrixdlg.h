@@ -54,7 +54,8 @@ class MatrixDialog : public ICDialog {
   void SetupWindow() override;
   // Shows the matrix in the sixteen edits.
   virtual void SetupEdit();
-  // Reads all sixteen edits back into the matrix.
+  // Writes back each element whose edit the user changed, once it holds a
+  // whole number; the other elements keep their full precision.
   virtual void GetEdit();
 
 #define MXDLG_DECLARE_(r, c)         \

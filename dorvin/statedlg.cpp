@@ -1,5 +1,6 @@
 #include "dorvin/statedlg.h"
 
+#include <algorithm>
 #include <new>
 
 #include "diagnostics/harlic.h"
@@ -132,12 +133,15 @@ LRESULT StepTimeDlg::WMSetupEdit(WPARAM, LPARAM) {
   return 0;
 }
 
-void StepTimeDlg::ID_UP(UINT) {
-  if (double* cycle = PTCycleTime.Get()) *cycle += CycleStep;
-}
+void StepTimeDlg::ID_UP(UINT) { StepCycle(+CycleStep); }
 
-void StepTimeDlg::ID_DOWN(UINT) {
-  if (double* cycle = PTCycleTime.Get()) *cycle -= CycleStep;
+void StepTimeDlg::ID_DOWN(UINT) { StepCycle(-CycleStep); }
+
+void StepTimeDlg::StepCycle(double delta) {
+  double* cycle = PTCycleTime.Get();
+  if (!cycle) return;
+  // A period from a file outside the range comes back into it at the first press.
+  *cycle = std::clamp(*cycle + delta, MinCycle, MaxCycle);
 }
 
 StepTimeDlg* OpenStepTimeDlg(TPersWin* view, TResId resId, double* cycle, const unsigned& robot, ProtectPtr* myself,

@@ -36,6 +36,11 @@ class StateDialog : public ICDialog, public KeepClient {
 class StepTimeDlg : public ICDialog {
  public:
   static constexpr double CycleStep = 0.02;
+  // The periods a robot walks with: shorter, the pivot changes almost every
+  // frame and the lift-down and touch-down phases fall out of order; longer,
+  // the pendulum falls within one step.
+  static constexpr double MinCycle = 0.2;
+  static constexpr double MaxCycle = 1.0;
 
   StepTimeDlg(TPersWin* parent, TResId resId, double* cycleTime, ProtectPtr* myself, TModule* module = nullptr);
 
@@ -47,6 +52,9 @@ class StepTimeDlg : public ICDialog {
 
   PPTR<double> PTCycleTime;
   TEditValu* Value = nullptr;
+
+ private:
+  void StepCycle(double delta);
 
   DECLARE_RESPONSE_TABLE(StepTimeDlg);
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "diagnostics/harlic.h"
+#include "dorvin/typedvalue.h"
 #include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/evmacros.h"
@@ -59,6 +60,12 @@ const bool registered = [] {
 
 bool Modified(TEditValu* field) { return field && field->HWindow && field->IsModified(); }
 
+// A field the user has left follows the vector again; what it held was
+// applied while it was typed, when it was a whole number.
+void Finish(TEditValu* field) {
+  if (Modified(field) && ::GetFocus() != field->HWindow) field->ClearModify();
+}
+
 void ShowValue(TEditValu* field, double value) {
   if (field && field->HWindow) field->SetValu(value);
 }
@@ -108,6 +115,7 @@ bool VectorDialog::EvInitDialog(HWND focus) {
 }
 
 LRESULT VectorDialog::WMSetupEdit(WPARAM, LPARAM) {
+  for (TEditValu* field : {X, Y, Z, Norm}) Finish(field);
   // While the user types in one field, none of the four is rewritten.
   if (Modified(X) || Modified(Y) || Modified(Z) || Modified(Norm)) return 1;
   vctr3* bound = Bound();
@@ -123,16 +131,11 @@ LRESULT VectorDialog::WMSetupEdit(WPARAM, LPARAM) {
 vctr3 VectorDialog::GetVector() {
   vctr3* bound = Bound();
   if (!bound) return vctr3(1, 1, 1, 1);
-  // A typed value goes to the vector at once; the field keeps its modified
-  // mark, so the refresh does not overwrite what the user is typing.
-  auto apply = [](TEditValu* field, double& value) {
-    if (!Modified(field)) return;
-    value = field->GetValu();
-    field->SetModify(true);
-  };
-  apply(X, bound->x);
-  apply(Y, bound->y);
-  apply(Z, bound->z);
+  // A whole typed number goes to the vector at once; the field keeps its
+  // mark while the user is in it, so the refresh does not overwrite it.
+  if (std::optional<double> x = TypedValue(X)) bound->x = *x;
+  if (std::optional<double> y = TypedValue(Y)) bound->y = *y;
+  if (std::optional<double> z = TypedValue(Z)) bound->z = *z;
   return *bound;
 }
 

@@ -8,6 +8,9 @@ namespace {
 constexpr const char* kSrc = "jostra\\apijoy";
 constexpr UINT kCapturePeriod = 100;
 constexpr UINT kCaptureThreshold = 10;
+// No centre in the file: an uncalibrated stick rests half way between its
+// ends, and must read zero there rather than steer every robot.
+constexpr int kCentreFromEnds = -1;
 
 void Log(const char* text, unsigned line) { HarlicReportAt(DBGBOX_NOBOX, kSrc, line, text); }
 
@@ -48,8 +51,8 @@ APIJoyStick::~APIJoyStick() {
 std::vector<JoyStick::IniKey> APIJoyStick::Keys() {
   JOYCAPS* caps = Jcaps.get();
   return {
-      {"DATA32", "API_CENTER_X", 50, &API_CENTER_X},
-      {"DATA32", "API_CENTER_Y", 50, &API_CENTER_Y},
+      {"DATA32", "API_CENTER_X", kCentreFromEnds, &API_CENTER_X},
+      {"DATA32", "API_CENTER_Y", kCentreFromEnds, &API_CENTER_Y},
       {"DATA32", "API_LOW_X", 0, &caps->wXmin},
       {"DATA32", "API_LOW_Y", 0, &caps->wYmin},
       {"DATA32", "API_MAX_X", 65535, &caps->wXmax},
@@ -63,6 +66,9 @@ std::vector<JoyStick::IniKey> APIJoyStick::Keys() {
 bool APIJoyStick::LoadInit() {
   if (!Jcaps.Valid()) return false;
   LoadKeys(Keys());
+  const JOYCAPS& c = *Jcaps.get();
+  if (API_CENTER_X == static_cast<unsigned>(kCentreFromEnds)) API_CENTER_X = JoyMidpoint(c.wXmin, c.wXmax);
+  if (API_CENTER_Y == static_cast<unsigned>(kCentreFromEnds)) API_CENTER_Y = JoyMidpoint(c.wYmin, c.wYmax);
   STICK_MAX = JoySteps(STICK_MAX);
   SetUnits();
   return true;

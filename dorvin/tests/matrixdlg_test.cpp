@@ -1,6 +1,6 @@
 // The matrix dialogs: the viewer follows its matrix on every refresh and
 // asks first when a refresh finds the last one unfinished; the editor steps
-// elements and reads all its edits back.
+// elements and takes back only what the user typed.
 #include <cstdio>
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "dorvin/tests/robotregistry.h"
 #include "idlg/rwmsg.h"
 #include "platform/base/msgbox.h"
+#include "platform/testing/typing.h"
 #include "rbmain/view/perswin.h"
 
 using namespace dlgbtest;
@@ -36,14 +37,6 @@ class MatrixTest : public RegistryTest {
   void ExpectShows(TWindow* d, const matrix44& shown) {
     for (int e = 0; e < 16; ++e) EXPECT_EQ(ItemText(d, MXDLG_VALUE + e), Shown(shown[e / 4][e % 4])) << e;
   }
-  // The user types text into edit e.
-  void Type(TDialog* d, int e, const char* text) {
-    auto* edit = static_cast<TEdit*>(d->GetControl(MXDLG_VALUE + e));
-    edit->SetText(text);
-    edit->SetModify(true);
-    d->SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELPARAM(MXDLG_VALUE + e, EN_CHANGE)), reinterpret_cast<LPARAM>(edit->HWindow));
-  }
-
   TPersWin* view = nullptr;
   matrix44 m;
 };
@@ -118,20 +111,38 @@ TEST_F(MatrixTest, EditorStepsOneElementAndShowsAll) {
   EXPECT_DOUBLE_EQ(m[1][1], Numbered()[1][1]);
 }
 
-TEST_F(MatrixTest, TypingReadsEveryEditBackAsShown) {
+TEST_F(MatrixTest, TypingWritesOnlyTheEditedElementOnceItIsANumber) {
   m[3][3] = 1.234567891;
   MatrixDialog* d = OpenMatrixDialog(view, MXDLG_EDIT_TEMPLATE, 0, "Directin Cfc", &m, 0.02, &holder, nullptr);
   ASSERT_TRUE(d);
-  m[1][2] = 777;  // not shown yet: the read-back puts the shown value back
-  Type(d, 5, "12abc");
-  EXPECT_DOUBLE_EQ(m[1][1], 12.0);
-  EXPECT_DOUBLE_EQ(m[1][2], Numbered()[1][2]);
-  EXPECT_DOUBLE_EQ(m[3][3], 1.23457);
-  Type(d, 0, "");
-  EXPECT_DOUBLE_EQ(m[0][0], 0.0);
-  // Read back, the edits follow the matrix again.
+  m[1][2] = 777;  // changed behind the dialog (a step elsewhere): kept
+  const matrix44 before = m;
+  auto onlyChanged = [&](int e, double value) {
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(m[k / 4][k % 4], k == e ? value : before[k / 4][k % 4]) << "element " << k;
+  };
+  HWND edit5 = d->GetDlgItem(MXDLG_VALUE + 5);
+  // Key by key: the element takes the last whole number the text held ("-"
+  // and "-1e" are not numbers yet, so "-1e" leaves the -1 typed before it).
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"-", before[1][1]}, {"-.", before[1][1]}, {"-1e", -1}, {"-1e1", -10},
+               {"+2.5", 2.5}, {"3,5", 3}, {" 12 ", 12}};
+  for (const Case& c : cases) {
+    robottest::TypeInto(edit5, c.text);
+    SCOPED_TRACE(c.text);
+    onlyChanged(5, c.value);
+  }
+  EXPECT_EQ(m[3][3], 1.234567891);  // never read back through five decimals
+  // A step on the typed element shows the matrix again.
   Click(d, MXDLG_UP + 5);
+  EXPECT_DOUBLE_EQ(m[1][1], 12.02);
   EXPECT_EQ(ItemText(d, MXDLG_VALUE + 5), Shown(12.02));
+  // A half-typed element is left alone while another is typed.
+  robottest::TypeInto(d->GetDlgItem(MXDLG_VALUE + 0), "-");
+  robottest::TypeInto(d->GetDlgItem(MXDLG_VALUE + 15), "4");
+  EXPECT_EQ(m[0][0], before[0][0]);
+  EXPECT_EQ(m[3][3], 4.0);
 }
 
 TEST_F(MatrixTest, ViewerTextsAreNeverTheUsers) {

@@ -68,25 +68,31 @@ TEST_F(Monitors, StateDialogMovesIntoItsParentsBottomRightCorner) {
   EXPECT_EQ(after.Size(), before.Size());
 }
 
-TEST_F(Monitors, StepTimeButtonsMoveThePeriodWithoutBounds) {
-  double cycle = 0.1;
+TEST_F(Monitors, StepTimeButtonsKeepThePeriodInAWalkingRange) {
+  double cycle = 0.3;
   GetDlgCascade() = DlgCascade{};
   StepTimeDlg* d = OpenStepTimeDlg(view, 455, &cycle, 4, nullptr);
   ASSERT_TRUE(d && d->HWindow);
   EXPECT_STREQ(d->GetCaption(), "StepTime [5]");
-  EXPECT_EQ(Text(d, 456), "0.10000");
-  auto press = [&](int id) { dynamic_cast<TButton*>(d->GetControl(id))->Click(); };
-  for (int i = 0; i < 5; ++i) press(91);
-  EXPECT_NEAR(cycle, 0.0, 1e-12);
+  EXPECT_EQ(Text(d, 456), "0.30000");
+  auto press = [&](int id, int times) {
+    for (int i = 0; i < times; ++i) dynamic_cast<TButton*>(d->GetControl(id))->Click();
+  };
+  press(91, 1);
+  EXPECT_NEAR(cycle, 0.28, 1e-12);
   // The handler does not refresh; the view's next refresh shows the value.
-  EXPECT_EQ(Text(d, 456), "0.10000");
-  press(91);
-  EXPECT_NEAR(cycle, -0.02, 1e-12);
+  EXPECT_EQ(Text(d, 456), "0.30000");
   d->SendMessage(RWM_SETUPEDIT, 0, 0);
-  EXPECT_EQ(Text(d, 456), "-0.02000");
-  press(90);
-  press(90);
-  EXPECT_NEAR(cycle, 0.02, 1e-12);
+  EXPECT_EQ(Text(d, 456), "0.28000");
+  // Never down to a period of 0 or below, nor up to one the robot falls in.
+  press(91, 20);
+  EXPECT_DOUBLE_EQ(cycle, StepTimeDlg::MinCycle);
+  press(90, 100);
+  EXPECT_DOUBLE_EQ(cycle, StepTimeDlg::MaxCycle);
+  // A period from a file outside the range comes into it at the first press.
+  cycle = 0.0;
+  press(90, 1);
+  EXPECT_DOUBLE_EQ(cycle, StepTimeDlg::MinCycle);
 }
 
 TEST_F(Monitors, StepTimeDialogTakesTwoCascadePlaces) {

@@ -10,6 +10,7 @@
 #include "dorvin/tests/monitorfixture.h"
 #include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
+#include "platform/testing/typing.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ TEST_F(Monitors, AModifiedFieldHoldsTheFourButNotT) {
   v = vctr3(3, 4, 0, 1);
   VectorDialogT* d = OpenVectorDialogT(view, 175, 0, "v", &v, nullptr);
   ASSERT_TRUE(d && d->HWindow);
-  d->X->SetModify(true);
+  d->X->SetModify(true);  // the user is typing in x
+  robottest::MoveFocusTo(d->X->HWindow);
   v = vctr3(6, 8, 1, 7);
   d->SendMessage(RWM_SETUPEDIT, 0, 0);
   EXPECT_EQ(Text(d, 171), "3.00000");
@@ -74,14 +76,17 @@ TEST_F(Monitors, ValuesTypedIntoAnEditableVectorDialogReachTheVector) {
   VectorDialog* d = OpenVectorDialog(view, DlgEditable, 0, "Eye Vector", &eye, nullptr);
   ASSERT_TRUE(d && d->HWindow);
   // The user types into y: the field notifies the dialog.
-  d->Y->SetText("-250.5");
-  d->Y->SetModify(true);
-  d->SendMessage(WM_COMMAND, static_cast<WPARAM>(MAKELONG(172, EN_CHANGE)), reinterpret_cast<LPARAM>(d->Y->HWindow));
+  robottest::TypeInto(d->Y->HWindow, "-250.5");
   EXPECT_DOUBLE_EQ(eye.y, -250.5);
   EXPECT_DOUBLE_EQ(eye.x, 2800);
   // What the user typed stays while the frames refresh.
   d->SendMessage(RWM_SETUPEDIT, 0, 0);
   EXPECT_EQ(Text(d, 172), "-250.5");
+  // Once the user moves on, the field follows the vector again.
+  robottest::MoveFocusTo(d->X->HWindow);
+  eye.y = 7;
+  d->SendMessage(RWM_SETUPEDIT, 0, 0);
+  EXPECT_EQ(Text(d, 172), "7.00000");
 }
 
 TEST_F(Monitors, StepButtonsScaleThenAdd) {

@@ -66,7 +66,7 @@ TEST(JoyProfile, DefaultsWithoutAFileAndEveryKeyWrittenBack) {
   APIJoyStick api;
   EXPECT_TRUE(api.SaveInit());
   const char* apiKeys[] = {"API_CENTER_X", "API_CENTER_Y", "API_LOW_X", "API_LOW_Y", "API_MAX_X", "API_MAX_Y"};
-  const int apiValues[] = {50, 50, 0, 0, 65535, 65535};
+  const int apiValues[] = {32767, 32767, 0, 0, 65535, 65535};  // uncalibrated: centred between the ends
   for (int i = 0; i < 6; ++i) EXPECT_EQ(IniInt("DATA32", apiKeys[i]), apiValues[i]) << apiKeys[i];
   std::string text = robottest::ReadFile(kJoyIniFile);
   EXPECT_LT(text.find("[Port32]"), text.find("[DATA32]"));
@@ -77,7 +77,7 @@ TEST(JoyProfile, StepCountOutOfRangeIsTheDefault) {
     ASSERT_TRUE(WritePrivateProfileString("DATA32", "STICK_MAX", steps, kJoyIniFile));
     APIJoyStick api;
     EXPECT_EQ(api.get_STICK_MAX(), 32u) << steps;
-    EXPECT_DOUBLE_EQ(api.get_UNIT_X1(), 2046.0);
+    EXPECT_DOUBLE_EQ(api.get_UNIT_X1(), 1024.0);  // (65535 - 32767) / 32
   }
   ASSERT_TRUE(WritePrivateProfileString("DATA32", "STICK_MAX", "1024", kJoyIniFile));
   APIJoyStick api;
@@ -120,6 +120,35 @@ TEST(GamePort, InertPortTimesOutAndButtonsReadPressed) {
   EXPECT_EQ(ibm.B1(1), 64);
   EXPECT_EQ(ibm.B2(1), 128);
   EXPECT_EQ(ibm.A1(0), 16);  // kept state
+}
+
+TEST(SystemStick, AnUncalibratedStickAtRestReadsZero) {
+  FakeStick stick;
+  struct Case {
+    unsigned x, y;
+    double wantX, wantY;
+  } cases[] = {
+      {32768, 32768, 0, 0},                       // the device's rest position
+      {32767, 32768, 0, 0},                       // one count either side
+      {65535, 0, 0.5, -0.5},                      // full deflection
+      {32768 + 10 * 1024, 32768, 10.0 / 32 * 0.5, 0},
+  };
+  APIJoyStick api;
+  EXPECT_EQ(api.get_API_CENTER_X(), 32767u);
+  EXPECT_EQ(api.get_API_CENTER_Y(), 32767u);
+  for (const Case& c : cases) {
+    stick.MoveTo(c.x, c.y);
+    ASSERT_TRUE(api.Get());
+    EXPECT_DOUBLE_EQ(api.X(), c.wantX) << c.x;
+    EXPECT_DOUBLE_EQ(api.Y(), c.wantY) << c.y;
+  }
+  // Ends calibrated without a centre: half way between them.
+  joytest::WriteCalibration(0, 0, 0);
+  WritePrivateProfileString("DATA32", "API_CENTER_X", nullptr, kJoyIniFile);
+  WritePrivateProfileString("DATA32", "API_CENTER_Y", nullptr, kJoyIniFile);
+  WritePrivateProfileString("DATA32", "API_MAX_X", "2000", kJoyIniFile);
+  APIJoyStick ends;
+  EXPECT_EQ(ends.get_API_CENTER_X(), 1000u);
 }
 
 TEST(SystemStick, OutputMovesInWholeSteps) {

@@ -1,6 +1,7 @@
 #include "platform/owl/gadgets.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QLabel>
 #include <QPainter>
 #include <QStatusBar>
@@ -49,15 +50,26 @@ TTextGadget::TTextGadget(int id, TBorderStyle style, TAlign align, unsigned numC
 
 void TTextGadget::SetText(const char* text) {
   Text = text ? text : "";
-  if (auto* l = qobject_cast<QLabel*>(Widget)) l->setText(QString::fromStdString(Text));
+  if (auto* l = qobject_cast<QLabel*>(Widget)) {
+    l->setText(QString::fromStdString(Text));
+    FitText(l);
+  }
+}
+
+void TTextGadget::FitText(QLabel* label) const {
+  // Wide (Japanese) characters take more than the average width: the text
+  // is never cut.
+  const int chars = static_cast<int>(NumChars) * label->fontMetrics().averageCharWidth();
+  const int text = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 4;
+  label->setMinimumWidth(std::max(chars, text));
 }
 
 void TTextGadget::Build(QWidget* bar) {
   auto* label = new QLabel(QString::fromStdString(Text), bar);
   label->setAlignment(Align == Left ? Qt::AlignLeft : Align == Center ? Qt::AlignHCenter : Qt::AlignRight);
-  label->setMinimumWidth(static_cast<int>(NumChars) * label->fontMetrics().averageCharWidth());
   if (BorderStyle == Recessed) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   if (BorderStyle == Raised) label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  FitText(label);
   Widget = label;
   if (auto* tb = qobject_cast<QToolBar*>(bar))
     tb->addWidget(label);

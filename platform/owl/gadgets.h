@@ -11,6 +11,7 @@
 
 #include "platform/owl/window.h"
 
+class QLabel;
 class TGadgetWindow;
 
 class TGadgetWindowFont {
@@ -62,6 +63,7 @@ class TTextGadget : public TGadget {
 
  protected:
   void Build(QWidget* bar) override;
+  void FitText(QLabel* label) const;
   TAlign Align;
   unsigned NumChars;
   std::string Text;

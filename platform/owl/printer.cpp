@@ -33,10 +33,16 @@ bool Headless() {
   return p == "offscreen" || p == "minimal";
 }
 
+// The printable area lies inside the paper, as a printer's does: a PDF page
+// has no edge a printer cannot reach, and text against the paper's edge
+// would look cut.
+constexpr double kMarginMillimetres = 10;
+
 QPageLayout Layout(const DEVMODE& dm) {
   QPageSize size(dm.dmPaperSize == DMPAPER_LETTER ? QPageSize::Letter : QPageSize::A4);
+  const double m = kMarginMillimetres;
   return QPageLayout(size, dm.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait,
-                     QMarginsF(0, 0, 0, 0));
+                     QMarginsF(m, m, m, m), QPageLayout::Millimeter);
 }
 
 std::unique_ptr<QPagedPaintDevice> MakeDevice(const std::string& device, const std::string& output,
@@ -203,7 +209,7 @@ bool TPrinter::Setup(TWindow* parent) {
 
 TSize TPrinter::GetPageSize() const {
   const DEVMODE& dm = *Data.GetDevMode();
-  QSize s = owl::Layout(dm).fullRectPixels(dm.dmPrintQuality > 0 ? dm.dmPrintQuality : 300).size();
+  QSize s = owl::Layout(dm).paintRectPixels(dm.dmPrintQuality > 0 ? dm.dmPrintQuality : 300).size();
   return TSize(s.width(), s.height());
 }
 
@@ -271,9 +277,11 @@ void TPreviewPage::SetPageNumber(int newNum) {
 }
 
 void TPreviewPage::Paint(TDC& dc, bool, TRect&) {
-  // The page at a quarter of the printer's resolution, then scaled to fit.
-  int dpi = std::max(1, PrintDC.GetDeviceCaps(LOGPIXELSX) / 4);
-  int w = std::max(1, PrintExtent.cx / 4), h = std::max(1, PrintExtent.cy / 4);
+  // The page at the printer's own resolution, then scaled to fit: text laid
+  // out at a lower one rounds its sizes otherwise and breaks its lines
+  // into other pages than the printer does.
+  int dpi = std::max(1, PrintDC.GetDeviceCaps(LOGPIXELSX));
+  int w = std::max(1, PrintExtent.cx), h = std::max(1, PrintExtent.cy);
   image_ = std::make_unique<QImage>(w, h, QImage::Format_RGB32);
   image_->fill(Qt::white);
   image_->setDotsPerMeterX(static_cast<int>(dpi / 0.0254));

@@ -96,7 +96,7 @@ class TPrintDC : public TDC {
   int EndPage();
   int EndDoc();
   int AbortDoc();
-  // The page size in device pixels.
+  // The printable area in device pixels.
   TSize GetPageSize() const;
   int GetPagesStarted() const { return pages_; }
 
@@ -145,6 +145,7 @@ class TPrinter {
   virtual void ReportError(TWindow* parent, TPrintout& printout);
   TPrintDialog::TData& GetSetup() { return Data; }
   int GetError() const { return Error; }
+  // The printable area of the set-up's paper, in device pixels.
   TSize GetPageSize() const;
 
  protected:

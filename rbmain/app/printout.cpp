@@ -32,13 +32,35 @@ int RoundedScale(int value, int num, int den) { return den > 0 ? (value * 2 * nu
 
 // Printing helpers.
 
+namespace {
+
+std::unique_ptr<TFont> SystemFont(int height) {
+  return std::make_unique<TFont>("System", height, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH | FF_DONTCARE, 0, 0, 0,
+                                 DEFAULT_CHARSET);
+}
+
+// The character height of the "System" font on the screen. Its default
+// size is a device's own, so a printer would take it in its far smaller
+// pixels; given in logical units, which the printout maps to screen pixels,
+// the text keeps the size the screen shows.
+int ScreenSystemHeight() {
+  TClientDC screen(nullptr);
+  std::unique_ptr<TFont> font = SystemFont(0);
+  screen.SelectObject(*font);
+  TEXTMETRIC tm;
+  const bool read = screen.GetTextMetrics(tm);
+  screen.RestoreFont();
+  return read ? static_cast<int>(tm.tmHeight - tm.tmInternalLeading) : 0;
+}
+
+}  // namespace
+
 PrintFont::PrintFont(TDC& dc, TWindow* client) : dc_(dc) {
   HFONT own = client && client->HWindow ? reinterpret_cast<HFONT>(client->SendMessage(WM_GETFONT)) : nullptr;
   if (own)
     font_ = std::make_unique<TFont>(own, false);
   else
-    font_ = std::make_unique<TFont>("System", 0, 0, 0, 0, FW_NORMAL, DEFAULT_PITCH | FF_DONTCARE, 0, 0, 0,
-                                     DEFAULT_CHARSET);
+    font_ = SystemFont(-ScreenSystemHeight());
   dc_.SelectObject(*font_);
 }
 
@@ -196,6 +218,8 @@ PreviewWindow::PreviewWindow(TWindow* parent, TPrinter* printer, TWindow* currWi
                              TLayoutWindow* client)
     : TDecoratedFrame(parent, title, client), CurrWindow(currWindow), Printer(printer), Client(client) {
   SetBkgndColor(GetSysColor(COLOR_APPWORKSPACE));
+  // The white pages stand out on the workspace colour.
+  if (Client) Client->SetBkgndColor(GetSysColor(COLOR_APPWORKSPACE));
   PrnDC = new TPrintDC(Printer->GetSetup());
   PrintExtent = new TSize(std::max(1, PrnDC->GetDeviceCaps(HORZRES)), std::max(1, PrnDC->GetDeviceCaps(VERTRES)));
   Printout = new APXPrintOut(Printer, kPreviewTitle, CurrWindow, true);
@@ -242,12 +266,13 @@ void PreviewWindow::SetupWindow() {
   Page2 = nullptr;
 
   const TSize& ext = *PrintExtent;
-  const int ratio = std::min(ext.cx, ext.cy) * 100 / std::max(ext.cx, ext.cy);
   TRect area = Client->GetClientRect();
   TLayoutMetrics m;
   m.X.Set(lmLeft, lmRightOf, lmParent, lmLeft, kPageMargin);
   m.Y.Set(lmTop, lmBelow, lmParent, lmTop, kPageMargin);
-  if (area.Height() < ratio * area.Width() / 100) {
+  // Limited by the height when a page as wide as the client would be higher
+  // than it, whichever way the paper is turned, so the whole page shows.
+  if (static_cast<long long>(area.Height()) * ext.cx < static_cast<long long>(area.Width()) * ext.cy) {
     m.Height.Set(lmBottom, lmAbove, lmParent, lmBottom, kPageMargin);
     m.Width.PercentOf(Page1, ext.cx * 95 / ext.cy, lmHeight);
   } else {

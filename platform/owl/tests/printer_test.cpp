@@ -166,7 +166,7 @@ TEST_F(Printing, PreviewShowsAPageAndClosesItsLoop) {
   EXPECT_EQ(first.left, 15);
   EXPECT_EQ(first.top, 15);
   EXPECT_EQ(first.bottom, preview->Layout()->ClientHeight() - 15);
-  EXPECT_NEAR(first.Width(), first.Height() * 67 / 100, 1);  // A4: 95 * 210 / 297 percent
+  EXPECT_NEAR(first.Width(), first.Height() * 65 / 100, 1);  // A4 inside 10 mm margins: 95 * 190 / 277 percent
   EXPECT_EQ(other.left, first.right + 30);
   EXPECT_EQ(other.top, first.top);
   EXPECT_EQ(other.Size(), first.Size());

@@ -14,36 +14,12 @@
 #include "rbmain/app/printout.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
+#include "rbmain/app/tests/editframe.h"
 #include "rbmain/settings.h"
 
 namespace {
 
-class EditChildren : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetDefaultSettings(GetSettings());
-    GetSettings().StartDlgCount = 0;
-    app = std::make_unique<robotApp>();
-    client = new robotMDIClient(app.get());
-    frame = new TDecoratedMDIFrame("frame", TResId(), *client);
-    app->SetMainWindow(frame);
-    ASSERT_TRUE(frame->Create());
-    frame->ShowWindow(SW_SHOW);
-  }
-  void TearDown() override {
-    owl::SetPrintAnswerer(nullptr);
-    app.reset();
-    owl::DeleteCondemned();
-    SetDefaultSettings(GetSettings());
-  }
-  void UseFile(const char* name, const std::string& text) {
-    robottest::WriteFile(robottest::TempDir() + "/" + name, text);
-    std::strncpy(app->FileData.FileName, name, static_cast<size_t>(app->FileData.MaxPath) - 1);
-  }
-  std::unique_ptr<robotApp> app;
-  robotMDIClient* client = nullptr;
-  TDecoratedMDIFrame* frame = nullptr;
-};
+using EditChildren = apptest::EditFrameTest;
 
 TEST_F(EditChildren, EachEditorOpensItsFileAndIsForgottenWhenItCloses) {
   struct Case {
