@@ -189,7 +189,10 @@ void PersWin::SetupWindow() {
   }
   CreateTimer();
   PlayTimer.SetMode(1);
-  if (!HasDisplay() || !Dsp.get()->Init(HWindow)) VIEW_REPORT(DBGBOX_NOBOX, "Dsp.Get()->Init(HWindow)");
+  // An OpenGL display is set up once, by Create, when its context exists: a
+  // renderer refuses a second set-up.
+  if (!HasDisplay() || (!IsOpenGL() && !Dsp.get()->Init(HWindow)))
+    VIEW_REPORT(DBGBOX_NOBOX, "Dsp.Get()->Init(HWindow)");
   if (!HasDisplay()) return;
   Display* d = Dsp.get();
   d->GetFlag()->Reset();
