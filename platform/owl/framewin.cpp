@@ -107,8 +107,8 @@ void SyncMenu(QMenu* qm, HMENU menu) {
     if (item.Flags & MF_SEPARATOR) continue;
     a->setEnabled(!(item.Flags & (MF_GRAYED | MF_DISABLED)));
     if (!item.Popup) {
-      a->setCheckable(true);
-      a->setChecked(item.Flags & MF_CHECKED);
+      a->setCheckable(item.Checkable);
+      a->setChecked(item.Checkable && (item.Flags & MF_CHECKED));
       a->setText(ItemText(item.Text));
     }
   }
