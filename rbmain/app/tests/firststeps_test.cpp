@@ -1,10 +1,12 @@
 // What a newcomer does first: open every view from the menu, play the main
-// view, and find nothing in the logs but the records written on purpose.
+// view, and find nothing in the logs but the records written on purpose;
+// switch the menus to English.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "idlg/rwmsg.h"
+#include "platform/owl/language.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "rbmain/view/stereo.h"
 #include "rbmain/view/subview.h"
@@ -76,6 +78,16 @@ TEST_P(EveryView, OpensFromTheMenuAndLeavesOnlyDeliberateRecordsInTheLogs) {
 
   for (const std::string& record : FailedChecks())
     EXPECT_EQ(record, "win3d\\sheet Destroy()") << "only the ground sheet's record is written on purpose";
+}
+
+// Help > "Us Menu" switches to English; the toolkit's own boxes follow.
+TEST_F(AppTest, TheToolkitsBoxesSpeakTheMenusLanguage) {
+  EXPECT_EQ(owl::ToolkitLanguage(), "ja") << "the Qt translations package (qt6-translations-l10n) is missing";
+  TFrameWindow* frame = app->GetMainWindow();
+  frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+  EXPECT_EQ(owl::ToolkitLanguage(), "");
+  frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+  EXPECT_EQ(owl::ToolkitLanguage(), "ja");
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, EveryView, ::testing::Values(0, 1),
