@@ -160,8 +160,10 @@ void PersWin::Tick() {
 
 int PersWin::EyeLookChanged() { return 0; }
 
+// Set-up sets the display up; Create asks again for an OpenGL view, which a
+// renderer refuses (and logs) once it is set up, so that is left alone.
 int PersWin::InitDisplay() {
-  if (HasDisplay()) Dsp.get()->Init(HWindow);
+  if (HasDisplay() && !Dsp.get()->IsDrawable(HWindow)) Dsp.get()->Init(HWindow);
   return 1;
 }
 
@@ -189,10 +191,7 @@ void PersWin::SetupWindow() {
   }
   CreateTimer();
   PlayTimer.SetMode(1);
-  // An OpenGL display is set up once, by Create, when its context exists: a
-  // renderer refuses a second set-up.
-  if (!HasDisplay() || (!IsOpenGL() && !Dsp.get()->Init(HWindow)))
-    VIEW_REPORT(DBGBOX_NOBOX, "Dsp.Get()->Init(HWindow)");
+  if (!HasDisplay() || !Dsp.get()->Init(HWindow)) VIEW_REPORT(DBGBOX_NOBOX, "Dsp.Get()->Init(HWindow)");
   if (!HasDisplay()) return;
   Display* d = Dsp.get();
   d->GetFlag()->Reset();

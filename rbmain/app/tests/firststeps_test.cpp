@@ -3,6 +3,7 @@
 // switch the menus to English.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "idlg/rwmsg.h"
@@ -39,6 +40,29 @@ std::vector<std::string> FailedChecks() {
   return found;
 }
 
+// The share of the middle of the window's client area (where the view looks
+// at the robot) that stands out from the background, the colour most of the
+// area has: much brighter or much darker.
+double DrawnInTheMiddle(HWND hwnd) {
+  auto light = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  HDC dc = GetDC(hwnd);
+  std::map<COLORREF, long> count;
+  for (int y = r.bottom / 3; y < r.bottom * 2 / 3; ++y)
+    for (int x = r.right / 3; x < r.right * 2 / 3; ++x) ++count[GetPixel(dc, x, y) & 0xFFFFFF];
+  ReleaseDC(hwnd, dc);
+  COLORREF background = 0;
+  long most = 0, all = 0, drawn = 0;
+  for (const auto& [colour, n] : count) {
+    all += n;
+    if (n > most) most = n, background = colour;
+  }
+  for (const auto& [colour, n] : count)
+    if (std::abs(light(colour) - light(background)) > 240) drawn += n;
+  return all ? static_cast<double>(drawn) / all : 0.0;
+}
+
 // Views draw with OpenGL or with GDI, as the setting ActOpenGL chooses.
 class EveryView : public AppTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -73,6 +97,7 @@ TEST_P(EveryView, OpensFromTheMenuAndLeavesOnlyDeliberateRecordsInTheLogs) {
     main->UpdateWindow();
     Pump(1);
   }
+  EXPECT_GT(DrawnInTheMiddle(main->HWindow), 0.03) << "the robot shows in the middle of the main view";
   app->GetMainWindow()->SendMessage(WM_CLOSE);
   Pump();
 
