@@ -1,6 +1,7 @@
 #include "platform/owl/framewin.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMainWindow>
@@ -107,8 +108,8 @@ void SyncMenu(QMenu* qm, HMENU menu) {
     if (item.Flags & MF_SEPARATOR) continue;
     a->setEnabled(!(item.Flags & (MF_GRAYED | MF_DISABLED)));
     if (!item.Popup) {
-      a->setCheckable(true);
-      a->setChecked(item.Flags & MF_CHECKED);
+      a->setCheckable(item.Checkable);
+      a->setChecked(item.Checkable && (item.Flags & MF_CHECKED));
       a->setText(ItemText(item.Text));
     }
   }
@@ -209,6 +210,7 @@ void TFrameWindow::SetupWindow() {
   if (!Attr.Menu.Key().empty() && (Attr.Menu.IsString() || Attr.Menu.GetInt() != 0)) AssignMenu(Attr.Menu);
   else RebuildMenuBar();
   if (Attr.AccelTable.IsString() || Attr.AccelTable.GetInt() != 0) LoadAcceleratorTable(Attr.AccelTable);
+  ShowIcon();
 }
 
 bool TFrameWindow::AssignMenu(TResId menuResId) {
@@ -259,12 +261,26 @@ void TFrameWindow::RebuildMenuBar() {
 
 bool TFrameWindow::SetIcon(TModule*, TResId resId) {
   iconId_ = resId;
+  ShowIcon();
   return true;
 }
 
 bool TFrameWindow::SetIconSm(TModule*, TResId resId) {
   iconSmId_ = resId;
+  ShowIcon();
   return true;
+}
+
+// The caption shows the small icon, else the large one. The main window's
+// icon is also the application's, so its boxes and dialogs carry it too.
+void TFrameWindow::ShowIcon() {
+  auto given = [](const TResId& id) { return id.IsString() || id.GetInt() != 0; };
+  const TResId& id = given(iconSmId_) ? iconSmId_ : iconId_;
+  QWidget* outer = HWindow ? owl::OuterOf(HWindow) : nullptr;
+  if (!given(id) || !outer) return;
+  const QIcon icon = owl::FaceIcon(id);
+  outer->setWindowIcon(icon);
+  if (!Parent) QApplication::setWindowIcon(icon);
 }
 
 bool TFrameWindow::LoadAcceleratorTable(TResId resId) {

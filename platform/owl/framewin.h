@@ -69,6 +69,11 @@ class TFrameWindow : public TWindow {
   TResId iconId_;
   TResId iconSmId_;
 
+ private:
+  void ShowIcon();
+
+ protected:
+
   DECLARE_RESPONSE_TABLE(TFrameWindow);
 };
 

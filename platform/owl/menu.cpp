@@ -95,6 +95,7 @@ HMENU BuildMenu(const std::vector<MenuEntry>& entries) {
     if (e.Id == 0 && e.Text.empty()) item.Flags |= MF_SEPARATOR;
     if (e.Flags & MenuGrayed) item.Flags |= MF_GRAYED;
     if (e.Flags & MenuChecked) item.Flags |= MF_CHECKED;
+    item.Checkable = (e.Flags & MenuChecked) != 0;
     if (e.Flags & MenuBreak) item.Flags |= MF_MENUBREAK;
     at->Items.push_back(std::move(item));
   }
@@ -145,6 +146,7 @@ BOOL AppendMenu(HMENU menu, UINT flags, uintptr_t idOrPopup, const char* text) {
   Menu::Item item;
   item.Flags = flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR | MF_POPUP | MF_MENUBREAK);
   item.Text = text ? text : "";
+  item.Checkable = (flags & MF_CHECKED) != 0;
   if (flags & MF_POPUP) {
     HMENU sub = reinterpret_cast<HMENU>(idOrPopup);
     auto& roots = owl::Roots();
@@ -217,7 +219,9 @@ DWORD CheckMenuItem(HMENU menu, UINT item, UINT check) {
   Menu::Item* i = owl::ItemOf(menu, item, check & MF_BYPOSITION);
   if (!i) return 0xFFFFFFFF;
   UINT old = i->Flags & MF_CHECKED;
+  const bool checkable = i->Checkable;
   i->Flags = (i->Flags & ~MF_CHECKED) | (check & MF_CHECKED);
-  if (old != (i->Flags & MF_CHECKED)) owl::TouchAll();
+  i->Checkable = true;
+  if (old != (i->Flags & MF_CHECKED) || !checkable) owl::TouchAll();
   return old;
 }

@@ -51,6 +51,9 @@ struct Menu {
     UINT Id = 0;
     std::string Text;
     UINT Flags = 0;  // MF_GRAYED, MF_CHECKED, MF_SEPARATOR, MF_POPUP, MF_MENUBREAK
+    // The program checks this item at times, so it shows a check box; a
+    // plain command never does.
+    bool Checkable = false;
     std::unique_ptr<Menu> Popup;
   };
   HMENU Handle = nullptr;

@@ -15,6 +15,7 @@
 #include "ogl/ogldll.h"
 #include "platform/base/profile.h"
 #include "platform/owl/gadgets.h"
+#include "platform/owl/language.h"
 #include "platform/owl/printer.h"
 #include "rbmain/app/menus.h"
 #include "rbmain/app/robotmdi.h"
@@ -137,6 +138,8 @@ void robotApp::InitMainWindow() {
   frame->SetIcon(this, IDI_ROBOT);
   frame->SetIconSm(this, IDI_ROBOT_SMALL);
   frame->AssignMenu(IDM_ROBOT_JA);
+  // The toolkit's own boxes (files, printing) speak the menus' language.
+  owl::SetToolkitLanguage("ja");
   frame->Attr.AccelTable = IDM_ROBOT_JA;
   frame->LoadAcceleratorTable(IDM_ROBOT_JA);
 
@@ -266,6 +269,7 @@ void robotApp::CmMenuLanguage() {
   int& english = EnglishMenu();
   int menu = english ? IDM_ROBOT_JA : IDM_ROBOT_EN;
   english = english ? 0 : 1;
+  owl::SetToolkitLanguage(english ? "en" : "ja");
   if (TFrameWindow* main = GetMainWindow()) {
     main->SetMenuHandle(::LoadMenu(nullptr, MAKEINTRESOURCE(menu)));
     main->DrawMenuBar();

@@ -160,8 +160,10 @@ void PersWin::Tick() {
 
 int PersWin::EyeLookChanged() { return 0; }
 
+// Set-up sets the display up; Create asks again for an OpenGL view, which a
+// renderer refuses (and logs) once it is set up, so that is left alone.
 int PersWin::InitDisplay() {
-  if (HasDisplay()) Dsp.get()->Init(HWindow);
+  if (HasDisplay() && !Dsp.get()->IsDrawable(HWindow)) Dsp.get()->Init(HWindow);
   return 1;
 }
 

@@ -1,0 +1,74 @@
+// How the program's windows look: MDI children and the main window carry the
+// program's icon, and the toolkit's own boxes follow the menus' language.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QPushButton>
+
+#include "platform/owl/applicat.h"
+#include "platform/owl/language.h"
+#include "platform/owl/mdi.h"
+#include "platform/owl/widgets.h"
+
+namespace looks {
+
+enum : int { IconLarge = 900, IconSmall = 901 };
+
+class App : public TApplication {
+ public:
+  App() : TApplication("looks") {}
+  TMDIClient* client = nullptr;
+  void InitMainWindow() override {
+    client = new TMDIClient;
+    auto* frame = new TMDIFrame("Frame", TResId(), *client);
+    frame->SetIcon(this, IconLarge);
+    SetMainWindow(frame);
+  }
+};
+
+// The colour in the middle of an icon's corner: the face's paper.
+QRgb Paper(const QIcon& icon) {
+  const QImage image = icon.pixmap(20, 20).toImage();
+  return image.isNull() ? 0 : image.pixel(1, 1) & 0xFFFFFF;
+}
+
+TEST(ProgramIcon, FramesAndMdiChildrenShowTheirOwnIcon) {
+  owl::RegisterFace(IconLarge, {"R", RGB(255, 255, 255), RGB(0, 0, 128)});
+  owl::RegisterFace(IconSmall, {"T", RGB(0, 0, 0), RGB(255, 255, 224)});
+  App app;
+  app.InitInstance();
+  ASSERT_NE(app.client, nullptr);
+  EXPECT_EQ(Paper(owl::OuterOf(app.GetMainWindow()->HWindow)->windowIcon()), 0x000080u);
+  EXPECT_EQ(Paper(QApplication::windowIcon()), 0x000080u) << "boxes and dialogs carry the program's icon";
+
+  // Set before the window exists, as the program does; the small icon wins.
+  auto* child = new TMDIChild(*app.client, "child");
+  child->SetIcon(&app, IconLarge);
+  child->SetIconSm(&app, IconSmall);
+  ASSERT_TRUE(child->Create());
+  EXPECT_EQ(Paper(owl::OuterOf(child->HWindow)->windowIcon()), 0xFFFFE0u);
+
+  auto* plain = new TMDIChild(*app.client, "plain");
+  ASSERT_TRUE(plain->Create());
+  EXPECT_EQ(Paper(owl::OuterOf(plain->HWindow)->windowIcon()), 0x000080u) << "no icon of its own: the program's";
+}
+
+TEST(ToolkitLanguage, JapaneseLoadsTheSystemTranslationsAndEnglishDropsThem) {
+  auto cancel = [] {
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString();
+  };
+  ASSERT_TRUE(owl::SetToolkitLanguage("ja")) << "the Qt translations package (qt6-translations-l10n) is missing";
+  EXPECT_EQ(owl::ToolkitLanguage(), "ja");
+  EXPECT_EQ(cancel(), "キャンセル");
+  EXPECT_TRUE(owl::SetToolkitLanguage("ja")) << "again: nothing changes";
+  EXPECT_TRUE(owl::SetToolkitLanguage("en"));
+  EXPECT_EQ(owl::ToolkitLanguage(), "");
+  EXPECT_EQ(cancel(), "Cancel");
+  EXPECT_FALSE(owl::SetToolkitLanguage("xx")) << "no translation for it";
+  EXPECT_EQ(cancel(), "Cancel");
+}
+
+}  // namespace looks

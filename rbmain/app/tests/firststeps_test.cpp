@@ -1,0 +1,121 @@
+// What a newcomer does first: open every view from the menu, play the main
+// view, and find nothing in the logs but the records written on purpose;
+// switch the menus to English.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "idlg/rwmsg.h"
+#include "platform/owl/language.h"
+#include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/view/stereo.h"
+#include "rbmain/view/subview.h"
+#include "win3d/display.h"
+
+namespace firststeps {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+// The failed-check records ("DBG", file, line, text) of every record and log
+// file in the working folder, as "file text" pairs.
+std::vector<std::string> FailedChecks() {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("DBG\t", 0) != 0) continue;
+      // DBG \t File = f \t Line = n \t text \t Opt = ...
+      std::vector<std::string> fields;
+      std::stringstream cut(line);
+      for (std::string f; std::getline(cut, f, '\t');) fields.push_back(f);
+      const std::string file = fields.size() > 1 ? fields[1].substr(std::string("File = ").size()) : "";
+      const std::string text = fields.size() > 3 ? fields[3] : "";
+      found.push_back(file + " " + text);
+    }
+  }
+  return found;
+}
+
+// The share of the middle of the window's client area (where the view looks
+// at the robot) that stands out from the background, the colour most of the
+// area has: much brighter or much darker.
+double DrawnInTheMiddle(HWND hwnd) {
+  auto light = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  HDC dc = GetDC(hwnd);
+  std::map<COLORREF, long> count;
+  for (int y = r.bottom / 3; y < r.bottom * 2 / 3; ++y)
+    for (int x = r.right / 3; x < r.right * 2 / 3; ++x) ++count[GetPixel(dc, x, y) & 0xFFFFFF];
+  ReleaseDC(hwnd, dc);
+  COLORREF background = 0;
+  long most = 0, all = 0, drawn = 0;
+  for (const auto& [colour, n] : count) {
+    all += n;
+    if (n > most) most = n, background = colour;
+  }
+  for (const auto& [colour, n] : count)
+    if (std::abs(light(colour) - light(background)) > 240) drawn += n;
+  return all ? static_cast<double>(drawn) / all : 0.0;
+}
+
+// Views draw with OpenGL or with GDI, as the setting ActOpenGL chooses.
+class EveryView : public AppTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.ActOpenGL = GetParam();
+  }
+  void Command(UINT id) {
+    app->GetMainWindow()->SendMessage(WM_COMMAND, id, 0);
+    Pump();
+  }
+};
+
+TEST_P(EveryView, OpensFromTheMenuAndLeavesOnlyDeliberateRecordsInTheLogs) {
+  if (GetParam() && !client->Option.Test(CLOPT_OGLREADY)) GTEST_SKIP() << "no OpenGL on this machine";
+  Command(24335);  // Simulation > perspective view
+  RobotPersWin* main = client->PersView();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(main->Dsp.Valid());
+  EXPECT_EQ(main->Dsp.GetRaw()->IsOpenGL(), GetParam() != 0);
+  for (UINT id : {24341u, 24336u, 24342u, 24343u}) Command(id);  // side, top, front, stereo
+  std::vector<PersWin*> views{main, client->PtSideWin.GetRaw(), client->PtHorizWin.GetRaw(),
+                              client->PtFrontWin.GetRaw(), client->PtSubPersWin.GetRaw()};
+  for (PersWin* v : views) {
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->Dsp.Valid());
+    EXPECT_TRUE(v->Dsp.GetRaw()->IsDrawable(v->HWindow)) << "each display is set up";
+  }
+  main->SendMessage(RWM_PLAY);
+  for (int frame = 0; frame < 20; ++frame) {
+    main->SendMessage(WM_TIMER, main->TimerId);
+    main->UpdateWindow();
+    Pump(1);
+  }
+  EXPECT_GT(DrawnInTheMiddle(main->HWindow), 0.03) << "the robot shows in the middle of the main view";
+  app->GetMainWindow()->SendMessage(WM_CLOSE);
+  Pump();
+
+  for (const std::string& record : FailedChecks())
+    EXPECT_EQ(record, "win3d\\sheet Destroy()") << "only the ground sheet's record is written on purpose";
+}
+
+// Help > "Us Menu" switches to English; the toolkit's own boxes follow.
+TEST_F(AppTest, TheToolkitsBoxesSpeakTheMenusLanguage) {
+  EXPECT_EQ(owl::ToolkitLanguage(), "ja") << "the Qt translations package (qt6-translations-l10n) is missing";
+  TFrameWindow* frame = app->GetMainWindow();
+  frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+  EXPECT_EQ(owl::ToolkitLanguage(), "");
+  frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+  EXPECT_EQ(owl::ToolkitLanguage(), "ja");
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, EveryView, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "OpenGL" : "GDI"; });
+
+}  // namespace firststeps
