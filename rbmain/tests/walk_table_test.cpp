@@ -1,9 +1,9 @@
 // The walks of the three kinds stay the walks they were: the same number of
 // pivot changes and the same footholds (within 1e-6 mm) as the stored table.
 // With WALK_TABLE_WRITE set to an absolute file name the test writes the
-// table there instead (after a deliberate change of the walks):
-//   WALK_TABLE_WRITE=$PWD/rbmain/tests/data/walk_table.txt \
-//     build/rbmain/rbmain_tests --gtest_filter='WalkTable*'
+// table there instead (after a deliberate change of the walks), from the
+// project folder:
+//   WALK_TABLE_WRITE=$PWD/rbmain/tests/data/walk_table.txt build/rbmain/rbmain_tests --gtest_filter='WalkTable*'
 #include <cstdlib>
 #include <fstream>
 
