@@ -138,6 +138,7 @@ bool Pendulum::Engine(const double& t) {
     // uses it and for the last sub-step; elsewhere its square decides.
     double bufA = 0, bufB = 0;
     bool bufExact = false;
+    const bool capSpeed = Flag.Test(PDL_CAPSPEED);
     for (unsigned i = 0; i < Exact; ++i) {
       const double s = std::sin(Sita), c = std::cos(Sita);
       bufA = DtSita * Radian;
@@ -152,7 +153,7 @@ bool Pendulum::Engine(const double& t) {
       SetDt2Alpha(dt);
       DtSita += dt * Dt2Sita;
       DtAlpha += dt * Dt2Alpha;
-      if (Flag.Test(PDL_CAPSPEED)) {
+      if (capSpeed) {
         const double a = DtSita * Radian, b = s * Radian * DtAlpha;
         int over = ClearlyOver(a, b, dt * PENDULUM_GRAVITY + std::sqrt(bufA * bufA + bufB * bufB));
         if (over != 0) {

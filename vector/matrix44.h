@@ -82,12 +82,12 @@ inline matrix44 Tz(const double& a) {
 inline matrix44 Tdp(const double& x, const double& y, const double& z, const double& t = 1) {
   return matrix44(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, t);
 }
-// Tdp(x, 0, 0, 1) x M without the products by the translation's zeros (the
-// same values but for the sign of an exact zero): M with its fourth row moved
-// by x times its first.
-inline matrix44 TdpX(const double& x, const matrix44& M) {
+// Tdp(x, y, z, 1) x M without the products by the translation's zeros and
+// ones (the same values but for the sign of an exact zero): M with its fourth
+// row moved by the combination of the other three.
+inline matrix44 TdpMul(const double& x, const double& y, const double& z, const matrix44& M) {
   matrix44 r = M;
-  for (int j = 0; j < 4; ++j) r.m[3][j] = x * M.m[0][j] + M.m[3][j];
+  for (int j = 0; j < 4; ++j) r.m[3][j] = x * M.m[0][j] + y * M.m[1][j] + z * M.m[2][j] + M.m[3][j];
   return r;
 }
 
