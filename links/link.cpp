@@ -114,7 +114,7 @@ Link::Link(const unsigned& p, const unsigned& r, const unsigned& y, const double
 matrix44 Link::Top() {
   if ((Flag & (JOINT_MX_VALID | JOINT_TOP_VALID)) == (JOINT_MX_VALID | JOINT_TOP_VALID)) return TopMx;
   Flag |= JOINT_TOP_VALID;
-  TopMx = Tdp(Length, 0, 0, 1) * Get();
+  TopMx = TdpMul(Length, 0, 0, Get());
   return TopMx;
 }
 

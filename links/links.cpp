@@ -84,8 +84,9 @@ matrix44 Links::ClsShift() {
 }
 
 bool Links::GetJointChange() {
+  Link* const* l = links.GetRaw();
   for (unsigned i = 0; i < Number; ++i)
-    if (!(GetLink(i)->GetFlag() & JOINT_MX_VALID)) return true;
+    if (!(l[i]->GetFlag() & JOINT_MX_VALID)) return true;
   return false;
 }
 
@@ -96,10 +97,12 @@ matrix44 Links::GetTopTopMatrix() {
                    << "Shift=" << Shift;
   }
   if (GetJointChange() || !Flag.Test(LINKS_TOP_VALID)) {
+    Link* const* l = links.GetRaw();
+    matrix44* jp = JPoint.GetRaw();
     TopTop = Shift;
     for (unsigned i = 0; i < Number; ++i) {
-      TopTop = GetLink(i)->Top() * TopTop;
-      JPoint.Get()[i] = TopTop;
+      TopTop = l[i]->Top() * TopTop;
+      jp[i] = TopTop;
       if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << TopTop;
     }
     Flag.Set(LINKS_TOP_VALID);
@@ -148,14 +151,31 @@ vctr3 RealLinks::GetMassPoint(vctr3* v) {
   return MassPointEngine(v);
 }
 
+namespace {
+
+// (h, 0, 0, 1) x (J x F), the point h along a link's axis: only the first and
+// the last row of J x F meet a non-zero coordinate.
+vctr3 MidPoint(double h, const matrix44& J, const matrix44& F) {
+  double r[2][4];
+  const int rows[2] = {0, 3};
+  for (int k = 0; k < 2; ++k) {
+    const double* a = J.m[rows[k]];
+    for (int j = 0; j < 4; ++j) r[k][j] = a[0] * F.m[0][j] + a[1] * F.m[1][j] + a[2] * F.m[2][j] + a[3] * F.m[3][j];
+  }
+  return vctr3(h * r[0][0] + r[1][0], h * r[0][1] + r[1][1], h * r[0][2] + r[1][2], h * r[0][3] + r[1][3]);
+}
+
+}  // namespace
+
 // Centres of the links weighted by their weights. A chain without weight has
 // no mass point: its base point stands in for it.
 vctr3 RealLinks::MassPointEngine(vctr3* v) {
-  matrix44 F = Shift;
+  Link* const* l = links.GetRaw();
+  const matrix44* jp = JPoint.GetRaw();
+  const matrix44* F = &Shift;
   for (unsigned i = 0; i < Number; ++i) {
-    RealLink* l = GetRealLink(i);
-    v[i] = vctr3(l->Length / 2, 0, 0, 1) * (l->Get() * F);
-    F = JPoint.Get()[i];
+    v[i] = MidPoint(static_cast<RealLink*>(l[i])->Length / 2, l[i]->Get(), *F);
+    F = &jp[i];
   }
   vctr3 S(0, 0, 0, 0);
   double W = 0;

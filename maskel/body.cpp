@@ -109,7 +109,7 @@ matrix44 Body::GetBodyMatrix() {
     *PtGetHarlic() << "\n" << "GetPivotClotch()->Get() * GetPivotLeg()->GetTopTopMatrix()=" << hip << "\n"
                    << "-GetPivotClotchPoint()=" << vctr3(-c.x, -c.y, -c.z, c.t);
   }
-  MxBase::Set(Tdp(-c.x, -c.y, -c.z, 1) * hip);
+  MxBase::Set(TdpMul(-c.x, -c.y, -c.z, hip));
   Flag.Set(BODY_MATRIX_DONE);
   return MxBase::Get();
 }

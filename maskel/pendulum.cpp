@@ -81,13 +81,30 @@ bool Pendulum::SetDt2Alpha(const double&) {
 void Pendulum::RevSita(const double& dt) {
   if (!Flag.Test(PDL_CAPSPEED)) return;
   const double cap = dt * PENDULUM_GRAVITY + BufSpeed;
-  if (GetSpeed() > cap) {
-    const double vs = DtSita * Radian;
-    const double w = std::sqrt(std::fabs(cap * cap - vs * vs)) / Radian;
-    DtAlpha = DtAlpha > 0 ? w : -w;
-    Flag.Set(PDL_SPEEDCAPPED);
-  }
+  if (GetSpeed() > cap) ApplyCap(cap);
 }
+
+void Pendulum::ApplyCap(double cap) {
+  const double vs = DtSita * Radian;
+  const double w = std::sqrt(std::fabs(cap * cap - vs * vs)) / Radian;
+  DtAlpha = DtAlpha > 0 ? w : -w;
+  Flag.Set(PDL_SPEEDCAPPED);
+}
+
+namespace {
+
+// Whether hypot(a, b) > cap, decided from the squares where they are clearly
+// apart, so that the tick needs no hypot: 1 yes, 0 no, -1 too close to tell.
+int ClearlyOver(double a, double b, double cap) {
+  const double q = a * a + b * b, c2 = cap * cap;
+  // Overflow, underflow or NaN leave it to hypot.
+  if (!(cap >= 0 && c2 > 1e-290 && c2 < 1e290 && q > 1e-290 && q < 1e290)) return -1;
+  if (q > c2 * (1 + 1e-12)) return 1;
+  if (q < c2 * (1 - 1e-12)) return 0;
+  return -1;
+}
+
+}  // namespace
 
 void Pendulum::EngineDump(const char* label, const double& t, const Terms& terms) {
   std::ofstream& e = *PtGetHarlic();
@@ -117,18 +134,36 @@ bool Pendulum::Engine(const double& t) {
   Time += t;
   if (result) {
     const double dt = t / Exact;
+    // The sub-step's speed at its start is kept exactly only where the cap
+    // uses it and for the last sub-step; elsewhere its square decides.
+    double bufA = 0, bufB = 0;
+    bool bufExact = false;
+    const bool capSpeed = Flag.Test(PDL_CAPSPEED);
     for (unsigned i = 0; i < Exact; ++i) {
-      BufSpeed = GetSpeed();
+      const double s = std::sin(Sita), c = std::cos(Sita);
+      bufA = DtSita * Radian;
+      bufB = s * Radian * DtAlpha;
+      bufExact = false;
       BufSita = Sita;
-      terms.gravity = std::sin(Sita) * PENDULUM_GRAVITY / Radian;
-      terms.centrifugal = DtAlpha * DtAlpha * std::cos(Sita) * 0.5;
+      terms.gravity = s * PENDULUM_GRAVITY / Radian;
+      terms.centrifugal = DtAlpha * DtAlpha * c * 0.5;
       terms.friction = -DtSita * MuDt;
       terms.friction2 = -(DtSita * DtSita) * MuDt2;
       Dt2Sita = terms.gravity + terms.centrifugal + terms.friction + terms.friction2;
       SetDt2Alpha(dt);
       DtSita += dt * Dt2Sita;
       DtAlpha += dt * Dt2Alpha;
-      RevSita(dt);
+      if (capSpeed) {
+        const double a = DtSita * Radian, b = s * Radian * DtAlpha;
+        int over = ClearlyOver(a, b, dt * PENDULUM_GRAVITY + std::sqrt(bufA * bufA + bufB * bufB));
+        if (over != 0) {
+          BufSpeed = std::hypot(bufA, bufB);
+          bufExact = true;
+          const double cap = dt * PENDULUM_GRAVITY + BufSpeed;
+          if (over < 0) over = std::hypot(a, b) > cap;
+          if (over) ApplyCap(cap);
+        }
+      }
       Sita += dt * DtSita;
       Alpha += dt * DtAlpha;
       if (Sita < 0) {
@@ -138,6 +173,7 @@ bool Pendulum::Engine(const double& t) {
         Alpha += Alpha >= 0 ? -kPi : kPi;
       }
     }
+    if (!bufExact) BufSpeed = std::hypot(bufA, bufB);
   }
   log_Pendulum(1);
   if (dump) EngineDump("Pendulum::Engine(Double ramda_time) 2", t, terms);

@@ -58,6 +58,8 @@ class Pendulum {
     double gravity = 0, centrifugal = 0, friction = 0, friction2 = 0;
   };
   void EngineDump(const char* label, const double& t, const Terms& terms);
+  // Turns the azimuth rate so that the speed becomes cap.
+  void ApplyCap(double cap);
 };
 
 // A joint with one yaw and one pitch angle, pointed along a direction.

@@ -250,6 +250,12 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
   // Link centres of one leg, so a mass-point refresh allocates nothing.
   vctr3 linkCentres_[16];
   vctr3 LegMassPoint(RealLinks* leg);
+  // sa2pr of the pendulum's angles, kept for the tick that starts from them.
+  struct {
+    bool valid = false;
+    double sita = 0, alpha = 0, pitch = 0, roll = 0;
+  } pendulumPR_;
+  void PendulumPitchRoll(double sita, double alpha, double& pitch, double& roll);
 };
 
 // The joint pitch and roll that turn the link's +x onto v.

@@ -1,6 +1,7 @@
 // The robot's motion: one tick of the inverted pendulum, the stick sample,
 // the pivot change and the landing after a flight.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -111,6 +112,19 @@ void SetJointPitchRollFromVector(Joint* joint, const vctr3& v) {
   joint->R(roll, 0);
 }
 
+void BipedRobot::PendulumPitchRoll(double sita, double alpha, double& pitch, double& roll) {
+  // The angles one tick ends with are those the next one starts from.
+  if (!(pendulumPR_.valid && std::bit_cast<uint64_t>(sita) == std::bit_cast<uint64_t>(pendulumPR_.sita) &&
+        std::bit_cast<uint64_t>(alpha) == std::bit_cast<uint64_t>(pendulumPR_.alpha))) {
+    pendulumPR_.sita = sita;
+    pendulumPR_.alpha = alpha;
+    sa2pr(sita, alpha, pendulumPR_.pitch, pendulumPR_.roll);
+    pendulumPR_.valid = true;
+  }
+  pitch = pendulumPR_.pitch;
+  roll = pendulumPR_.roll;
+}
+
 void BipedRobot::Dynamic(TimerEx& timer) {
   const SettingsRecord& s = GetSettings();
   const double dt = timer.GetMode() != 0 ? timer._GetInterval() : 0.0;
@@ -157,7 +171,7 @@ void BipedRobot::Dynamic(TimerEx& timer) {
   if (!(dt > 0)) ReportOnce(kZeroStep, "dt > 0");
 
   double p0 = 0, r0 = 0, p1 = 0, r1 = 0;
-  sa2pr(pd->Sita, pd->Alpha, p0, r0);
+  PendulumPitchRoll(pd->Sita, pd->Alpha, p0, r0);
   if (integrable && dt > 0) {
     if (!flying) {
       pd->Engine(dt);
@@ -173,7 +187,7 @@ void BipedRobot::Dynamic(TimerEx& timer) {
     pd->Sita = kLyingDown;
     pd->DtSita = std::min(pd->DtSita, 0.0);
   }
-  sa2pr(pd->Sita, pd->Alpha, p1, r1);
+  PendulumPitchRoll(pd->Sita, pd->Alpha, p1, r1);
   double dp = p1 - p0, dr = r1 - r0;
   if (!std::isfinite(dp) || !std::isfinite(dr)) dp = dr = 0;
   if (!flying && (GetChkMode() & CHK_LINKCALC) && PtGetHarlic())
@@ -211,10 +225,10 @@ void BipedRobot::Dynamic(TimerEx& timer) {
   UpdateContactFlags();
 
   const double Sa = pd->Sita, A = pd->Alpha, dS = pd->DtSita, dA = pd->DtAlpha;
+  const double sinS = std::sin(Sa), cosS = std::cos(Sa), sinA = std::sin(A), cosA = std::cos(A);
   // The velocity of the pendulum's point, (sin S cos A, cos S, sin S sin A) L.
   auto pendulumVelocity = [&](double L) {
-    return vctr3(L * (std::cos(Sa) * std::cos(A) * dS - std::sin(Sa) * std::sin(A) * dA),
-                 -L * std::sin(Sa) * dS, L * (std::cos(Sa) * std::sin(A) * dS + std::sin(Sa) * std::cos(A) * dA),
+    return vctr3(L * (cosS * cosA * dS - sinS * sinA * dA), -L * sinS * dS, L * (cosS * sinA * dS + sinS * cosA * dA),
                  MassVelocity.t);
   };
   vctr3 V = MassVelocity;

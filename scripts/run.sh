@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)"
+# Only the program and the libraries it loads; the tests are scripts/test.sh's.
+cmake --build build --target robot -j "$(nproc)"
 if [ ! -x build/rbmain/robot ]; then
   echo "The simulator program is not built yet; only the libraries and their tests exist." >&2
   exit 1

@@ -6,25 +6,6 @@
 
 #include "vector/textform.h"
 
-matrix44 Tx(const double& a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return matrix44(1, 0, 0, 0, 0, c, s, 0, 0, -s, c, 0, 0, 0, 0, 1);
-}
-
-matrix44 Ty(const double& a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return matrix44(c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, 0, 1);
-}
-
-matrix44 Tz(const double& a) {
-  const double c = std::cos(a), s = std::sin(a);
-  return matrix44(c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
-}
-
-matrix44 Tdp(const double& x, const double& y, const double& z, const double& t) {
-  return matrix44(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, t);
-}
-
 matrix44 rot(const matrix44& M) {
   matrix44 r = M;
   r.m[3][0] = r.m[3][1] = r.m[3][2] = 0;

@@ -2,6 +2,7 @@
 // in A x B the factor A acts first, and row 3 holds the translation.
 #pragma once
 
+#include <cmath>
 #include <iosfwd>
 
 #include "vector/vctr3.h"
@@ -64,12 +65,31 @@ inline matrix44& matrix44::operator*=(const matrix44& b) { return *this = *this 
 inline vctr3& operator*=(vctr3& p, const matrix44& M) { return p = p * M; }
 
 // Rotations by a radians, counter-clockwise seen from the positive end of the
-// axis (right-handed).
-matrix44 Tx(const double& a);
-matrix44 Ty(const double& a);
-matrix44 Tz(const double& a);
+// axis (right-handed). Inline: the robot's joints build them on every tick.
+inline matrix44 Tx(const double& a) {
+  const double c = std::cos(a), s = std::sin(a);
+  return matrix44(1, 0, 0, 0, 0, c, s, 0, 0, -s, c, 0, 0, 0, 0, 1);
+}
+inline matrix44 Ty(const double& a) {
+  const double c = std::cos(a), s = std::sin(a);
+  return matrix44(c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, 0, 1);
+}
+inline matrix44 Tz(const double& a) {
+  const double c = std::cos(a), s = std::sin(a);
+  return matrix44(c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+}
 // Translation to (x, y, z); t goes into the corner.
-matrix44 Tdp(const double& x, const double& y, const double& z, const double& t = 1);
+inline matrix44 Tdp(const double& x, const double& y, const double& z, const double& t = 1) {
+  return matrix44(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, t);
+}
+// Tdp(x, y, z, 1) x M without the products by the translation's zeros and
+// ones (the same values but for the sign of an exact zero): M with its fourth
+// row moved by the combination of the other three.
+inline matrix44 TdpMul(const double& x, const double& y, const double& z, const matrix44& M) {
+  matrix44 r = M;
+  for (int j = 0; j < 4; ++j) r.m[3][j] = x * M.m[0][j] + y * M.m[1][j] + z * M.m[2][j] + M.m[3][j];
+  return r;
+}
 
 // M without its translation.
 matrix44 rot(const matrix44& M);

@@ -164,6 +164,46 @@ TEST(Pendulum, SpeedCap) {
   }
 }
 
+// A capped sub-step inside Engine is the documented one: the speed at the
+// start (BufSpeed), the rates, then RevSita against that speed. Cases far
+// from the cap, and the rates on either side of where the cap starts to bite.
+TEST(Pendulum, EngineCapsLikeRevSita) {
+  // Engine against the reference sub-step; true when the cap bit.
+  auto same = [](double dtAlpha) {
+    Pendulum p, q;
+    for (Pendulum* x : {&p, &q}) {
+      x->Flag.Set(PDL_CAPSPEED | PDL_NOAZIMUTHACC);
+      x->Reset(0.6, 0.3, 0.5, dtAlpha, 0, 0, 0);
+      x->SetFactor(3000, 800, 0.1, 0.001);
+    }
+    p.Engine(0.01);
+    q.BufSpeed = q.GetSpeed();
+    q.Dt2Sita = std::sin(q.Sita) * g / q.Radian + q.DtAlpha * q.DtAlpha * std::cos(q.Sita) * 0.5 -
+                q.DtSita * q.MuDt - (q.DtSita * q.DtSita) * q.MuDt2;
+    q.DtSita += 0.01 * q.Dt2Sita;
+    q.RevSita(0.01);
+    q.Sita += 0.01 * q.DtSita;
+    q.Alpha += 0.01 * q.DtAlpha;
+    EXPECT_EQ(p.BufSpeed, q.BufSpeed) << dtAlpha;
+    EXPECT_EQ(p.DtAlpha, q.DtAlpha) << dtAlpha;
+    EXPECT_EQ(p.Sita, q.Sita) << dtAlpha;
+    EXPECT_EQ(p.Alpha, q.Alpha) << dtAlpha;
+    EXPECT_EQ(p.Flag.Get(), q.Flag.Get()) << dtAlpha;
+    return q.Flag.Test(PDL_SPEEDCAPPED) != 0;
+  };
+  EXPECT_FALSE(same(0.2));
+  EXPECT_FALSE(same(-3));
+  EXPECT_TRUE(same(40));
+  EXPECT_TRUE(same(-40));
+  double lo = 3, hi = 40;
+  for (int i = 0; i < 200 && std::nextafter(lo, hi) < hi; ++i) {
+    const double mid = lo + (hi - lo) / 2;
+    (same(mid) ? hi : lo) = mid;
+  }
+  EXPECT_FALSE(same(lo));
+  EXPECT_TRUE(same(hi));
+}
+
 TEST(Pendulum, FreeMotion) {
   Pendulum p;
   p.Exact = 2;

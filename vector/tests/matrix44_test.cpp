@@ -70,6 +70,19 @@ TEST(Matrix44, RotationsAreCounterClockwiseSeenFromTheAxis) {
   EXPECT_TRUE(Near(Tz(pi / 2) * Tdp(10, 20, 30), matrix44(0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 10, 20, 30, 1)));
 }
 
+// The shortcut for a translation times a frame gives the full product's
+// values exactly.
+TEST(Matrix44, TranslationTimesAFrame) {
+  const matrix44 frames[] = {Tz(0.7) * Tx(-1.3) * Tdp(5, -6, 7), Ty(2.9) * Tz(1e-9), matrix44()};
+  const vctr3 moves[] = {{0, 0, 0}, {150, 0, 0}, {-300.25, 1e-7, 42}};
+  for (const matrix44& M : frames) {
+    for (const vctr3& v : moves) {
+      const matrix44 a = TdpMul(v.x, v.y, v.z, M), b = Tdp(v.x, v.y, v.z, 1) * M;
+      for (int i = 0; i < 16; ++i) EXPECT_EQ(a.m[i / 4][i % 4], b.m[i / 4][i % 4]) << v.x << " " << i;
+    }
+  }
+}
+
 TEST(Matrix44, Inverses) {
   struct Case {
     const char* what;
