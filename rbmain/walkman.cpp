@@ -38,9 +38,15 @@ bool ManageRobot::ValidSlot(int i) { return HARLIC_CHECK(i >= 0 && i < MaxRobots
 
 bool ManageRobot::DeleteRobotSlot(int i) {
   if (!ValidSlot(i) || !PtRobots[i].Valid()) return false;
-  PtRobots[i].GetRaw()->Destroy();
-  PtRobots[i].Delete();
+  DropRobot(i);
   return true;
+}
+
+void ManageRobot::DropRobot(int i) {
+  legsLife_[i].End();
+  robotLife_[i].End();
+  if (Walk* robot = PtRobots[i].GetRaw()) robot->Destroy();
+  PtRobots[i].Delete();
 }
 
 bool ManageRobot::DeleteAllRobots() {
@@ -63,8 +69,7 @@ PPTRW<TDialog>* ManageRobot::GetCtlDlg(int i, bool exact) {
 
 bool ManageRobot::DeleteRobot(int i, const char* caller) {
   if (!ValidSlot(i) || !caller || !PtRobots[i].Valid()) return false;
-  PtRobots[i].GetRaw()->Destroy();
-  PtRobots[i].Delete();
+  DropRobot(i);
   if (PtRobots[i].Valid()) {
     const std::string text = std::string("ManageRobot::DeleteRobot\nインスタンスの削除に失敗\n呼び出し元:") + caller;
     MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK | MB_SYSTEMMODAL);

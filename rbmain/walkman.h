@@ -8,10 +8,12 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "diagnostics/flag.h"
 #include "diagnostics/pptr.h"
 #include "platform/base/windef.h"
+#include "platform/owl/window.h"
 
 class Walk;
 class TDialog;
@@ -19,16 +21,58 @@ class TimerEx;
 
 // Checked holder of a window object (a dialog owns itself as a window): the
 // access is checked as for PPTR, but the holder never frees what it holds.
+// It follows the held window's life and forgets the window the moment it
+// closes; a holder of something inside another object can be told to follow
+// that object's life (FollowLife).
 template <class T>
 class PPTRW : public ProtectPtr {
  public:
   PPTRW() : ProtectPtr(nullptr, nullptr, 0) {}
+  PPTRW(const PPTRW& other) : ProtectPtr(other) { watch_.Follow(other.watch_.Following()); }
+  PPTRW& operator=(const PPTRW& other) {
+    ProtectPtr::operator=(other);
+    watch_.Follow(other.watch_.Following());
+    return *this;
+  }
   T* get() { return static_cast<T*>(GetPtr()); }
   T* Get() { return get(); }
   T* GetRaw() { return valid() ? static_cast<T*>(GetPtr()) : nullptr; }
-  T* set(T* p, unsigned size) { return static_cast<T*>(ProtectPtr::set(p, size)); }
+  T* set(T* p, unsigned size) {
+    watch_.Follow(LifeOf(p));
+    return static_cast<T*>(ProtectPtr::set(p, size));
+  }
   T* Set(T* p, unsigned size) { return set(p, size); }
+  void cls() override {
+    watch_.Follow(nullptr);
+    ProtectPtr::cls();
+  }
   void Delete() override { Cls(); }
+  // While it holds what it holds now, the holder forgets it when life ends.
+  void FollowLife(owl::TLifeline& life) {
+    if (valid()) watch_.Follow(&life);
+  }
+
+ private:
+  static owl::TLifeline* LifeOf(T* p) {
+    if constexpr (std::is_base_of_v<TWindow, T>) {
+      return p ? &static_cast<TWindow*>(p)->Life : nullptr;
+    } else if constexpr (std::is_polymorphic_v<T>) {
+      auto* window = dynamic_cast<TWindow*>(p);
+      return window ? &window->Life : nullptr;
+    } else {
+      return nullptr;
+    }
+  }
+
+  class Watch : public owl::TLifelineLink {
+   public:
+    explicit Watch(ProtectPtr& holder) : holder_(holder) {}
+
+   private:
+    void LifelineEnded() override { holder_.Cls(); }
+    ProtectPtr& holder_;
+  };
+  Watch watch_{*this};
 };
 
 // Robots are held as their walk: every robot object is a Walk.
@@ -56,6 +100,15 @@ class ManageRobot {
   TDialog* ControlDialogOf(Walk* robot);
   // The robot of a slot, or null (no box) for an empty slot or a bad index.
   Walk* RobotAt(int i);
+  // The life of the robot in slot i as windows see it: it ends when the
+  // registry deletes the robot, so dialogs bound to it (TWindow::CloseWith)
+  // close first. The life of its leg chains ends with it, and also when the
+  // robot is built anew in place (LegsRebuilt), which reallocates them.
+  owl::TLifeline& RobotLife(int i) { return robotLife_[ValidSlot(i) ? i : 0]; }
+  owl::TLifeline& LegsLife(int i) { return legsLife_[ValidSlot(i) ? i : 0]; }
+  void LegsRebuilt(int i) {
+    if (ValidSlot(i)) legsLife_[i].End();
+  }
 
   PPTRF<Walk> PtRobots[MaxRobots];
   int32_t CurrentRobot = 0;
@@ -65,6 +118,13 @@ class ManageRobot {
 
   // The registry owns its robots: what is left is deleted with it.
   ~ManageRobot();
+
+ private:
+  // Ends the robot's life, releases it and frees it.
+  void DropRobot(int i);
+
+  owl::TLifeline robotLife_[MaxRobots];
+  owl::TLifeline legsLife_[MaxRobots];
 };
 
 class InterfaceRobotClient : public ManageRobot {

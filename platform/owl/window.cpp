@@ -42,7 +42,10 @@ void WatchHandles() {
   if (installed) return;
   installed = true;
   platform::AddWindowGoneHook([](HWND hwnd) {
-    if (TWindow* w = TWindow::FromHWND(hwnd)) w->HWindow = nullptr;
+    if (TWindow* w = TWindow::FromHWND(hwnd)) {
+      w->HWindow = nullptr;
+      w->Life.End();
+    }
   });
 }
 
@@ -80,8 +83,21 @@ TWindow::TWindow(TWindow* parent, const char* title, TModule* module)
   if (Parent) Parent->AddChild(this);
 }
 
+// Closes its window when the lifeline it follows ends.
+class TWindow::Bond : public owl::TLifelineLink {
+ public:
+  explicit Bond(TWindow& window) : window_(window) {}
+
+ private:
+  void LifelineEnded() override { window_.ShutDownWindow(); }
+  TWindow& window_;
+};
+
 TWindow::~TWindow() {
   deleting_ = true;
+  // Holders forget the window before any of it is taken down.
+  Life.End();
+  bonds_.clear();
   owl::Forget(this);
   while (!children_.empty()) delete children_.back();  // each child leaves the list
   if (Handle()) DestroyHandle();
@@ -186,12 +202,21 @@ void TWindow::Destroy(int) {
 
 void TWindow::ShutDownWindow(int retVal) {
   Destroy(retVal);
+  // Also a window that never got its handle is gone for its holders now.
+  Life.End();
+  bonds_.clear();
   if (condemned_ || deleting_) return;
   condemned_ = true;
   if (Parent) Parent->RemoveChild(this);
   Parent = nullptr;
   owl::Condemned().push_back(this);
   owl::QueueDelete();
+}
+
+void TWindow::CloseWith(owl::TLifeline& life) {
+  if (condemned_ || deleting_) return;
+  bonds_.push_back(std::make_unique<Bond>(*this));
+  bonds_.back()->Follow(&life);
 }
 
 bool TWindow::IdleAction(long idleCount) {

@@ -8,14 +8,22 @@
 // Ownership: a parent deletes its children with itself. A window that
 // closes itself (CloseWindow, EvClose) is destroyed at once and deleted
 // later, from the message loop, so code may run on after the close.
+//
+// Owner links: a window's Life ends when the window closes (its handle goes,
+// also with its parent's), when it is shut down, and at the latest when it
+// is deleted; holders that follow it forget the window then, all at once. A
+// window bound with CloseWith to another object's lifeline closes when that
+// object goes.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/geometry/geometry.h"
 #include "platform/owl/cmdenable.h"
+#include "platform/owl/lifeline.h"
 #include "platform/owl/resource.h"
 #include "platform/owl/resptbl.h"
 #include "platform/owl/winapi.h"
@@ -48,6 +56,8 @@ class TWindow : public virtual owl::TEventHandler, public platform::WindowObject
   HWND HWindow = nullptr;
   TWindowAttr Attr;
   TWindow* Parent = nullptr;
+  // Ends when the window closes or goes (see the top of this file).
+  owl::TLifeline Life;
 
   HWND GetHandle() const { return HWindow; }
   operator HWND() const { return HWindow; }  // NOLINT
@@ -80,6 +90,9 @@ class TWindow : public virtual owl::TEventHandler, public platform::WindowObject
   virtual void Destroy(int retVal = 0);
   // Destroys the window and deletes the object later.
   void ShutDownWindow(int retVal = 0);
+  // The window shuts down when life ends (without asking CanClose: what it
+  // shows or changes is gone). A window may be bound to several lifelines.
+  void CloseWith(owl::TLifeline& life);
   virtual bool IdleAction(long idleCount);
   virtual bool PreProcessMsg(MSG& msg);
   virtual void GetWindowClass(WNDCLASS& wc);
@@ -192,9 +205,10 @@ class TWindow : public virtual owl::TEventHandler, public platform::WindowObject
   void AddChild(TWindow* child);
   void RemoveChild(TWindow* child);
   void CreateChildren();
-  void HandleGone();
+  class Bond;
 
   std::vector<TWindow*> children_;
+  std::vector<std::unique_ptr<Bond>> bonds_;
   bool autoCreate_ = true;
   bool condemned_ = false;
   bool deleting_ = false;

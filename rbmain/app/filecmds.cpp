@@ -220,6 +220,7 @@ void robotMDIClient::CmSaveResetRobot() {
     } else if (BipedRobot* robot = FocusRobot()) {
       Hold();
       FinishMessages();
+      LegsRebuilt(CurrentRobot);
       robot->Initialize(name.c_str());
       robot->Reset();
       robot->Setup();

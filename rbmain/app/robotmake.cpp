@@ -41,9 +41,14 @@ bool SameKind(const char* entry, const char* kind) { return strcasecmp(entry, ki
 
 bool Readable(const char* path) { return platform::OpenTextIn(path) != nullptr; }
 
+// Abort in the existing-robot box cancels the command that asked for the
+// robot; its caller learns so here, the slot being as full as before.
+bool createAborted = false;
+
 }  // namespace
 
 bool robotMDIClient::CreateRobot() {
+  createAborted = false;
   const int slot = CurrentRobot;
   if (!ValidSlot(slot)) return false;
   if (PtRobots[slot].Valid()) {
@@ -54,9 +59,10 @@ bool robotMDIClient::CreateRobot() {
     Hold();
     int answer = MessageBox(text.c_str(), __ProgramName(), MB_ABORTRETRYIGNORE);
     UnHold();
+    // Abort leaves everything as it was: robot, views and client.
     if (answer == IDABORT) {
-      SendMessage(WM_CLOSE);
-      return PtRobots[slot].Valid();
+      createAborted = true;
+      return false;
     }
     if (answer == IDRETRY) DeleteRobot(slot, "robotMDIClient::CreateRobot()");
   }
@@ -69,6 +75,8 @@ bool robotMDIClient::CreateRobot() {
   FLAG& body = robot->GetBodyFlag();
   body.Clear(KindBits);
   body.Set(KindOf(Flag));
+  // A kept robot gets new leg chains: what shows the old ones closes.
+  LegsRebuilt(slot);
   robot->Initialize(RobotFileName.c_str());
   robot->Reset();
   robot->Setup();
@@ -85,6 +93,7 @@ bool robotMDIClient::CreateRobot() {
 bool robotMDIClient::GetRobot(const char* fileName) {
   RobotFileName = fileName ? fileName : "";
   CreateRobot();
+  if (createAborted) return false;
   BipedRobot* robot = FocusRobot();
   if (!MDI_CHECK(robot)) return false;
   if (!PersView()) {
@@ -146,6 +155,8 @@ int robotMDIClient::SelectRobot(int slot, const char* fileName) {
     CtrlBox* box = OpenCtrlBox(PersView(), slot == 0 ? 101 : 102, this, &robot->Direction, &holder);
     if (box) {
       holder.Set(box, 0);
+      // It drives this robot: it goes with the robot.
+      box->CloseWith(RobotLife(slot));
       box->Create();
       ArrangeControlBoxes();
       std::string number = std::to_string(slot + 1);
@@ -267,7 +278,7 @@ void robotMDIClient::CmOpenPersWin() {
     GetSlotRobotFile(CurrentRobot, buffer, HWindow);
     // Retry leaves the loop, Ignore tries again, Abort closes the client
     // after one more try.
-    for (int tries = 0; !GetRobot(buffer) && tries < 100; ++tries) {
+    for (int tries = 0; !GetRobot(buffer) && !createAborted && tries < 100; ++tries) {
       int answer = MessageBox("パースウィンドウ", "robotMDIClient::CmOpenPersWin()", MB_ABORTRETRYIGNORE);
       if (answer == IDRETRY) break;
       if (answer == IDABORT) PostMessage(WM_CLOSE);

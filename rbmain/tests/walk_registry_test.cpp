@@ -1,4 +1,5 @@
 // The robot registry and the client's and view's parts of a walk's end.
+#include "platform/owl/dialog.h"
 #include "rbmain/tests/walktestkit.h"
 
 using namespace walktest;
@@ -39,7 +40,9 @@ TEST_F(RegistryTest, SlotsAndNumbers) {
 }
 
 TEST_F(RegistryTest, ControlDialogHolders) {
-  auto* dialog = reinterpret_cast<TDialog*>(&client);  // any address stands for a dialog
+  TDialog box(nullptr, TResId(1));
+  TDialog ownBox(nullptr, TResId(1));
+  TDialog* dialog = &box;
   client.CtlDlg[0].Set(dialog, 0);
   EXPECT_EQ(client.GetCtlDlg(5, false), &client.CtlDlg[0]);
   EXPECT_EQ(client.GetCtlDlg(5, true), &client.CtlDlg[5]);
@@ -50,7 +53,7 @@ TEST_F(RegistryTest, ControlDialogHolders) {
 
   // The per-tick lookup: own slot, else slot 0, else none; never a box.
   TestRobot* robot = Put(7);
-  auto* own = reinterpret_cast<TDialog*>(&client.CtlDlg[7]);
+  TDialog* own = &ownBox;
   EXPECT_EQ(client.ControlDialogOf(robot), dialog);
   client.CtlDlg[7].Set(own, 0);
   EXPECT_EQ(client.ControlDialogOf(robot), own);

@@ -175,7 +175,10 @@ int RobotPersWin::ToggleCtrlBox() {
   if (!focus) return 0;
   TDialog* box = NewCtrlBox(this, kCtrlBoxId, Parent, &focus->Direction);
   CtlDlg.Set(box, 0);
-  if (box) box->Create();
+  if (!box) return 0;
+  // The box drives the focus robot, so it goes with that robot.
+  if (TRoboClient* client = PtParent.GetRaw()) box->CloseWith(client->RobotLife(client->CurrentRobot));
+  box->Create();
   return 0;
 }
 

@@ -1,7 +1,13 @@
 // RobotWin: the viewer dialogs and colour choosers on the current robot.
 // Every viewer is a modeless dialog of this view, captioned with the robot
-// number by its creator; the view keeps no link to it.
+// number by its creator; the view keeps no link to it. A viewer shows and
+// changes memory of its robot, so it is bound to the robot's life in the
+// registry and closes when the robot goes.
+#include "dorvin/ctrlbox.h"
 #include "dorvin/dorvin.h"
+#include "dorvin/matrixdlg.h"
+#include "dorvin/statedlg.h"
+#include "dorvin/vectordlg.h"
 #include "links/links.h"
 #include "maskel/body.h"
 #include "rbmain/robotall.h"
@@ -44,42 +50,53 @@ Link* LinkAt(Links* chain, unsigned i) { return chain && i < chain->Number ? cha
 }  // namespace
 
 namespace {
-void OpenMatrixViewer(RobotWin& view, const MatrixViewer& v) {
-  TRoboClient* c = view.GetClient();
-  BipedRobot* robot = view.GetRobot();
-  if (!c || !robot) return;
-  if (matrix44* m = FrameOf(*robot, v))
-    OpenMatrixViewDialog(&view, 411, static_cast<unsigned>(c->CurrentRobot), v.title, m, nullptr);
-}
-
 // The robot, its number and this view as the dialogs' parent; nothing
-// happens without a robot (the empty slot has been reported).
+// happens without a robot (the empty slot has been reported). The dialog
+// that open answers closes when the robot goes, or, for one that shows the
+// frames of a leg, already when the legs are rebuilt.
 template <class F>
-void WithRobot(RobotWin& view, F&& open) {
+void WithRobot(RobotWin& view, F&& open, bool onLegs = false) {
   TRoboClient* c = view.GetClient();
   BipedRobot* robot = c ? view.GetRobot() : nullptr;
-  if (robot) open(*robot, static_cast<unsigned>(c->CurrentRobot));
+  if (!robot) return;
+  const int slot = c->CurrentRobot;
+  if (TWindow* dlg = open(*robot, static_cast<unsigned>(slot)))
+    dlg->CloseWith(onLegs ? c->LegsLife(slot) : c->RobotLife(slot));
+}
+
+void OpenMatrixViewer(RobotWin& view, const MatrixViewer& v) {
+  WithRobot(
+      view,
+      [&](BipedRobot& r, unsigned n) -> TWindow* {
+        matrix44* m = FrameOf(r, v);
+        return m ? OpenMatrixViewDialog(&view, 411, n, v.title, m, nullptr) : nullptr;
+      },
+      v.leg != Leg::None);
 }
 }  // namespace
 
 void RobotWin::CmStepVector() {
-  WithRobot(*this, [&](BipedRobot& r, unsigned n) { OpenVectorDialogT(this, 175, n, "Step Vector", &r.StepV, nullptr); });
+  WithRobot(*this, [&](BipedRobot& r, unsigned n) -> TWindow* {
+    return OpenVectorDialogT(this, 175, n, "Step Vector", &r.StepV, nullptr);
+  });
 }
 
 void RobotWin::CmDirectVector() {
-  WithRobot(*this,
-            [&](BipedRobot& r, unsigned n) { OpenVectorDialogT(this, 175, n, "Direct Vector", &r.Direction, nullptr); });
+  WithRobot(*this, [&](BipedRobot& r, unsigned n) -> TWindow* {
+    return OpenVectorDialogT(this, 175, n, "Direct Vector", &r.Direction, nullptr);
+  });
 }
 
 void RobotWin::CmMassVelocityVector() {
-  WithRobot(*this, [&](BipedRobot& r, unsigned n) {
-    OpenVectorDialog(this, 181, n, "Mass Point Velosity Vector", &r.MassVelocity, nullptr);
+  WithRobot(*this, [&](BipedRobot& r, unsigned n) -> TWindow* {
+    return OpenVectorDialog(this, 181, n, "Mass Point Velosity Vector", &r.MassVelocity, nullptr);
   });
 }
 
 void RobotWin::CmMassPointVector() {
-  WithRobot(*this,
-            [&](BipedRobot& r, unsigned n) { OpenVectorDialog(this, 181, n, "Mass Point Vector", &r.MassPoint, nullptr); });
+  WithRobot(*this, [&](BipedRobot& r, unsigned n) -> TWindow* {
+    return OpenVectorDialog(this, 181, n, "Mass Point Vector", &r.MassPoint, nullptr);
+  });
 }
 
 void RobotWin::CmBodyMatrix() { OpenMatrixViewer(*this, {"Body Matrix", Frame::Body, Leg::None, 0}); }
@@ -99,29 +116,32 @@ void RobotWin::CmRightJoint3Matrix() { OpenMatrixViewer(*this, {"Right Joint3 Ma
 void RobotWin::CmRightJoint4Matrix() { OpenMatrixViewer(*this, {"Right Joint41 Matrix", Frame::Joint, Leg::Right, 4}); }
 
 void RobotWin::CmMassVelocityCfc() {
-  WithRobot(*this, [&](BipedRobot& r, unsigned n) {
-    OpenMatrixDialog(this, 362, n, "Mass Velosity Cfc", &r.MassVelosityMx, kCoefficientStep, nullptr);
+  WithRobot(*this, [&](BipedRobot& r, unsigned n) -> TWindow* {
+    return OpenMatrixDialog(this, 362, n, "Mass Velosity Cfc", &r.MassVelosityMx, kCoefficientStep, nullptr);
   });
 }
 
 void RobotWin::CmMassPointCfc() {
-  WithRobot(*this, [&](BipedRobot& r, unsigned n) {
-    OpenMatrixDialog(this, 362, n, "Mass Point Cfc", &r.MassPointMx, kCoefficientStep, nullptr);
+  WithRobot(*this, [&](BipedRobot& r, unsigned n) -> TWindow* {
+    return OpenMatrixDialog(this, 362, n, "Mass Point Cfc", &r.MassPointMx, kCoefficientStep, nullptr);
   });
 }
 
 void RobotWin::CmDirectionCfc() {
-  WithRobot(*this, [&](BipedRobot& r, unsigned n) {
-    OpenMatrixDialog(this, 362, n, "Directin Cfc", &r.DirectionMx, kCoefficientStep, nullptr);
+  WithRobot(*this, [&](BipedRobot& r, unsigned n) -> TWindow* {
+    return OpenMatrixDialog(this, 362, n, "Directin Cfc", &r.DirectionMx, kCoefficientStep, nullptr);
   });
 }
 
 void RobotWin::CmDirectionControl() {
-  WithRobot(*this, [&](BipedRobot& r, unsigned n) { OpenDrcDialog(this, 350, n, &r.Direction, nullptr); });
+  WithRobot(*this,
+            [&](BipedRobot& r, unsigned n) -> TWindow* { return OpenDrcDialog(this, 350, n, &r.Direction, nullptr); });
 }
 
 void RobotWin::CmStepTime() {
-  WithRobot(*this, [&](BipedRobot& r, unsigned n) { OpenStepTimeDlg(this, 455, &r.CycleTime, n, nullptr); });
+  WithRobot(*this, [&](BipedRobot& r, unsigned n) -> TWindow* {
+    return OpenStepTimeDlg(this, 455, &r.CycleTime, n, nullptr);
+  });
 }
 
 // Colours. The chooser changes the colour in place; Cancel leaves it.
