@@ -61,7 +61,10 @@ int ShowQtBox(const BoxRecord& box) {
     case MB_ICONASTERISK: mb.setIcon(QMessageBox::Information); break;
     default: break;
   }
-  if (box.style & (MB_SYSTEMMODAL | MB_TASKMODAL)) mb.setWindowModality(Qt::ApplicationModal);
+  // A box is modal to the whole program and stays above all its windows:
+  // the always-on-top splash and the modeless tool dialogs would hide it.
+  mb.setWindowModality(Qt::ApplicationModal);
+  mb.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   std::vector<int> ids = Buttons(box.style);
   std::vector<QPushButton*> buttons;
   for (int id : ids) buttons.push_back(mb.addButton(QString::fromUtf8(ButtonText(id)), QMessageBox::ActionRole));

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
 #include <memory>
 
 #include "platform/owl/framewin.h"
+#include "platform/owl/widgets.h"
 #include "platform/owl/window.h"
 
 namespace owl {
@@ -44,18 +47,55 @@ bool Headless() {
   return p == "offscreen" || p == "minimal";
 }
 
-// Top-level windows other than the modal one are disabled while it runs.
+// The windows the modal one sits in (its parent frame and theirs). Disabling
+// one of them would disable the modal window with it.
+bool HoldsModal(QWidget* w, QWidget* modalTop) {
+  for (QWidget* p = modalTop; p; p = p->parentWidget())
+    if (p == w) return true;
+  return false;
+}
+
+// Other top-level windows are disabled while a modal one runs, as the
+// system does with a dialog's owner. Qt's application modality blocks the
+// windows the modal one sits in.
 std::vector<HWND> DisableOthers(TWindow* modal) {
   std::vector<HWND> off;
   HWND keep = modal ? modal->HWindow : nullptr;
+  QWidget* modalWidget = keep ? WidgetOf(keep) : nullptr;
+  QWidget* modalTop = modalWidget ? modalWidget->window() : nullptr;
   platform::Windows().ForEach([&](platform::WindowObject* o) {
     HWND h = o->Handle();
     if (h == keep || GetParent(h) || h == GetDesktopWindow() || !IsWindowEnabled(h)) return;
     if (!TWindow::FromHWND(h)) return;
+    if (QWidget* w = WidgetOf(h); w && HoldsModal(w, modalTop)) return;
     off.push_back(h);
   });
   for (HWND h : off) EnableWindow(h, FALSE);
   return off;
+}
+
+// How a window stands among the others: its modality and whether it stays
+// above them. A modal window is above every window of the program (the
+// always-on-top splash and the modeless tool dialogs too).
+struct Standing {
+  Qt::WindowModality modality = Qt::NonModal;
+  bool onTop = false;
+};
+
+Standing StandingOf(QWidget* top) {
+  if (!top) return {};
+  return {top->windowModality(), top->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+}
+
+// Qt applies both only when the window is shown.
+void SetStanding(QWidget* top, Standing s) {
+  Standing now = StandingOf(top);
+  if (!top || (now.modality == s.modality && now.onTop == s.onTop)) return;
+  bool shown = top->isVisible();
+  if (shown) top->hide();
+  top->setWindowModality(s.modality);
+  top->setWindowFlag(Qt::WindowStaysOnTopHint, s.onTop);
+  if (shown) top->show();
 }
 
 }  // namespace
@@ -70,6 +110,10 @@ int RunModalLoop(TWindow* window) {
   Loops().push_back(&m);
   std::vector<HWND> off = DisableOthers(window);
   HWND self = window ? window->HWindow : nullptr;
+  QWidget* selfWidget = self ? WidgetOf(self) : nullptr;
+  QPointer<QWidget> top = selfWidget ? selfWidget->window() : nullptr;
+  Standing before = StandingOf(top);
+  SetStanding(top, {Qt::ApplicationModal, true});
   // The script may come due after this loop ended (the window closed by
   // itself first): it then runs nothing.
   auto running = std::make_shared<bool>(true);
@@ -91,6 +135,7 @@ int RunModalLoop(TWindow* window) {
   Loops().erase(std::find(Loops().begin(), Loops().end(), &m));
   for (HWND h : off)
     if (IsWindow(h)) EnableWindow(h, TRUE);
+  SetStanding(top, before);
   return m.result;
 }
 

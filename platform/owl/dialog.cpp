@@ -169,7 +169,9 @@ int TDialog::Execute() {
     return -1;
   }
   if (QWidget* w = owl::WidgetOf(HWindow)) {
+    // Above every window of the program, as the modal loop keeps it.
     w->setWindowModality(Qt::ApplicationModal);
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     w->show();
   }
   int r = owl::RunModalLoop(this);

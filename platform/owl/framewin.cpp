@@ -298,19 +298,27 @@ bool TFrameWindow::LoadAcceleratorTable(TResId resId) {
     if (e.Flags & owl::AccControl) mods |= Qt::CTRL;
     if (e.Flags & owl::AccAlt) mods |= Qt::ALT;
     auto* s = new QShortcut(QKeySequence(key | mods), host);
-    s->setContext(Qt::WindowShortcut);
+    // The main frame's keys work in its modeless tool dialogs too (a modal
+    // window blocks them); a frame inside another keeps them to itself.
+    s->setContext(Parent ? Qt::WindowShortcut : Qt::ApplicationShortcut);
     UINT cmd = e.Cmd;
     QObject::connect(s, &QShortcut::activated, s, [frame, cmd] { ::SendMessage(frame, WM_COMMAND, cmd | (1u << 16), 0); });
   }
   return true;
 }
 
-TWindow* TFrameWindow::GetCommandTarget() {
+TWindow* TFrameWindow::FocusedIn(TWindow* area) {
   HWND focus = GetFocus();
-  if (focus && focus != HWindow && IsChild(HWindow, focus))
-    for (HWND h = focus; h && h != HWindow; h = ::GetParent(h))
-      if (TWindow* w = TWindow::FromHWND(h)) return w;
-  return ClientWnd && ClientWnd->HWindow ? ClientWnd : this;
+  if (!area || !area->HWindow || !focus || (focus != area->HWindow && !IsChild(area->HWindow, focus))) return area;
+  for (HWND h = focus; h; h = ::GetParent(h))
+    if (TWindow* w = TWindow::FromHWND(h)) return w;
+  return area;
+}
+
+TWindow* TFrameWindow::GetCommandTarget() {
+  // The route starts in the client: a control bar or the status bar that
+  // holds the focus is no start.
+  return FocusedIn(ClientWnd && ClientWnd->HWindow ? ClientWnd : this);
 }
 
 bool TFrameWindow::RouteCommand(UINT id) {

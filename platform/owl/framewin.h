@@ -40,6 +40,9 @@ class TFrameWindow : public TWindow {
 
   // Routing (see the header comment).
   virtual TWindow* GetCommandTarget();
+  // The window with the focus when it lies in area (area itself
+  // otherwise): where a command's route starts.
+  static TWindow* FocusedIn(TWindow* area);
   bool RouteCommand(UINT id);
   void RouteCommandEnable(TCommandEnabler& ce);
   // Runs the enablers of a popup's items and updates the menu.

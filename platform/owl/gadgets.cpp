@@ -101,6 +101,9 @@ void TButtonGadget::Sync() {
     b->setEnabled(Enabled);
     b->setCheckable(Type != Command || State == Down);
     b->setChecked(State == Down);
+    // Turning checkable off clears the check without a repaint: without one
+    // the button looks pressed until the mouse passes over it.
+    b->update();
   }
 }
 

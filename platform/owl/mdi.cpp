@@ -52,13 +52,7 @@ class SubWindow : public QMdiSubWindow {
 TWindow* MDITarget(TFrameWindow* frame, TMDIClient* client) {
   if (client && client->HWindow)
     if (TMDIChild* child = client->GetActiveMDIChild()) return child->GetCommandTarget();
-  if (client && client->HWindow) {
-    HWND focus = GetFocus();
-    if (focus && IsChild(frame->HWindow, focus))
-      for (HWND h = focus; h && h != frame->HWindow; h = ::GetParent(h))
-        if (TWindow* w = TWindow::FromHWND(h)) return w;
-    return client;
-  }
+  if (client && client->HWindow) return TFrameWindow::FocusedIn(client);
   return frame;
 }
 

@@ -259,9 +259,15 @@ BOOL FlashWindow(HWND hwnd, BOOL invert) {
 
 bool IsWindowFlashed(HWND hwnd) { return IsWindow(hwnd) && owl::flashed.count(hwnd) != 0; }
 
+// Only child windows count: the chain stops at a window of its own (a
+// dialog, a popup), as a dialog owned by a view is no child of the frame.
 BOOL IsChild(HWND parent, HWND hwnd) {
-  for (HWND h = GetParent(hwnd); h; h = GetParent(h))
-    if (h == parent) return TRUE;
+  for (HWND h = hwnd; h && h != parent; h = GetParent(h)) {
+    QWidget* outer = owl::OuterOf(h);
+    const TWindow* w = TWindow::FromHWND(h);
+    if (outer ? outer->isWindow() : w && !(w->Attr.Style & WS_CHILD)) return FALSE;
+    if (GetParent(h) == parent) return TRUE;
+  }
   return FALSE;
 }
 

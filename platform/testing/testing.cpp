@@ -1,5 +1,8 @@
 #include "platform/testing/testing.h"
 
+#include <gtest/gtest.h>
+
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -16,5 +19,27 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
 }
+
+}  // namespace robottest
+
+namespace robottest {
+
+struct Watchdog::State {
+  bool alive = true;
+  bool fired = false;
+};
+
+Watchdog::Watchdog(int ms, std::function<void()> rescue) : state_(std::make_shared<State>()) {
+  QTimer::singleShot(ms, [state = state_, ms, rescue = std::move(rescue)] {
+    if (!state->alive) return;
+    state->fired = true;
+    ADD_FAILURE() << "still waiting after " << ms << " ms: a modal window took no input";
+    if (rescue) rescue();
+  });
+}
+
+Watchdog::~Watchdog() { state_->alive = false; }
+
+bool Watchdog::Fired() const { return state_->fired; }
 
 }  // namespace robottest

@@ -2,6 +2,8 @@
 // running test, and the test's own temporary working folder.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,5 +25,19 @@ const std::vector<platform::BoxRecord>& LoadTimeBoxes();
 // Reads a whole file as bytes ("" when missing).
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
+
+// Fails the running test when it is still alive after the given time and
+// then calls `rescue` (which ends the modal loops the test is stuck in), so
+// a dialog that takes no input fails instead of hanging.
+class Watchdog {
+ public:
+  Watchdog(int ms, std::function<void()> rescue);
+  ~Watchdog();
+  bool Fired() const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
 
 }  // namespace robottest

@@ -69,7 +69,9 @@ DEFINE_RESPONSE_TABLE1(PersWin, TMDIChild)
   EV_COMMAND(159, CmEyeDialog),
   EV_COMMAND(190, CmLookDialog),
   EV_COMMAND(170, CmEyeVectorDialog),
-  EV_COMMAND(180, CmLookVectorDialog),
+  // No command 180 here: that is the menu's left-knee matrix item, which
+  // the active view would take first. The look-vector dialog comes by its
+  // own menu item and by RWM_LOOKVECTDLG.
 END_RESPONSE_TABLE;
 
 PersWin::PersWin(TMDIClient& parent, const unsigned& timerId, const char* title, TWindow* clientWnd,

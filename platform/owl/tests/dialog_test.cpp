@@ -12,6 +12,7 @@
 #include "platform/owl/applicat.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/evmacros.h"
+#include "platform/owl/framewin.h"
 #include "platform/owl/widgets.h"
 #include "platform/testing/testing.h"
 
@@ -216,6 +217,40 @@ TEST_F(Dialogs, ModalDialogEndsWithTheButtonsCode) {
   }
   TDialog missing(nullptr, DlgMissing);
   EXPECT_EQ(missing.Execute(), -1);
+}
+
+// A modal dialog of a window inside the frame (a view's report, a text
+// window's search box) takes typing, clicks and Escape; the frame stays
+// enabled under it and takes its input again afterwards.
+TEST_F(Dialogs, ModalDialogInsideTheFrameTakesKeysAndClicks) {
+  TFrameWindow frame(nullptr, "frame");
+  ASSERT_TRUE(frame.Create());
+  frame.ShowWindow(SW_SHOWNORMAL);
+  auto* child = new TWindow(&frame, "view");
+  ASSERT_TRUE(child->Create());
+  Dialog d(child);
+  bool enabledInside = false;
+  std::string typed;
+  robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(IDCANCEL); });
+  owl::PushModalScript([&](TWindow& w) {
+    auto& dlg = static_cast<Dialog&>(w);
+    enabledInside = owl::WidgetOf(dlg.HWindow)->isEnabled();
+    QLineEdit* name = WidgetOfControl<QLineEdit>(dlg.name);
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClicks(name, "xyz");
+    typed = dlg.name->GetText();
+    QTest::mouseClick(WidgetOfControl<QPushButton>(dlg.GetControl(IdGo)), Qt::LeftButton);
+    QTest::keyClick(name, Qt::Key_Escape);
+  });
+  EXPECT_EQ(d.Execute(), IDCANCEL);
+  EXPECT_FALSE(dog.Fired());
+  EXPECT_TRUE(enabledInside);
+  EXPECT_EQ(typed, "robotxyz");
+  EXPECT_EQ(d.log, (std::vector<std::string>{"setup robot", "go"}));
+  EXPECT_TRUE(frame.IsWindowEnabled());
+  EXPECT_TRUE(owl::WidgetOf(frame.HWindow)->isEnabled());
+  EXPECT_EQ(owl::WidgetOf(frame.HWindow)->windowModality(), Qt::NonModal);
 }
 
 TEST_F(Dialogs, ModelessDialogClosesByCloseMessageAndOwnerForgetsIt) {

@@ -5,13 +5,17 @@
 
 #include <QMainWindow>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
 #include "platform/owl/applicat.h"
 #include "platform/owl/control.h"
+#include "platform/owl/dialog.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/mdi.h"
@@ -31,6 +35,8 @@ enum : int {
   CmApp = 103,
   CmNobody = 104,
   CmLanguage = 105,
+  CmSheet = 1,   // menu items whose ids are those of OK and Cancel
+  CmMatrix = 2,
   MenuJa = 600,
   MenuEn = 601
 };
@@ -40,6 +46,8 @@ class Client : public TMDIClient {
   bool checked = true;
   void CmA() { calls.push_back("client:A"); }
   void CmB() { calls.push_back("client:B"); }
+  void CmSheetRun() { calls.push_back("client:sheet"); }
+  void CmMatrixRun() { calls.push_back("client:matrix"); }
   void CeA(TCommandEnabler& ce) { ce.SetCheck(checked ? TCommandEnabler::Checked : TCommandEnabler::Unchecked); }
   void CeGrey(TCommandEnabler& ce) { ce.Enable(false); }
   DECLARE_RESPONSE_TABLE(Client);
@@ -49,6 +57,8 @@ DEFINE_RESPONSE_TABLE1(Client, TMDIClient)
   EV_COMMAND(CmClientOnly, CmA),
   EV_COMMAND(CmBoth, CmB),
   EV_COMMAND(CmGrey, CmB),
+  EV_COMMAND(CmSheet, CmSheetRun),
+  EV_COMMAND(CmMatrix, CmMatrixRun),
   EV_COMMAND_ENABLE(CmClientOnly, CeA),
   EV_COMMAND_ENABLE(CmGrey, CeGrey),
 END_RESPONSE_TABLE;
@@ -103,6 +113,8 @@ void RegisterMenus() {
                              {"ﾌｧｲﾙ(&F)", CmGrey, "灰色"},
                              {"ﾌｧｲﾙ(&F)", CmApp, "アプリ"},
                              {"ﾌｧｲﾙ(&F)", CmNobody, "なし"},
+                             {"ﾌｧｲﾙ(&F)", CmSheet, "シート"},
+                             {"ﾌｧｲﾙ(&F)", CmMatrix, "行列"},
                              {"?(&H)", CmLanguage, "&Us Menu"}});
   owl::RegisterMenu(MenuEn, {{"&File", CmClientOnly, "Client"},
                              {"&File", CmBoth, "Both"},
@@ -166,6 +178,28 @@ TEST_F(MdiApp, EnablersGreyAndCheckMenuItemsAndButtons) {
 
   button(CmApp)->Activate();  // a click issues the command through the frame
   EXPECT_EQ(calls, (std::vector<std::string>{"app:C"}));
+
+  // A command button turned off looks released at once: the screen shows
+  // what the button paints now, without waiting for the mouse to pass.
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->show();
+  QToolButton* face = nullptr;
+  for (QToolButton* b : owl::WidgetOf(app.bar->HWindow)->findChildren<QToolButton*>())
+    if (!face && b->objectName() != "qt_toolbar_ext_button") face = b;
+  ASSERT_TRUE(face);
+  auto onScreen = [&] {
+    QApplication::processEvents();
+    QRect r(face->mapTo(host, QPoint(0, 0)), face->size());
+    return host->screen()->grabWindow(host->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+  };
+  QImage pressed = onScreen();
+  ASSERT_FALSE(pressed.isNull());
+  app.client->checked = false;
+  app.IdleAction(0);
+  EXPECT_EQ(button(CmClientOnly)->GetButtonState(), TButtonGadget::Up);
+  EXPECT_FALSE(face->isChecked());
+  QImage released = onScreen();
+  EXPECT_NE(released, pressed);
 }
 
 TEST_F(MdiApp, LanguageCommandSwapsTheMenuBar) {
@@ -272,6 +306,62 @@ TEST_F(MdiApp, MaximisedChildAndAClosedClient) {
   Command(CmApp);
   Command(CmBoth);
   EXPECT_EQ(calls, (std::vector<std::string>{"app:C"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A tool dialog of a view with OK and Cancel and a field.
+constexpr int DlgTool = 620;
+constexpr int IdField = 621;
+
+TEST_F(MdiApp, MenuAndAcceleratorCommandsPassAFocusedModelessDialog) {
+  owl::RegisterDialog(DlgTool, {"道具", "標準ゴシック", 9,
+                                {{IdField, owl::Ctl::Edit, "", 0, 0, 0},
+                                 {IDOK, owl::Ctl::DefButton, "OK", 0, 1, 0},
+                                 {IDCANCEL, owl::Ctl::Button, "キャンセル", 0, 1, 1}}});
+  owl::RegisterAccelerators(MenuJa, {{static_cast<uint8_t>(owl::AccVirtKey), static_cast<uint16_t>(VK_F1 + 4), CmMatrix}});
+  ASSERT_TRUE(frame->LoadAcceleratorTable(MenuJa));
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->show();
+  auto* view = new Child(*app.client, "view");
+  ASSERT_TRUE(view->Create());
+  auto* tool = new TDialog(view, DlgTool);
+  ASSERT_TRUE(tool->Create());
+  QWidget* field = owl::WidgetOf(tool->GetDlgItem(IdField));
+  ASSERT_TRUE(field);
+  QWidget* toolWindow = owl::WidgetOf(tool->HWindow);
+  toolWindow->activateWindow();
+  QApplication::setActiveWindow(toolWindow);
+  field->setFocus();
+  ASSERT_EQ(::GetFocus(), tool->GetDlgItem(IdField));
+
+  // By mouse: the menu bar's popup, then the item.
+  QMenuBar* bar = host->menuBar();
+  QAction* file = bar->actions().at(0);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+  QMenu* popup = file->menu();
+  ASSERT_TRUE(popup && popup->isVisible());
+  QAction* sheet = nullptr;
+  for (QAction* a : popup->actions())
+    if (a->text() == "シート") sheet = a;
+  ASSERT_TRUE(sheet);
+  QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(sheet).center());
+  EXPECT_EQ(calls, (std::vector<std::string>{"client:sheet"}));
+  EXPECT_TRUE(tool->IsWindow());
+
+  // By the frame's accelerator, typed in the dialog's field.
+  QApplication::setActiveWindow(toolWindow);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_F5);
+  EXPECT_EQ(calls, (std::vector<std::string>{"client:sheet", "client:matrix"}));
+  EXPECT_TRUE(tool->IsWindow());
+
+  // The dialog's own Escape still cancels it.
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_FALSE(tool->IsWindow());
+  app.PumpWaitingMessages();
 }
 
 }  // namespace

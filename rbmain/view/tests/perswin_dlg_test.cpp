@@ -77,7 +77,7 @@ TEST_F(ViewTest, OneEyeVectorDialogAtATimeAndANewOneAfterItCloses) {
   v->CmEyeVectorDialog();
   EXPECT_TRUE(v->Pevdialog.Valid());
 
-  v->SendMessage(WM_COMMAND, 180, 0);
+  v->CmLookVectorDialog();
   ASSERT_TRUE(v->Plvdialog.Valid());
   EXPECT_EQ(v->Plvdialog.GetRaw()->GetWindowTextString(), "Look Vector");
 }
