@@ -4,9 +4,11 @@
 # Usage: scripts/fuzz.sh [seconds per target, default 60] [target...]
 # Targets: keyword profile text settings strm3d castwin joystick linkdata
 #          ground robotfile walkparam walkcommand (default: all).
-# New inputs go to fuzz/corpus/<target>/ (commit the ones worth keeping);
-# crashes, leaks and time-outs to fuzz/crashes/<target>/. Replay one with
-# build-fuzz/fuzz/fuzz_<target> <file>.
+# The seeds are fuzz/corpus/<target>/; new inputs go to fuzz/work/<target>/
+# and are kept there between runs; crashes, leaks and time-outs go to
+# fuzz/crashes/<target>/ (once mended, a crash input joins the seeds). Replay one with
+# build-fuzz/fuzz/fuzz_<target> <file>. The targets work in a private folder of
+# their own, so every path given to them must be absolute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -37,8 +39,8 @@ export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 for t in "${targets[@]}"; do
-  mkdir -p "fuzz/corpus/$t" "fuzz/crashes/$t"
+  mkdir -p "fuzz/work/$t" "fuzz/crashes/$t"
   echo "== $t: ${seconds}s"
   build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-    -artifact_prefix="fuzz/crashes/$t/" "fuzz/corpus/$t" 2>&1 | grep -E '^(#[0-9]+ *DONE|==[0-9]+==ERROR|SUMMARY|robotfuzz)' || true
+    -artifact_prefix="$PWD/fuzz/crashes/$t/" "$PWD/fuzz/work/$t" "$PWD/fuzz/corpus/$t" 2>&1 | grep -E '^(#[0-9]+[[:space:]]+DONE|==[0-9]+==ERROR|SUMMARY|robotfuzz)' || true
 done
