@@ -28,8 +28,8 @@ void LoadFrom(KneeLink& link, const std::string& name) {
 }
 
 std::string Saved(KneeLink& link) {
+  // The stream's own six digits, as the robot file writes them.
   std::ostringstream out;
-  out.precision(17);
   out << "links fuzz";
   link.Save(out, "L1");
   out << "\n";
@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   KneeLink second;
   LoadFrom(second, "again.rbt");
   CheckLink(second);
-  Check(Saved(second) == once, "save, load, save gives the same text", Saved(second));
+  Check(Saved(second) == once, "save, load, save gives the same text", once + "\n---- then\n" + Saved(second));
   return 0;
 }

@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteAll(all, "copy.ini");
   for (const auto& [where, value] : all) {
     // Names differing only in letter case are one entry; the first one read counts.
-    robotfuzz::Check(Value(where.first, where.second, "copy.ini") == Value(where.first, where.second, input.c_str()),
-                     "written value reads back", where.first + "/" + where.second);
+    const std::string back = Value(where.first, where.second, "copy.ini");
+    const std::string read = Value(where.first, where.second, input.c_str());
+    robotfuzz::Check(back == read, "written value reads back",
+                     where.first + "/" + where.second + ": [" + read + "] came back as [" + back + "]");
   }
   const std::string once = robotfuzz::ReadBytes("copy.ini");
   WriteAll(ReadAll("copy.ini"), "copy.ini");

@@ -63,7 +63,8 @@ void FileList(const std::string& input) {
   ResetFileNameList(again);
   LoadFileNameList(again, "inifiles.ini");
   for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i)
-    Check(std::strcmp(again[i], list[i]) == 0, "file list entry reads back", list[i]);
+    Check(std::strcmp(again[i], list[i]) == 0, "file list entry reads back",
+          std::string("[") + list[i] + "] came back as [" + again[i] + "]");
   SaveFileNameList(again, "inifiles.ini");
   Check(robotfuzz::ReadBytes("inifiles.ini") == first, "inifiles.ini: save, load, save gives the same text");
 }

@@ -17,7 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto read = platform::ReadTextFile(robotfuzz::WriteInput("text.txt", data, size));
   Check(read.has_value(), "the written file reads");
   Check(platform::IsValidUtf8(*read), "text file reads as valid UTF-8");
-  Check(read->find("\r\n") == std::string::npos, "CR LF turned into LF");
+  std::string lf;
+  for (size_t i = 0; i < decoded.size(); ++i)
+    if (!(decoded[i] == '\r' && i + 1 < decoded.size() && decoded[i + 1] == '\n')) lf += decoded[i];
+  Check(*read == lf, "the file reads as its text with CR LF turned into LF");
 
   const std::string sjis = platform::EncodeCp932(decoded);
   Check(platform::IsValidUtf8(platform::DecodeText(sjis)), "Shift-JIS form decodes to valid UTF-8");
