@@ -7,7 +7,18 @@
 
 namespace platform {
 
+namespace {
+ImmediateExitHook exitHook = nullptr;
+}
+
+ImmediateExitHook SetImmediateExitHook(ImmediateExitHook hook) {
+  ImmediateExitHook old = exitHook;
+  exitHook = hook;
+  return old;
+}
+
 void ImmediateExit(int code) {
+  if (exitHook) exitHook(code);
   std::fflush(stdout);
   std::fflush(stderr);
   _exit(code);

@@ -1,0 +1,74 @@
+// Profile files: every section and key of the input read, written into a new
+// file and read back there with the same values; writing that file's values
+// again gives the same bytes.
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/profile.h"
+#include "platform/testing/fuzzkit.h"
+
+namespace {
+
+constexpr DWORD kBuffer = 1 << 16;
+
+// The zero-separated names of a list answer.
+std::vector<std::string> Names(const std::vector<char>& buffer, DWORD length) {
+  std::vector<std::string> names;
+  for (DWORD at = 0; at < length;) {
+    const size_t n = strnlen(buffer.data() + at, length - at);
+    if (n) names.emplace_back(buffer.data() + at, n);
+    at += static_cast<DWORD>(n) + 1;
+  }
+  return names;
+}
+
+std::string Value(const std::string& section, const std::string& key, const char* file) {
+  std::vector<char> buffer(kBuffer, '\x7f');
+  const DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), kBuffer, file);
+  robotfuzz::Check(n < kBuffer && buffer[n] == 0, "value terminated");
+  return std::string(buffer.data(), n);
+}
+
+using Entries = std::vector<std::pair<std::pair<std::string, std::string>, std::string>>;
+
+Entries ReadAll(const char* file) {
+  Entries all;
+  std::vector<char> buffer(kBuffer, '\x7f');
+  DWORD n = GetPrivateProfileStringA(nullptr, nullptr, "", buffer.data(), kBuffer, file);
+  robotfuzz::Check(n < kBuffer && buffer[n] == 0, "section list terminated");
+  for (const std::string& section : Names(buffer, n)) {
+    std::vector<char> keys(kBuffer, '\x7f');
+    DWORD k = GetPrivateProfileStringA(section.c_str(), nullptr, "", keys.data(), kBuffer, file);
+    robotfuzz::Check(k < kBuffer && keys[k] == 0, "key list terminated");
+    for (const std::string& key : Names(keys, k)) all.push_back({{section, key}, Value(section, key, file)});
+  }
+  return all;
+}
+
+void WriteAll(const Entries& all, const char* file) {
+  for (const auto& [where, value] : all)
+    WritePrivateProfileStringA(where.first.c_str(), where.second.c_str(), value.c_str(), file);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  robotfuzz::Begin();
+  const std::string input = robotfuzz::WriteInput("fuzz.ini", data, size);
+  const Entries all = ReadAll(input.c_str());
+  WriteAll(all, "copy.ini");
+  for (const auto& [where, value] : all) {
+    // Names differing only in letter case are one entry; the first one read counts.
+    const std::string back = Value(where.first, where.second, "copy.ini");
+    const std::string read = Value(where.first, where.second, input.c_str());
+    robotfuzz::Check(back == read, "written value reads back",
+                     where.first + "/" + where.second + ": [" + read + "] came back as [" + back + "]");
+  }
+  const std::string once = robotfuzz::ReadBytes("copy.ini");
+  WriteAll(ReadAll("copy.ini"), "copy.ini");
+  robotfuzz::Check(robotfuzz::ReadBytes("copy.ini") == once, "writing the read values again changes nothing");
+  return 0;
+}

@@ -1,0 +1,25 @@
+// The robot parameter file with its dish data: loaded into a robot of the
+// kind the first byte names, which then walks; saved, loaded into a fresh
+// robot and saved again it writes the same text.
+#include "fuzz/robotkit.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using robotfuzz::Check;
+  robotfuzz::Begin();
+  robotfuzz::RobotBench bench;
+  const robottest::Kind kind = robotfuzz::KindOf(data, size);
+  Bird_Man_Robot* r = bench.Make(kind);
+  r->FileLoad(robotfuzz::WriteInput("input.rbt", data, size).c_str());
+  r->Setup();
+  robotfuzz::CheckRobot(*r);
+  bench.Walk(40);
+  if (r->FileSave("saved.rbt")) {
+    const std::string once = robotfuzz::WithoutTimeLine(robotfuzz::ReadBytes("saved.rbt"));
+    Bird_Man_Robot* again = bench.Make(kind, 1);
+    Check(again->FileLoad("saved.rbt") == 1, "a saved robot file loads");
+    again->FileSave("saved.rbt");
+    Check(robotfuzz::WithoutTimeLine(robotfuzz::ReadBytes("saved.rbt")) == once,
+          "save, load, save gives the same text");
+  }
+  return 0;
+}

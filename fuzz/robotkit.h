@@ -1,0 +1,70 @@
+// What the robot, walk parameter and walk command targets share: robots made
+// as the MDI client makes them, on a running view timer, walked a few dozen
+// ticks, with every position checked finite.
+#pragma once
+
+#include <cmath>
+#include <string>
+
+#include "platform/testing/fuzzkit.h"
+#include "rbmain/tests/robotstandins.h"
+
+namespace robotfuzz {
+
+inline bool Finite(const vctr3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+inline void CheckRobot(Bird_Man_Robot& r) {
+  Check(Finite(r.GetMassPoint(true)), "mass point finite");
+  Check(Finite(r.GetLeftFootPoint()) && Finite(r.GetRightFootPoint()), "feet finite");
+  Check(Finite(r.GetVelosityVectorW()), "velocity finite");
+  Check(Finite(r.TouchPoint), "touch point finite");
+  for (const auto& row : r.GetBodyMatrix().m)
+    for (double v : row) Check(std::isfinite(v), "body frame finite");
+}
+
+// The robot's kind from the input's first byte, so every kind is fuzzed.
+inline robottest::Kind KindOf(const uint8_t* data, size_t size) {
+  const robottest::Kind kinds[3] = {robottest::Kind::Bird, robottest::Kind::Human, robottest::Kind::Dinosaur};
+  return kinds[size ? data[0] % 3 : 0];
+}
+
+// Robots in the registry's slots on the view timer; the settings an input
+// changed are put back when it goes.
+struct RobotBench {
+  const SettingsRecord saved = GetSettings();
+  robottest::RobotChild child;
+  robottest::RobotClient client;  // its robots go before the view they use
+  ~RobotBench() { GetSettings() = saved; }
+
+  Bird_Man_Robot* Make(robottest::Kind kind, int slot = 0) {
+    GetSettings().RandomBase1stStep = 0;
+    Bird_Man_Robot* r = robottest::CreateRobot(client, slot, kind);
+    r->PtRoboChild.Set(&child, 0);
+    return r;
+  }
+  // Frames of the main view: every robot's walk step, then the play time.
+  void Walk(int ticks) {
+    for (int t = 0; t < ticks; ++t) {
+      for (int i = 0; i < ManageRobot::MaxRobots; ++i)
+        if (auto* r = static_cast<Bird_Man_Robot*>(client.RobotAt(i))) {
+          r->Step(child.timer);
+          CheckRobot(*r);
+        }
+      if (child.timer.GetMode() != 0) child.timer.AdvanceCounter();
+    }
+  }
+};
+
+// A saved file with its time line (the fourth) taken out.
+inline std::string WithoutTimeLine(const std::string& text) {
+  size_t at = 0;
+  for (int line = 0; line < 3 && at != std::string::npos; ++line) {
+    at = text.find('\n', at);
+    if (at != std::string::npos) ++at;
+  }
+  if (at == std::string::npos) return text;
+  const size_t end = text.find('\n', at);
+  return text.substr(0, at) + (end == std::string::npos ? "" : text.substr(end));
+}
+
+}  // namespace robotfuzz

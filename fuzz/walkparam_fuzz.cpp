@@ -1,0 +1,41 @@
+// The walk parameter file: read into a robot of the kind the first byte
+// names, which then walks; saved, read into a fresh robot and saved again it
+// writes the same text.
+#include <sstream>
+
+#include "fuzz/robotkit.h"
+#include "platform/base/files.h"
+
+namespace {
+
+std::string Saved(Walk& walk) {
+  std::ostringstream out;
+  walk.SaveWalkData(out);
+  const std::string text = out.str();
+  return text.substr(text.find('\n') + 1);  // the first line is the time
+}
+
+void LoadFrom(Walk& walk, const std::string& name) {
+  auto in = platform::OpenTextIn(name);
+  robotfuzz::Check(in != nullptr, "the written file opens");
+  walk.LoadWalkData(*in, name.c_str());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using robotfuzz::Check;
+  robotfuzz::Begin();
+  robotfuzz::RobotBench bench;
+  const robottest::Kind kind = robotfuzz::KindOf(data, size);
+  Bird_Man_Robot* r = bench.Make(kind);
+  LoadFrom(*r, robotfuzz::WriteInput("input.wpr", data, size));
+  bench.Walk(40);
+  LoadFrom(*r, "input.wpr");
+  const std::string once = Saved(*r);
+  robotfuzz::WriteInput("saved.wpr", once);
+  Bird_Man_Robot* again = bench.Make(kind, 1);
+  LoadFrom(*again, "saved.wpr");
+  Check(Saved(*again) == once, "save, load, save gives the same text", Saved(*again));
+  return 0;
+}

@@ -1,0 +1,85 @@
+#include "platform/testing/fuzzkit.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/base/msgbox.h"
+#include "platform/base/process.h"
+
+namespace robotfuzz {
+
+namespace {
+std::string folder;
+}
+
+void Init() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  std::string pattern = (std::filesystem::temp_directory_path() / "robotfuzz-XXXXXX").string();
+  if (!::mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0) Fail("private working folder");
+  folder = pattern;
+  // The folder goes when the process ends normally; a crash keeps it to look at.
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  });
+  static int argc = 1;
+  static char name[] = "robotfuzz";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);  // lives as long as the process
+  platform::SetBoxAnswerer([](const platform::BoxRecord& box) { return platform::DefaultBoxAnswer(box.style); });
+  platform::SetImmediateExitHook([](int code) {
+    std::fprintf(stderr, "robotfuzz: the input made the program exit (code %d)\n", code);
+    std::abort();
+  });
+}
+
+void Begin() {
+  Init();
+  ClearFolder();
+}
+
+std::string WriteInput(const char* name, const uint8_t* data, size_t size) {
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out.flush()) Fail("writing the input file", name);
+  return name;
+}
+
+std::string WriteInput(const char* name, std::string_view text) {
+  return WriteInput(name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+std::string ReadBytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ClearFolder() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    std::filesystem::remove_all(entry.path(), ec);
+}
+
+void Fail(const char* what, std::string_view detail) {
+  std::fprintf(stderr, "robotfuzz: property failed: %s %.*s\n", what, static_cast<int>(detail.size()), detail.data());
+  std::abort();
+}
+
+void ProcessEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace robotfuzz
+
+// libFuzzer and the corpus replay call this once before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  robotfuzz::Init();
+  return 0;
+}

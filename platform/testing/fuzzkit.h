@@ -1,0 +1,40 @@
+// What every fuzz target shares: an offscreen application, a private working
+// folder, message boxes answered by their default button, and checks that
+// stop the run so the fuzzer keeps the input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace robotfuzz {
+
+// Once per process, before the first input: the offscreen application, a
+// fresh working folder of the process, the box answerer, and an abort in
+// place of any exit a box's answer would cause.
+void Init();
+
+// At the start of every input: Init, then an empty working folder.
+void Begin();
+
+// Writes the input as a file of the working folder and answers its name.
+std::string WriteInput(const char* name, const uint8_t* data, size_t size);
+std::string WriteInput(const char* name, std::string_view text);
+
+// The file's bytes ("" when it cannot be read).
+std::string ReadBytes(const std::string& name);
+
+// Removes the files the last input left in the working folder.
+void ClearFolder();
+
+// A failed property: says which and aborts.
+[[noreturn]] void Fail(const char* what, std::string_view detail = {});
+inline void Check(bool ok, const char* what, std::string_view detail = {}) {
+  if (!ok) Fail(what, detail);
+}
+
+// Lets queued window messages (posted closes, timers due) run.
+void ProcessEvents();
+
+}  // namespace robotfuzz
