@@ -35,8 +35,10 @@ int main(int argc, char** argv) {
     for (Terrain ground : {Terrain::Flat, Terrain::Raised, Terrain::Slope})
       for (double heading : headings) {
         const WalkRun r = RunWalk(kind, ground, heading, seconds);
+        // Rounding below the ground prints as 0, not -0.0.
+        const double lowest = r.lowestFoot > -0.05 && r.lowestFoot < 0 ? 0.0 : r.lowestFoot;
         std::printf("%-9s %-7s %8.1f %6d %8d %9.1f mm %8.0f mm %8.0f deg%s\n", KindName(kind), TerrainName(ground),
-                    heading, r.falls, r.pivotChanges, r.lowestFoot, r.distance, r.direction,
+                    heading, r.falls, r.pivotChanges, lowest, r.distance, r.direction,
                     r.finite ? "" : "  not finite");
         std::fflush(stdout);
       }
