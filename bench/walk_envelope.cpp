@@ -32,11 +32,13 @@ int main(int argc, char** argv) {
   std::printf("%-9s %-7s %8s %6s %8s %12s %11s %10s\n", "kind", "ground", "heading", "falls", "pivots",
               "lowest foot", "distance", "direction");
   for (Kind kind : {Kind::Bird, Kind::Human, Kind::Dinosaur})
-    for (Ground ground : {Ground::Flat, Ground::Raised, Ground::Slope})
+    for (Terrain ground : {Terrain::Flat, Terrain::Raised, Terrain::Slope})
       for (double heading : headings) {
         const WalkRun r = RunWalk(kind, ground, heading, seconds);
-        std::printf("%-9s %-7s %8.1f %6d %8d %9.1f mm %8.0f mm %8.0f deg%s\n", KindName(kind), GroundName(ground),
-                    heading, r.falls, r.pivotChanges, r.lowestFoot, r.distance, r.direction,
+        // Rounding below the ground prints as 0, not -0.0.
+        const double lowest = r.lowestFoot > -0.05 && r.lowestFoot < 0 ? 0.0 : r.lowestFoot;
+        std::printf("%-9s %-7s %8.1f %6d %8d %9.1f mm %8.0f mm %8.0f deg%s\n", KindName(kind), TerrainName(ground),
+                    heading, r.falls, r.pivotChanges, lowest, r.distance, r.direction,
                     r.finite ? "" : "  not finite");
         std::fflush(stdout);
       }

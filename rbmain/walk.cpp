@@ -381,7 +381,9 @@ vctr3 Walk::Foothold(double margin, bool commit, vctr3* touchToCenter, vctr3* ce
   T.y = GetHeight(T);
   const double L = GetFreeLegReach() * margin;
   vctr3 Q = GetFreeLegCenterPCI().bottom();
-  const vctr3 D = oldForm ? vctr3(T.x - Q.x, T.y, T.z - Q.z) : T - Q;
+  // The second form measures across only; the foothold stands on the ground,
+  // its height above it 0 on any ground.
+  const vctr3 D = oldForm ? vctr3(T.x - Q.x, 0, T.z - Q.z) : T - Q;
   const double r = D.norm();
   std::ofstream* out = commit ? WalkDebugStream() : nullptr;
   if (out) {

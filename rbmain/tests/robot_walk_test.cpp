@@ -6,6 +6,7 @@
 
 #include "rbmain/tests/robottestkit.h"
 #include "rbmain/tests/walkrun.h"
+#include "win3d/ground.h"
 
 using namespace robottest;
 
@@ -34,7 +35,7 @@ class RobotWalkTest : public RobotTest, public ::testing::WithParamInterface<Env
 
 TEST_P(RobotWalkTest, HoldsItsHeadingChangingPivotEveryCycle) {
   const EnvelopeCase& c = GetParam();
-  const WalkRun run = RunWalk(c.kind, Ground::Flat, c.heading, kWalkSeconds);
+  const WalkRun run = RunWalk(c.kind, Terrain::Flat, c.heading, kWalkSeconds);
   EXPECT_TRUE(run.finite) << Where(run);
   EXPECT_EQ(run.falls, 0);
   // One step in about the cycle time, and none much longer.
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RobotWalkTest, ::testing::ValuesIn(kEnvelope),
 // the free foot stands on it again after the next tick.
 TEST_F(RobotTest, FeetStandOnTheGroundNotInIt) {
   for (Kind kind : {Kind::Bird, Kind::Human, Kind::Dinosaur}) {
-    PlaneGround ground = MakeGround(Ground::Raised);
+    PlaneGround ground = MakeGround(Terrain::Raised);
     CountingClient client;
     RobotChild child;
     Bird_Man_Robot* robot = CreateRobot(client, 0, kind);
@@ -80,10 +81,26 @@ TEST_F(RobotTest, FeetStandOnTheGroundNotInIt) {
     }
 }
 
+// The ground users shape and load, raised level: its lattice walks as the
+// plane at that height. (Exactly on a lattice line the ground answers height
+// 0, so the lattice is laid off the robot's start lines x = 0 and z = 0.)
+TEST_F(RobotTest, LevelGroundLatticeWalksAsTheLevelPlane) {
+  ::Ground lattice(200, -6010.5, -6010.5, 6000, 6000);
+  for (int i = 0; i < lattice.Xn; ++i)
+    for (int n = 0; n < lattice.Zn; ++n) lattice.SetPoint(i, n, kRaisedHeight);
+  const WalkRun onLattice = RunWalk(Kind::Bird, lattice, kFivePresses, kSameWalkSeconds);
+  const WalkRun onPlane = RunWalk(Kind::Bird, Terrain::Raised, kFivePresses, kSameWalkSeconds);
+  EXPECT_EQ(onLattice.falls, 0);
+  EXPECT_GE(onLattice.lowestFoot, -2.0);
+  ASSERT_EQ(onLattice.samples.size(), onPlane.samples.size());
+  for (size_t i = 0; i < onPlane.samples.size(); ++i)
+    EXPECT_LT((onLattice.samples[i] - onPlane.samples[i]).norm(), kSameWalkTolerance) << "second " << i + 1;
+}
+
 // Every kind at every heading on every ground.
 struct TableCase {
   Kind kind;
-  Ground ground;
+  Terrain ground;
   double heading;
 };
 
@@ -97,14 +114,14 @@ TEST_P(WalkTableTest, StaysFiniteAndAboveTheGround) {
   // Level ground at the heading of five accelerate presses and below: no
   // fall, and a steered robot gets on. Above that, and on the slope, the
   // walk is what the model holds (the envelope program prints it).
-  if (c.ground != Ground::Slope && c.heading <= kFivePresses) {
+  if (c.ground != Terrain::Slope && c.heading <= kFivePresses) {
     EXPECT_EQ(run.falls, 0);
     if (c.heading > 0) {
       EXPECT_GT(run.progress, kProgressPerMinute * kWalkSeconds / 60);
     }
   }
-  if (c.ground == Ground::Raised) {
-    const WalkRun flat = RunWalk(c.kind, Ground::Flat, c.heading, kSameWalkSeconds);
+  if (c.ground == Terrain::Raised) {
+    const WalkRun flat = RunWalk(c.kind, Terrain::Flat, c.heading, kSameWalkSeconds);
     ASSERT_GE(run.samples.size(), flat.samples.size());
     for (size_t i = 0; i < flat.samples.size(); ++i) {
       const vctr3& a = flat.samples[i];
@@ -119,14 +136,14 @@ TEST_P(WalkTableTest, StaysFiniteAndAboveTheGround) {
 std::vector<TableCase> AllWalks() {
   std::vector<TableCase> cases;
   for (Kind kind : {Kind::Bird, Kind::Human, Kind::Dinosaur})
-    for (Ground ground : {Ground::Flat, Ground::Raised, Ground::Slope})
+    for (Terrain ground : {Terrain::Flat, Terrain::Raised, Terrain::Slope})
       for (double heading : {0.0, kFivePresses, 20.0, 50.0, 100.0}) cases.push_back({kind, ground, heading});
   return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WalkTableTest, ::testing::ValuesIn(AllWalks()), [](const auto& info) {
   const TableCase& c = info.param;
-  return std::string(KindName(c.kind)) + "_" + GroundName(c.ground) + "_" +
+  return std::string(KindName(c.kind)) + "_" + TerrainName(c.ground) + "_" +
          std::to_string(static_cast<int>(c.heading * 10));
 });
 

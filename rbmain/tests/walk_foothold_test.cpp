@@ -115,15 +115,24 @@ TEST_F(FootholdTest, LevelGroundAtAnyHeightPullsBackAsAtZero) {
   // across from the centre, also where the centre is higher than the reach.
   Level level;
   robot->SetSheet(&level);
-  for (double g : {0.0, 200.0, -150.0, 1500.0}) {
-    level.h = g;
-    robot->hip = vctr3(0, 600 + g, 100);
-    robot->massPoint = vctr3(2000, 800 + g, -100);
-    robot->pivotFoot = vctr3(0, g, -100);
-    robot->Direction = vctr3(0, 0, 0);
-    const vctr3 t = robot->GetTouchPointW(1.0);
-    ExpectNear(t, vctr3(800 * 2000 / std::hypot(2000, 200), g, 100 - 800 * 200 / std::hypot(2000, 200)));
-    EXPECT_TRUE(robot->OverLegArea) << g;
+  for (int form : {0, 1}) {
+    GetSettings().OldTouchPointW = form;
+    for (double g : {0.0, 200.0, -150.0, 1500.0}) {
+      level.h = g;
+      robot->hip = vctr3(0, 600 + g, 100);
+      robot->massPoint = vctr3(2000, 800 + g, -100);
+      robot->pivotFoot = vctr3(0, g, -100);
+      robot->Direction = vctr3(0, 0, 0);
+      const vctr3 t = robot->GetTouchPointW(1.0);
+      ExpectNear(t, vctr3(800 * 2000 / std::hypot(2000, 200), g, 100 - 800 * 200 / std::hypot(2000, 200)));
+      EXPECT_TRUE(robot->OverLegArea) << form << " " << g;
+      // Just within reach on every ground: 800 across from the centre the
+      // first form's reach, 1000 the second's.
+      const double across = form ? 990 : 790;
+      robot->massPoint = vctr3(across, 800 + g, 100);
+      ExpectNear(robot->GetTouchPointW(1.0), vctr3(across, g, 100));
+      EXPECT_FALSE(robot->OverLegArea) << form << " " << g;
+    }
   }
 }
 

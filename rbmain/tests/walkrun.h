@@ -13,10 +13,10 @@
 
 namespace robottest {
 
-enum class Ground { Flat, Raised, Slope };
+enum class Terrain { Flat, Raised, Slope };
 
-inline const char* GroundName(Ground g) {
-  return g == Ground::Raised ? "raised" : g == Ground::Slope ? "slope" : "flat";
+inline const char* TerrainName(Terrain g) {
+  return g == Terrain::Raised ? "raised" : g == Terrain::Slope ? "slope" : "flat";
 }
 
 // The heading five presses of the control box's accelerate button give
@@ -35,8 +35,8 @@ class PlaneGround : public Sheet {
   double height_, slopeX_;
 };
 
-inline PlaneGround MakeGround(Ground g) {
-  return g == Ground::Raised ? PlaneGround(kRaisedHeight, 0) : PlaneGround(0, g == Ground::Slope ? kSlope : 0);
+inline PlaneGround MakeGround(Terrain g) {
+  return g == Terrain::Raised ? PlaneGround(kRaisedHeight, 0) : PlaneGround(0, g == Terrain::Slope ? kSlope : 0);
 }
 
 class CountingClient : public RobotClient {
@@ -71,9 +71,8 @@ inline double FootAboveGround(Sheet& ground, RealLinks* leg) {
 
 // seconds of walk at the main view's base interval; the robot is made as the
 // MDI client makes it, with a whole first step so that every run is the same.
-inline WalkRun RunWalk(Kind kind, Ground g, double heading, double seconds) {
+inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds) {
   GetSettings().RandomBase1stStep = 0;
-  PlaneGround ground = MakeGround(g);
   CountingClient client;
   RobotChild child;
   Bird_Man_Robot* robot = CreateRobot(client, 0, kind);
@@ -117,6 +116,11 @@ inline WalkRun RunWalk(Kind kind, Ground g, double heading, double seconds) {
   run.distance = std::hypot(end.x - start.x, end.z - start.z);
   run.direction = run.distance > 0 ? std::atan2(end.z - start.z, end.x - start.x) * 180 / 3.141592654 : 0;
   return run;
+}
+
+inline WalkRun RunWalk(Kind kind, Terrain g, double heading, double seconds) {
+  PlaneGround ground = MakeGround(g);
+  return RunWalk(kind, ground, heading, seconds);
 }
 
 }  // namespace robottest
