@@ -33,7 +33,7 @@ constexpr CastWinKey kKeys[] = {
 bool LoadCastWin(const char* fileName) {
   DlgCascade& c = GetDlgCascade();
   for (const CastWinKey& k : kKeys) c.*k.value = k.start;
-  std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName);
+  std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName, platform::kParameterFileLimit);
   if (!in) {
     ::MessageBox(nullptr, "LoadInit() Couldn't Find Initial File. Use Default Data.", __ProgramName(), MB_OK);
     return false;

@@ -85,9 +85,10 @@ bool GLLight::Init_data() {
   for (int i = 0; i < 4; ++i) WriteReal(s, kDiffuse[i], diffuse[i]);
   for (int i = 0; i < 4; ++i) specular[i] = static_cast<float>(ReadReal(s, kSpecular[i], i < 3 ? 0.4 : 1.0));
   for (int i = 0; i < 4; ++i) WriteReal(s, kSpecular[i], specular[i]);
-  constantAtt = ReadReal(s, "ConstantAtt", 1.0);
-  linearAtt = ReadReal(s, "LinearAtt", 0.0);
-  quadraticAtt = ReadReal(s, "QuadraticAtt", 0.0);
+  // OpenGL refuses a negative attenuation.
+  constantAtt = ReadReal(s, "ConstantAtt", 1.0, RealCheck::NonNegative);
+  linearAtt = ReadReal(s, "LinearAtt", 0.0, RealCheck::NonNegative);
+  quadraticAtt = ReadReal(s, "QuadraticAtt", 0.0, RealCheck::NonNegative);
   WriteReal(s, "ConstantAtt", constantAtt);
   WriteReal(s, "LinearAtt", linearAtt);
   WriteReal(s, "QuadraticAtt", quadraticAtt);

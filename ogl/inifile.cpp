@@ -1,38 +1,155 @@
 #include "ogl/inifile.h"
 
-#include <cstdio>
+#include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "ogl/stream3d.h"
+#include "platform/base/msgbox.h"
 #include "platform/base/numtext.h"
 #include "platform/base/profile.h"
 
 namespace strm3d {
 
-int32_t ReadInt(const char* section, const char* key, int def) {
-  return static_cast<int32_t>(GetPrivateProfileIntA(section, key, def, STRM3D_INI));
+namespace {
+
+struct State {
+  int depth = 0;
+  std::unique_ptr<platform::ProfileFile> file;
+  std::set<std::string> bad;          // section + "\n" + key of the values kept at their defaults
+  std::vector<std::string> problems;  // one line each for the box
+  std::string lastShown;              // the box shown last, not shown again while nothing changes
+};
+
+State& Current() {
+  static State state;
+  return state;
 }
 
-void WriteInt(const char* section, const char* key, long long value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld", value);
-  WritePrivateProfileStringA(section, key, text, STRM3D_INI);
+std::string Where(const char* section, const char* key) { return std::string(section) + "\n" + key; }
+
+void Bad(const char* section, const char* key, const std::string& text, const std::string& def) {
+  State& s = Current();
+  if (!s.bad.insert(Where(section, key)).second) return;
+  std::string line = "[";
+  line.append(section).append("] ").append(key).append("=").append(text);
+  line.append("  (既定値 ").append(def).append(")");
+  s.problems.push_back(std::move(line));
 }
 
-double ReadReal(const char* section, const char* key, double def) {
-  char deftext[64];
-  platform::FormatC(deftext, sizeof deftext, "%f", def);
-  char text[128] = {};
-  GetPrivateProfileStringA(section, key, deftext, text, sizeof text, STRM3D_INI);
-  return platform::ParseNumber(text);
+std::string Trim(const std::string& t) {
+  size_t b = t.find_first_not_of(" \t");
+  if (b == std::string::npos) return {};
+  return t.substr(b, t.find_last_not_of(" \t") - b + 1);
+}
+
+// The profile integer syntax, whole: optional sign, then decimal or 0x hex;
+// a decimal may carry a fraction, which the integer reader drops.
+bool IsInteger(const std::string& t) {
+  size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+  const bool hex = t.size() > i + 1 && t[i] == '0' && (t[i + 1] == 'x' || t[i + 1] == 'X');
+  if (hex) i += 2;
+  const size_t digits = i;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (!((c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))))) break;
+  }
+  if (i == digits) return false;
+  if (!hex && i < t.size() && t[i] == '.')
+    for (++i; i < t.size() && t[i] >= '0' && t[i] <= '9';) ++i;
+  return i == t.size();
+}
+
+bool Passes(double v, RealCheck check) {
+  if (!std::isfinite(v)) return false;
+  switch (check) {
+    case RealCheck::Finite: return true;
+    case RealCheck::Positive: return v > 0;
+    case RealCheck::NonNegative: return v >= 0;
+    case RealCheck::FieldOfView: return v > 0 && v < 180;
+    case RealCheck::DepthRange: return v >= 0 && v <= 1;
+  }
+  return true;
+}
+
+std::optional<std::string> Value(const char* section, const char* key) {
+  Session s;
+  return Current().file->Get(section, key);
+}
+
+void Write(const char* section, const char* key, const std::string& value) {
+  Session s;
+  State& st = Current();
+  if (st.bad.count(Where(section, key))) return;
+  st.file->Set(section, key, value.c_str());
+}
+
+void ShowOnce(State& s) {
+  std::string text;
+  if (!s.problems.empty()) {
+    text = std::string(STRM3D_INI) + "\n";
+    for (const std::string& p : s.problems) text += p + "\n";
+    if (!s.bad.empty()) text += "この値は使えないため既定値を使います.";
+  }
+  if (!text.empty() && text != s.lastShown) MessageBox(nullptr, text.c_str(), "stream 3d", MB_OK | MB_ICONEXCLAMATION);
+  s.lastShown = text;
+}
+
+}  // namespace
+
+Session::Session() {
+  State& s = Current();
+  if (s.depth++ > 0) return;
+  s.file = std::make_unique<platform::ProfileFile>(STRM3D_INI);
+  s.bad.clear();
+  s.problems.clear();
+  if (s.file->Status() != platform::ReadError::None)
+    s.problems.push_back(platform::ReadErrorText(STRM3D_INI, s.file->Status(), platform::kParameterFileLimit));
+}
+
+Session::~Session() {
+  State& s = Current();
+  if (--s.depth > 0) return;
+  // A file that was not read is left alone; its defaults are in force.
+  if (s.file->Status() == platform::ReadError::None && !s.file->Save())
+    s.problems.push_back(std::string("ファイルに書き込めません (") + std::strerror(s.file->SaveError()) + ").");
+  s.file.reset();
+  ShowOnce(s);
+}
+
+int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed) {
+  auto text = Value(section, key);
+  if (!text) return def;
+  const std::string t = Trim(*text);
+  if (IsInteger(t)) {
+    const int32_t v = static_cast<int32_t>(platform::ProfileInt(t.c_str()));
+    if (allowed.size() == 0) return v;
+    for (int32_t a : allowed)
+      if (a == v) return v;
+  }
+  Bad(section, key, *text, std::to_string(def));
+  return def;
+}
+
+void WriteInt(const char* section, const char* key, long long value) { Write(section, key, std::to_string(value)); }
+
+double ReadReal(const char* section, const char* key, double def, RealCheck check) {
+  auto text = Value(section, key);
+  if (!text) return def;
+  const std::string t = Trim(*text);
+  const char* end = nullptr;
+  const double v = platform::ParseNumber(t.c_str(), &end);
+  if (!t.empty() && end == t.c_str() + t.size() && Passes(v, check)) return v;
+  Bad(section, key, *text, platform::FormatNumber("%g", def));
+  return def;
 }
 
 void WriteReal(const char* section, const char* key, double value) {
-  // Room for every double in fixed point, so no value is written cut.
-  char text[400];
-  platform::FormatC(text, sizeof text, "%.2f", value);
-  WritePrivateProfileStringA(section, key, text, STRM3D_INI);
+  Write(section, key, platform::FormatNumber("%.2f", value));
 }
 
 int32_t Truncate(double value) {
@@ -42,9 +159,21 @@ int32_t Truncate(double value) {
   return static_cast<int32_t>(value);
 }
 
-uint16_t ReadWord(const char* section, const char* key, int def) {
-  return static_cast<uint16_t>(static_cast<uint32_t>(ReadInt(section, key, def)) & 0xFFFFu);
+uint16_t ReadWord(const char* section, const char* key, int def, int min, int max) {
+  const uint16_t v = static_cast<uint16_t>(static_cast<uint32_t>(ReadInt(section, key, def)) & 0xFFFFu);
+  if (min < max && (v < min || v > max)) {
+    Bad(section, key, Value(section, key).value_or(""), std::to_string(def));
+    return static_cast<uint16_t>(def);
+  }
+  return v;
 }
+
+std::string ReadText(const char* section, const char* key, const char* def) {
+  auto text = Value(section, key);
+  return text ? *text : std::string(def);
+}
+
+void WriteText(const char* section, const char* key, const char* value) { Write(section, key, value); }
 
 double ReadAndWriteReal(const char* section, const char* key, double def) {
   double v = ReadReal(section, key, def);

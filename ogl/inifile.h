@@ -1,24 +1,48 @@
 // Reading and writing ".\STRM3D.INI" values in the forms the renderer and its
 // lights keep them: every value read is written straight back.
+//
+// While a Session lives, the file is read once into memory and every read and
+// write goes there; the outermost Session writes the file once, and only when
+// a value changed. A value that is not a number, or lies outside what OpenGL
+// or the drawing code can use, keeps its default and is not written back (the
+// user's text stays as it was); the Session then shows one box that names the
+// file and every such key, and does not show the same box again until the
+// problems change.
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 namespace strm3d {
 
-// The profile integer reader with its default, answered as a signed value.
-int32_t ReadInt(const char* section, const char* key, int def);
+class Session {
+ public:
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+};
+
+// What a real value must be besides finite.
+enum class RealCheck { Finite, Positive, NonNegative, FieldOfView, DepthRange };
+
+// An integer (decimal or 0x hexadecimal) with its default, answered as a
+// signed value; `allowed`, when not empty, lists the only values accepted.
+int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed = {});
 void WriteInt(const char* section, const char* key, long long value);
-// Text of at most 127 characters (default printed with "%f"), converted by
-// the standard conversion (no number reads 0).
-double ReadReal(const char* section, const char* key, double def);
+// A number in the "C" notation.
+double ReadReal(const char* section, const char* key, double def, RealCheck check = RealCheck::Finite);
 // "%.2f".
 void WriteReal(const char* section, const char* key, double value);
 // A real truncated toward zero to 32 bits for writing as an integer: values
 // beyond the range keep their sign at its end, and NaN gives 0.
 int32_t Truncate(double value);
-// Integer reduced modulo 65536.
-uint16_t ReadWord(const char* section, const char* key, int def);
+// Integer reduced modulo 65536; min < max limits the result to [min, max].
+uint16_t ReadWord(const char* section, const char* key, int def, int min = 0, int max = 0);
+// The value as text, or def when the key is missing.
+std::string ReadText(const char* section, const char* key, const char* def);
+void WriteText(const char* section, const char* key, const char* value);
 
 double ReadAndWriteReal(const char* section, const char* key, double def);
 int32_t ReadAndWriteInt(const char* section, const char* key, int def);

@@ -1,7 +1,9 @@
 // The renderer settings file ".\STRM3D.INI": read key by key and written
 // straight back, so a missing file or key fills itself with the defaults.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -60,18 +62,24 @@ void WriteWords(const char* name, const T* values, int n) {
 
 std::string ColourText(const double* c) {
   std::ostringstream s;
+  s.imbue(std::locale::classic());
   s << c[0] << '\t' << c[1] << '\t' << c[2];
   return s.str();
 }
 
 }  // namespace
 
+// Fewer rim points make no solid; more only cost memory and time.
+constexpr int kDishElementMin = 3;
+constexpr int kDishElementMax = 256;
+
 int GetDishElement() {
-  if (dishElementCache == 0) dishElementCache = ReadWord("SHADING", "DishElement", 12);
+  if (dishElementCache == 0) dishElementCache = ReadWord("SHADING", "DishElement", 12, kDishElementMin, kDishElementMax);
   return dishElementCache;
 }
 
 void STREAM3D::Init_data() {
+  Session settings;
   const double lookDef[3] = {0.0, 0.0, 0.0};
   const double eyeDef[3] = {200.0, 200.0, 1000.0};
   const char* lookKeys[3] = {"look.x", "look.y", "look.z"};
@@ -87,21 +95,15 @@ void STREAM3D::Init_data() {
   GetColor() = vctr3(1, 1, 1, 1);
   GetOldColor() = vctr3(1, 1, 1, 1);
 
-  NearPlane = ReadReal("PERS", "NearPlane", 100.0);
-  FarPlane = ReadReal("PERS", "FarPlane", 1000000.0);
+  NearPlane = ReadReal("PERS", "NearPlane", 100.0, RealCheck::Positive);
+  FarPlane = ReadReal("PERS", "FarPlane", 1000000.0, RealCheck::Positive);
   WriteReal("PERS", "NearPlane", NearPlane);
   WriteReal("PERS", "FarPlane", FarPlane);
-  Fovy = ReadReal("PERS", "Fovy", 23.0);
+  Fovy = ReadReal("PERS", "Fovy", 23.0, RealCheck::FieldOfView);
   WriteInt("PERS", "Fovy", Truncate(Fovy));
 
-  int32_t lightNum = ReadInt("LIGHT", "LightNum", 1);
-  if (lightNum < 1 || lightNum > GLLights::kMaxLights) {
-    char text[96];
-    std::snprintf(text, sizeof text, "[LIGHT] LightNum=%d out of 1..%d in " STRM3D_INI, lightNum,
-                  GLLights::kMaxLights);
-    HARLIC_REPORT(DBGBOX_NOBOX, "ogl\\s3init", text);
-    lightNum = lightNum < 1 ? 1 : GLLights::kMaxLights;
-  }
+  static_assert(GLLights::kMaxLights == 8);
+  const int32_t lightNum = ReadInt("LIGHT", "LightNum", 1, {1, 2, 3, 4, 5, 6, 7, 8});
   WriteInt("LIGHT", "LightNum", lightNum);
   lights.CreateLight(lightNum);
   lights.Init_data();
@@ -121,26 +123,31 @@ void STREAM3D::Init_data() {
   EdgeFlag = ReadAndWriteInt("SHADING", "EdgeFlag", 0);
   HeadLight = ReadAndWriteInt("LIGHT", "HeadLight", 1);
 
+  // The values OpenGL takes for each (GL_POINT, GL_LINE, GL_FILL; GL_CW,
+  // GL_CCW; GL_FRONT, GL_BACK, GL_FRONT_AND_BACK); the switches take any.
+  const std::initializer_list<int32_t> polygonModes = {6912, 6913, 6914}, faces = {2304, 2305},
+                                       culled = {1028, 1029, 1032}, any = {};
   struct IntKey {
     const char* key;
     int def;
     int32_t* field;
+    std::initializer_list<int32_t> allowed;
   } const shading[] = {
-      {"PolygonModeFront", 6914, &PolygonModeFront},
-      {"PolygonModeBack", 6913, &PolygonModeBack},
-      {"PolygonModeFrontBack", 6914, &PolygonModeFrontBack},
-      {"PolygonModeFBEnable", 0, &PolygonModeFBEnable},
-      {"FrontFace", 2304, &FrontFace},
-      {"CullFace", 1029, &CullFace},
-      {"CullFaceEnable", 1, &CullFaceEnable},
+      {"PolygonModeFront", 6914, &PolygonModeFront, polygonModes},
+      {"PolygonModeBack", 6913, &PolygonModeBack, polygonModes},
+      {"PolygonModeFrontBack", 6914, &PolygonModeFrontBack, polygonModes},
+      {"PolygonModeFBEnable", 0, &PolygonModeFBEnable, any},
+      {"FrontFace", 2304, &FrontFace, faces},
+      {"CullFace", 1029, &CullFace, culled},
+      {"CullFaceEnable", 1, &CullFaceEnable, any},
   };
-  for (const IntKey& k : shading) *k.field = ReadInt("SHADING", k.key, k.def);
+  for (const IntKey& k : shading) *k.field = ReadInt("SHADING", k.key, k.def, k.allowed);
   for (const IntKey& k : shading) WriteInt("SHADING", k.key, *k.field);
 
-  dishElementCache = ReadWord("SHADING", "DishElement", 12);
+  dishElementCache = ReadWord("SHADING", "DishElement", 12, kDishElementMin, kDishElementMax);
   WriteInt("SHADING", "DishElement", dishElementCache);
 
-  ClearDepth = ReadReal("DEPTH", "ClearDepth", 1.0);
+  ClearDepth = ReadReal("DEPTH", "ClearDepth", 1.0, RealCheck::DepthRange);
   ColorDepth = ReadWord("COLOR", "ColorDepth", 24);
   ReadWords("ColorBits", ColorBits, 0, 6);
   AlphaBuffer = ReadWord("COLOR", "AlphaBuffer", 0);
@@ -190,14 +197,14 @@ void STREAM3D::Init_data() {
 
   TeapotSize = ReadAndWriteReal("DEBAG", "TeapotSize", 100.0);
   const double white[3] = {1, 1, 1};
-  char text[128] = {};
-  GetPrivateProfileStringA("DEBAG", "TeapotColor", ColourText(white).c_str(), text, sizeof text, STRM3D_INI);
+  const std::string text = ReadText("DEBAG", "TeapotColor", ColourText(white).c_str());
   for (int i = 0; i < 3; ++i) TeapotColor[i] = white[i];
-  // A text that filled the buffer was cut: keep white.
-  if (std::strlen(text) < sizeof text - 2) {
+  // The original read the value into 128 characters: a text that filled them was cut; keep white.
+  if (text.size() < 126) {
     std::istringstream in(text);
+    in.imbue(std::locale::classic());
     double c;
-    for (int i = 0; i < 3 && (in >> c); ++i) TeapotColor[i] = c;
+    for (int i = 0; i < 3 && (in >> c) && std::isfinite(c); ++i) TeapotColor[i] = c;
   }
-  WritePrivateProfileStringA("DEBAG", "TeapotColor", ColourText(TeapotColor).c_str(), STRM3D_INI);
+  WriteText("DEBAG", "TeapotColor", ColourText(TeapotColor).c_str());
 }

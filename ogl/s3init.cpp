@@ -10,6 +10,8 @@ constexpr const char* kSrc = "ogl\\s3init";
 }
 
 STREAM3D::STREAM3D() {
+  // One read and at most one write of the settings file per renderer.
+  strm3d::Session settings;
   int32_t debag = strm3d::ReadInt("DEBAG", "Debag", 0);
   if (debag != 0) {
     SetupHarlic("stream3d", "str3d");

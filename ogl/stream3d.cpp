@@ -243,7 +243,8 @@ bool STREAM3D::DrawTrans(HDC hdc) {
   }
   HDC dc = MakeOwnCurrent() ? hDC : nullptr;
   if (!dc) {
-    HARLIC_REPORT(0, kSrc, "(hdc = wglGetCurrentDC())");
+    if (!noContextReported) HARLIC_REPORT(0, kSrc, "(hdc = wglGetCurrentDC())");
+    noContextReported = true;
     return false;
   }
   if (!SwapBuffers(dc)) {

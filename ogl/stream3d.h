@@ -159,6 +159,8 @@ class STREAM3D : public WindowHandle, public virtual PersView {
   // when Create(HWND) fetched it (then Destroy releases it).
   HDC hDC = nullptr;
   HWND dcWindow = nullptr;
+  // A view without a context says so once, not on every frame.
+  bool noContextReported = false;
 };
 
 void SetDiffuseMaterial(float r, float g, float b);

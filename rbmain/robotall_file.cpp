@@ -50,12 +50,16 @@ int BipedRobot::FileLoad(const char* fileName) {
     platform::OpenTextOut(ferr, "robofile.txt");
     ferr << TimeText(0) << "\n" << (fileName ? fileName : "");
   }
-  std::unique_ptr<std::istream> in = fileName ? platform::OpenTextIn(fileName) : nullptr;
+  platform::ReadError error = platform::ReadError::Missing;
+  std::unique_ptr<std::istream> in =
+      fileName ? platform::OpenTextIn(fileName, platform::kParameterFileLimit, &error) : nullptr;
   const bool opened = in && *in;
   if (opened) {
     LoadData(*in, fileName);
     in.reset();
     OrderReset(false);
+  } else if (error == platform::ReadError::TooLarge) {
+    CannotOpen(platform::ReadErrorText(fileName, error, platform::kParameterFileLimit).c_str());
   } else {
     CannotOpen("BipedRobot::FileLoad");
   }

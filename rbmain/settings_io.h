@@ -11,15 +11,17 @@
 
 namespace settings_io {
 
-// Clears the keyword reader's skip state and opens the file; when it cannot
-// be opened, shows missingText in a box captioned with the program name and
-// returns null.
+// Clears the keyword reader's skip state and opens the file; when it is
+// missing, shows missingText in a box captioned with the program name and
+// returns null; when it is there but cannot be read, or is far larger than a
+// settings file, the box names the file and says why.
 std::unique_ptr<std::istream> OpenForLoad(const char* fileName, const char* missingText);
 
 // Starts the new file and writes the header: an empty line,
 // a rule, the program name, the given line and a second rule. The keys that
 // follow each begin with their line feed. False, after the failure box, when
-// the file cannot be opened.
+// the file cannot be opened. A file that OpenForLoad found but could not read
+// is left as it is: false, without a box (the load said why).
 bool OpenForSave(platform::SafeOut& out, const char* fileName, const std::string& headLine);
 
 // Puts the written file in place of the old one; false, after the failure

@@ -1,10 +1,14 @@
 // Keyword data files: search, typed reads with their prompts, writers.
 #include "sstr/sstr.h"
 
-#include <strings.h>
-
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <sstream>
+#include <string_view>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 #include "diagnostics/harlic.h"
 #include "platform/base/files.h"
@@ -18,6 +22,7 @@ constexpr const char* kNotFound = "指定されたデータが見つかりませ
 constexpr const char* kReadFailed = "データの読み取りに失敗しました.\nデフォルトの値を使用します.\nキャンセル = スキップ";
 constexpr const char* kBadRange = "設定値が不正です.\nコードをチェックしてください.\nキャンセル = スキップ";
 constexpr const char* kOutOfRange = "読み取ったデータが値域外です.\nデフォルトの値を使用します.\nキャンセル = スキップ";
+constexpr const char* kZeroByte = "データに文字コード 0 が含まれています.\nデフォルトの値を使用します.\nキャンセル = スキップ";
 constexpr std::size_t kMaxCaption = 255;
 
 int skip = 0;
@@ -32,12 +37,99 @@ const char* Checked(const char* s, const char* role, unsigned line) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-std::string FirstWord(const std::string& line) {
+std::string_view FirstWord(std::string_view line) {
   std::size_t b = 0;
   while (b < line.size() && IsBlank(line[b])) ++b;
   std::size_t e = b;
   while (e < line.size() && !IsBlank(line[e])) ++e;
   return line.substr(b, e - b);
+}
+
+std::string Folded(std::string_view s) {
+  std::string f(s);
+  for (char& c : f)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return f;
+}
+
+// Where each first word stands in a stream's text, built once per stream: a
+// search is a lookup instead of a pass over the file, so reading every key
+// of a file stays linear in its size. Kept with the stream and freed with it.
+struct LineIndex {
+  std::string_view text;
+  std::vector<std::size_t> starts;
+  std::unordered_map<std::string, std::vector<std::uint32_t>> lines;  // folded first word -> line numbers
+
+  explicit LineIndex(std::string_view t) : text(t) {
+    for (std::size_t pos = 0; pos < t.size();) {
+      std::size_t end = t.find('\n', pos);
+      if (end == std::string_view::npos) end = t.size();
+      lines[Folded(FirstWord(t.substr(pos, end - pos)))].push_back(static_cast<std::uint32_t>(starts.size()));
+      starts.push_back(pos);
+      pos = end + 1;
+    }
+  }
+  std::string_view Line(std::size_t n) const {
+    std::size_t end = text.find('\n', starts[n]);
+    return text.substr(starts[n], (end == std::string_view::npos ? text.size() : end) - starts[n]);
+  }
+};
+
+int IndexSlot() {
+  static const int slot = std::ios_base::xalloc();
+  return slot;
+}
+
+void IndexEvent(std::ios_base::event event, std::ios_base& stream, int slot) {
+  if (event == std::ios_base::erase_event) delete static_cast<LineIndex*>(stream.pword(slot));
+  // A copy of the stream's settings builds its own.
+  if (event == std::ios_base::erase_event || event == std::ios_base::copyfmt_event) stream.pword(slot) = nullptr;
+}
+
+// The index of a stream over text in memory (what platform::OpenTextIn
+// gives); null for other streams, which are searched line by line.
+LineIndex* IndexOf(std::istream& f) {
+  auto* buffer = dynamic_cast<std::stringbuf*>(f.rdbuf());
+  if (!buffer) return nullptr;
+  const std::string_view text = buffer->view();
+  if (text.size() >= UINT32_MAX) return nullptr;
+  void*& slot = f.pword(IndexSlot());
+  auto* index = static_cast<LineIndex*>(slot);
+  if (index && index->text.data() == text.data() && index->text.size() == text.size()) return index;
+  if (!index) f.register_callback(IndexEvent, IndexSlot());
+  delete index;
+  index = new LineIndex(text);
+  slot = index;
+  return index;
+}
+
+// find over the index, leaving the stream where the line by line search
+// would: after the matched line, or failed at the end.
+int IndexedFind(std::istream& f, LineIndex& index, const char* name, std::string& line) {
+  line.clear();
+  const std::streampos at = f.good() ? f.tellg() : std::streampos(-1);
+  auto found = index.lines.find(Folded(name));
+  if (at != std::streampos(-1) && found != index.lines.end()) {
+    // The line holding the position is passed over, as the first read of find does.
+    const std::size_t first = static_cast<std::size_t>(
+        std::upper_bound(index.starts.begin(), index.starts.end(), static_cast<std::size_t>(at)) -
+        index.starts.begin());
+    const std::vector<std::uint32_t>& candidates = found->second;
+    for (auto it = std::lower_bound(candidates.begin(), candidates.end(), first); it != candidates.end(); ++it) {
+      const std::string_view text = index.Line(*it);
+      if (text.find(name) == std::string_view::npos) continue;
+      line.assign(text);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      const std::size_t next = index.starts[*it] + text.size();
+      f.seekg(static_cast<std::streamoff>(next < index.text.size() ? next + 1 : next));
+      if (next >= index.text.size()) f.setstate(std::ios::eofbit);
+      return 1;
+    }
+  }
+  f.clear();
+  f.seekg(0, std::ios::end);
+  f.setstate(std::ios::eofbit | std::ios::failbit);
+  return 0;
 }
 
 // Byte count of s cut to at most n bytes without splitting a UTF-8 character.
@@ -161,10 +253,11 @@ void Write(std::ostream& out, const char* name, const T& value) {
 int find(std::istream& f, const char* name, std::string& line) {
   name = CHECKED(name, "dataname");
   if (!*name) return 0;
+  if (LineIndex* index = IndexOf(f)) return IndexedFind(f, *index, name, line);
   std::getline(f, line);
   while (std::getline(f, line)) {
     if (line.find(name) == std::string::npos) continue;
-    if (::strcasecmp(FirstWord(line).c_str(), name) == 0) {
+    if (Folded(FirstWord(line)) == Folded(name)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       return 1;
     }
@@ -212,7 +305,12 @@ std::string GetData(std::istream& f, const char* filename, const char* name, std
   }
   bool found = false;
   std::string word = TextValue(line, found);
-  if (found) data = word;
+  if (found && word.find('\0') != std::string::npos) {
+    // A text value never holds a zero byte; cut there it would empty the setting.
+    if (!skip && MessageBox(nullptr, kZeroByte, Caption(name).c_str(), MB_OKCANCEL) == IDCANCEL) skip = 1;
+  } else if (found) {
+    data = word;
+  }
   return line;
 }
 

@@ -20,9 +20,11 @@ const char kRule[] = "==================================================";
 
 int Ground::Load(const char* name) {
   ResetSkip();
-  std::unique_ptr<std::istream> in = name ? platform::OpenTextIn(name) : nullptr;
+  platform::ReadError error = platform::ReadError::Missing;
+  std::unique_ptr<std::istream> in = name ? platform::OpenTextIn(name, platform::kTextFileLimit, &error) : nullptr;
   if (!in) {
-    FileBox(name);
+    if (error == platform::ReadError::TooLarge) FileBox(platform::ReadErrorText(name, error).c_str());
+    else FileBox(name);
     return 0;
   }
   std::istream& f = *in;

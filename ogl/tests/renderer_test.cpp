@@ -71,6 +71,17 @@ TEST_F(RendererTest, AFailedContextIsReportedAndNotTriedAgain) {
   EXPECT_TRUE(r.Create(h));
   EXPECT_EQ(r.GetContext(), nullptr);
   EXPECT_EQ(robottest::Boxes().Boxes().size(), shown);
+  // Frames without a context say so once, not on every frame.
+  auto frame = [&] {
+    r.DrawStartUp(h, nullptr);
+    EXPECT_FALSE(r.DrawTrans(nullptr));
+    r.DrawFinish();
+  };
+  frame();
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), shown + 1);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text.find("(hdc = wglGetCurrentDC())"), 0u);
+  for (int i = 0; i < 20; ++i) frame();
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), shown + 1);
   EXPECT_FALSE(r.Destroy(h));  // no context; the DC goes back all the same
   EXPECT_NE(r.GetState() & S3D_DESTROYED, 0u);
 }

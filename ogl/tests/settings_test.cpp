@@ -1,17 +1,29 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "platform/base/profile.h"
 
 #include "ogl/stream3d.h"
 #include "ogl/tests/harness.h"
+#include "platform/testing/savefault.h"
 
 namespace {
 
 // Opens the protected settings for the checks.
 class Renderer : public STREAM3D {
  public:
+  using STREAM3D::ClearDepth;
+  using STREAM3D::CullFace;
   using STREAM3D::def_material_specular;
   using STREAM3D::FrontFace;
+  using STREAM3D::light_ambient;
+  using STREAM3D::PolygonModeBack;
+  using STREAM3D::PolygonModeFront;
+  using STREAM3D::PolygonModeFrontBack;
+  using STREAM3D::Smooth;
   using STREAM3D::TeapotColor;
   using STREAM3D::TeapotSize;
 };
@@ -66,14 +78,12 @@ TEST_F(SettingsTest, TheFileRoundTrips) {
   EXPECT_LT(ini.find("[PERS]"), ini.find("[SIGHT]"));
 }
 
-TEST_F(SettingsTest, ExtremeValuesAreWrittenBackAsRead) {
+TEST_F(SettingsTest, ExtremeValuesThatStillDrawAreWrittenBackAsRead) {
   struct Case {
     std::string file;
     const char* written;
   } cases[] = {
-      {"[PERS]\nFovy=1e30\n", "Fovy=2147483647"},
-      {"[PERS]\nFovy=-1e30\n", "Fovy=-2147483648"},
-      {"[PERS]\nFovy=nan\n", "Fovy=0"},
+      {"[PERS]\nFovy=179.5\n", "Fovy=179"},
       {"[LIGHT0]\nlight_position[0]=2147483647\n", "light_position[0]=2147483647"},
       {"[LIGHT0]\nlight_position[2]=-2147483648\n", "light_position[2]=-2147483648"},
       {"[PERS]\nFarPlane=1e100\n", nullptr},
@@ -92,49 +102,134 @@ TEST_F(SettingsTest, ExtremeValuesAreWrittenBackAsRead) {
       EXPECT_DOUBLE_EQ(second.GetFarPlane(), 1e100);
     }
   }
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+}
+
+// A value OpenGL or the drawing code cannot use keeps its default, the user's
+// text stays in the file as it was, and one box names the file and the key.
+TEST_F(SettingsTest, BadValuesKeepTheirDefaultsWithOneBox) {
+  struct Case {
+    std::string line;  // in its section
+    std::function<bool(Renderer&)> defaultInForce;
+  } cases[] = {
+      {"[SHADING]\nCullFace=5", [](Renderer& r) { return r.CullFace == 1029; }},
+      {"[SHADING]\nCullFace=abc", [](Renderer& r) { return r.CullFace == 1029; }},
+      {"[SHADING]\nFrontFace=0", [](Renderer& r) { return r.FrontFace == 2304; }},
+      {"[SHADING]\nPolygonModeFront=1", [](Renderer& r) { return r.PolygonModeFront == 6914; }},
+      {"[SHADING]\nPolygonModeBack=6915", [](Renderer& r) { return r.PolygonModeBack == 6913; }},
+      {"[SHADING]\nPolygonModeFrontBack=-1", [](Renderer& r) { return r.PolygonModeFrontBack == 6914; }},
+      {"[SHADING]\nSmooth=yes", [](Renderer& r) { return r.Smooth == 1; }},
+      {"[SHADING]\nDishElement=0", [](Renderer&) { return GetDishElement() == 12; }},
+      {"[SHADING]\nDishElement=65535", [](Renderer&) { return GetDishElement() == 12; }},
+      {"[PERS]\nFovy=nan", [](Renderer& r) { return r.GetFovy() == 23.0; }},
+      {"[PERS]\nFovy=1e30", [](Renderer& r) { return r.GetFovy() == 23.0; }},
+      {"[PERS]\nFovy=-5", [](Renderer& r) { return r.GetFovy() == 23.0; }},
+      {"[PERS]\nNearPlane=0", [](Renderer& r) { return r.GetNearPlane() == 100.0; }},
+      {"[PERS]\nFarPlane=inf", [](Renderer& r) { return r.GetFarPlane() == 1000000.0; }},
+      {"[PERS]\neye.x=150,5", [](Renderer& r) { return r.GetEye().x == 200.0; }},
+      {"[SIGHT]\nlook.y=", [](Renderer& r) { return r.GetLook().y == 0.0; }},
+      {"[DEPTH]\nClearDepth=2", [](Renderer& r) { return r.ClearDepth == 1.0; }},
+      {"[LIGHT]\nLightNum=12", [](Renderer& r) { return r.Lights().Count() == 1; }},
+      {"[LIGHT]\nLightNum=0", [](Renderer& r) { return r.Lights().Count() == 1; }},
+      {"[LIGHT]\nlight_ambient[1]=0.1.2", [](Renderer& r) { return r.light_ambient[1] == 0.1f; }},
+      {"[LIGHT0]\nLinearAtt=-1", [](Renderer&) { return true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string section = c.line.substr(0, c.line.find('\n'));
+    const std::string line = c.line.substr(c.line.find('\n') + 1);
+    const std::string key = line.substr(0, line.find('='));
+    WriteIni(c.line + "\n");
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    {
+      Renderer r;
+      EXPECT_TRUE(c.defaultInForce(r));
+    }
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    const std::string& text = robottest::Boxes().Boxes()[0].text;
+    EXPECT_NE(text.find("STRM3D.INI"), std::string::npos) << text;
+    EXPECT_NE(text.find(section + " " + key + "="), std::string::npos) << text;
+    // The user's text is not replaced by the default.
+    const std::string ini = Ini();
+    EXPECT_TRUE(Has(ini, line)) << ini;
+    EXPECT_EQ(Count(ini, key + "="), 1);
+    // The same problem is not shown again for the next view.
+    Renderer again;
+    EXPECT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    EXPECT_EQ(Ini(), ini);
+  }
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadGivesTheDefaultsAndStaysUntouched) {
+  struct Case {
+    const char* why;
+    std::function<void()> make;
+    const char* shown;
+  } cases[] = {
+      {"far too large",
+       [] { robottest::WriteFile("STRM3D.INI", "[PERS]\nFovy=40\n" + std::string(2u << 20, ';') + "\n"); },
+       "大きすぎます"},
+      {"a folder", [] { std::filesystem::create_directory("STRM3D.INI"); }, "読み取れません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::filesystem::remove_all("STRM3D.INI");
+    c.make();
+    const std::string before = std::filesystem::is_regular_file("STRM3D.INI") ? Ini() : "";
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    Renderer r;
+    EXPECT_DOUBLE_EQ(r.GetFovy(), 23.0);
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("STRM3D.INI"), std::string::npos);
+    EXPECT_NE(robottest::Boxes().Boxes()[0].text.find(c.shown), std::string::npos);
+    if (!before.empty()) {
+      EXPECT_EQ(Ini(), before);
+    }
+  }
+  std::filesystem::remove_all("STRM3D.INI");
+}
+
+TEST_F(SettingsTest, AFileWithNothingToChangeIsNotWrittenAgain) {
+  { Renderer first; }
+  struct stat before;
+  ASSERT_EQ(::stat("STRM3D.INI", &before), 0);
+  { Renderer second; }
+  struct stat after;
+  ASSERT_EQ(::stat("STRM3D.INI", &after), 0);
+  // Every save makes a new file: the same inode means no save.
+  EXPECT_EQ(before.st_ino, after.st_ino);
+}
+
+TEST_F(SettingsTest, AFailedSaveOfTheSettingsLeavesTheFileAndSaysSoOnce) {
+  const std::string old = "[PERS]\r\nFovy=30.5\r\n";
+  robottest::ExpectFailedSavesKeep("STRM3D.INI", old, [] {
+    Renderer r;
+    return false;
+  }, 1, "STRM3D.INI");
 }
 
 TEST_F(SettingsTest, ValuesOutOfRangeAreReplaced) {
-  struct Case {
-    std::string file;
-    int lights;
-    int dish;
-    const char* written;
-    bool recorded;
-  } cases[] = {
-      {"[LIGHT]\nLightNum=12\n", 8, 12, "LightNum=8", true},
-      {"[LIGHT]\nLightNum=0\n", 1, 12, "LightNum=1", true},
-      {"[LIGHT]\nLightNum=-3\n", 1, 12, "LightNum=1", true},
-      {"[LIGHT]\nLightNum=3\n[SHADING]\nDishElement=65548\n", 3, 12, "DishElement=12", false},
-      {"[LIGHT]\nLightNum=abc\n", 1, 12, "LightNum=1", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    WriteIni(c.file);
-    Reopen();
-    Renderer r;
-    EXPECT_EQ(r.Lights().Count(), c.lights);
-    EXPECT_EQ(GetDishElement(), c.dish);
-    std::string ini = Ini();
-    EXPECT_TRUE(Has(ini, c.written));
-    for (int i = 0; i < 8; ++i)
-      EXPECT_EQ(ini.find("[LIGHT" + std::to_string(i) + "]") != std::string::npos, i < c.lights) << i;
-    EXPECT_EQ(Records().find("LightNum=") != std::string::npos, c.recorded);
-  }
+  // 65548 is 12 in the 16 bits the count is kept in.
+  WriteIni("[LIGHT]\nLightNum=3\n[SHADING]\nDishElement=65548\n");
+  Renderer r;
+  EXPECT_EQ(r.Lights().Count(), 3);
+  EXPECT_EQ(GetDishElement(), 12);
+  std::string ini = Ini();
+  EXPECT_TRUE(Has(ini, "DishElement=12"));
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(ini.find("[LIGHT" + std::to_string(i) + "]") != std::string::npos, i < 3) << i;
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
 }
 
 TEST_F(SettingsTest, SwitchesAndDishCountFollowTheFile) {
-  WriteIni("[COLOR]\n_bSetupPixelFormat=0\n_CreateRGBPalette=0\n[SHADING]\n_DrmQuidStrip=0\nDishElement=0\n"
+  WriteIni("[COLOR]\n_bSetupPixelFormat=0\n_CreateRGBPalette=0\n[SHADING]\n_DrmQuidStrip=0\nDishElement=20\n"
            "FrontFace=2305\n[LIGHT]\nLineTopLight=65536\n");
   Renderer off;
   EXPECT_EQ(off.GetState() & (S3D_PIXELFORMAT | S3D_RGBPALETTE | S3D_DRUMSTRIP | S3D_LINETOPLIGHT), 0u);
   EXPECT_EQ(off.GetState() & (S3D_PALCHANGED | S3D_QUERYPALETTE), S3D_PALCHANGED | S3D_QUERYPALETTE);
   EXPECT_EQ(off.FrontFace, 2305);
-  // A count of 0 is looked up again at every call.
-  EXPECT_EQ(GetDishElement(), 0);
-  WritePrivateProfileStringA("SHADING", "DishElement", "20", STRM3D_INI);
-  EXPECT_EQ(GetDishElement(), 20);
   EXPECT_EQ(GetDishElement(), 20);
 
   WritePrivateProfileStringA("COLOR", "_bSetupPixelFormat", "1", STRM3D_INI);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -149,30 +150,82 @@ std::string MapPath(std::string_view path) {
   return resolved;
 }
 
-std::optional<std::string> ReadTextFile(std::string_view path) {
+std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t limit, ReadError* error) {
+  ReadError dummy;
+  ReadError& why = error ? *error : dummy;
+  why = ReadError::None;
   const std::string mapped = MapPath(path);
   // A folder opens as a stream on Linux; only regular files are text files.
   struct stat st;
-  if (::stat(mapped.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  std::ifstream in(mapped, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  std::string text = DecodeText(ss.str());
-  std::string out;
-  out.reserve(text.size());
+  if (::stat(mapped.c_str(), &st) != 0) {
+    why = errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Unreadable;
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = ReadError::Unreadable;
+    return std::nullopt;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+    why = ReadError::TooLarge;
+    return std::nullopt;
+  }
+  int fd = ::open(mapped.c_str(), O_RDONLY);
+  if (fd < 0) {
+    why = ReadError::Unreadable;
+    return std::nullopt;
+  }
+  // Read into one buffer; a file that grows meanwhile is read up to the limit.
+  std::string text;
+  text.resize(static_cast<size_t>(st.st_size));
+  size_t have = 0;
+  for (;;) {
+    if (have == text.size()) {
+      if (text.size() >= limit) break;
+      text.resize(std::min<std::uintmax_t>(limit, text.size() + 4096));
+    }
+    ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      why = ReadError::Unreadable;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    have += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  text.resize(have);
+  if (!IsValidUtf8(text)) text = DecodeText(text);
+  // CR LF to LF in place.
+  size_t out = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
+    text[out++] = text[i];
   }
-  return out;
+  text.resize(out);
+  return text;
 }
 
-std::unique_ptr<std::istream> OpenTextIn(std::string_view path) {
-  auto text = ReadTextFile(path);
+std::unique_ptr<std::istream> OpenTextIn(std::string_view path, std::uintmax_t limit, ReadError* error) {
+  auto text = ReadTextFile(path, limit, error);
   if (!text) return nullptr;
   return std::make_unique<std::istringstream>(std::move(*text));
+}
+
+std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t limit) {
+  const std::string name = DecodeText(path);
+  switch (error) {
+    case ReadError::None:
+      return name;
+    case ReadError::Missing:
+      return name + "\nファイルが見つかりません.";
+    case ReadError::Unreadable:
+      return name + "\nファイルはありますが読み取れません.";
+    case ReadError::TooLarge:
+      return name + "\nファイルが大きすぎます (上限 " + std::to_string(limit >> 10) +
+             " KB). この種類のファイルではありえない大きさなので読み込みません.";
+  }
+  return name;
 }
 
 bool OpenTextOut(std::ofstream& out, std::string_view path, bool append) {

@@ -4,6 +4,7 @@
 // UTF-8 with LF line ends.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <istream>
 #include <memory>
@@ -30,12 +31,26 @@ std::string EncodeCp932(std::string_view utf8);
 // taken instead (files made on a case-blind system keep working).
 std::string MapPath(std::string_view path);
 
-// The decoded contents of a text file with CR LF turned into LF; nothing when
-// the file cannot be read.
-std::optional<std::string> ReadTextFile(std::string_view path);
+// Why a text file was not read.
+enum class ReadError { None, Missing, Unreadable, TooLarge };
 
-// An input stream over ReadTextFile's text; null when the file cannot be read.
-std::unique_ptr<std::istream> OpenTextIn(std::string_view path);
+// Largest files the readers take, far above any real file of the kind: a
+// larger one is refused instead of filling the memory and taking minutes.
+inline constexpr std::uintmax_t kTextFileLimit = 64u << 20;       // ground data, edited texts
+inline constexpr std::uintmax_t kParameterFileLimit = 1u << 20;   // settings, robot, walk, profiles
+
+// The decoded contents of a text file with CR LF turned into LF; nothing when
+// the file is missing, cannot be read or is larger than limit bytes (error
+// then says which).
+std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t limit = kTextFileLimit,
+                                        ReadError* error = nullptr);
+
+// An input stream over ReadTextFile's text; null when the file was not read.
+std::unique_ptr<std::istream> OpenTextIn(std::string_view path, std::uintmax_t limit = kTextFileLimit,
+                                         ReadError* error = nullptr);
+
+// A message naming the file and why it was not read.
+std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t limit = kTextFileLimit);
 
 // Opens a file for writing (truncating, or appending) through MapPath. Only
 // for logs and records written as they go; a file the user keeps is saved

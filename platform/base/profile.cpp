@@ -3,8 +3,8 @@
 #include <strings.h>
 
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/files.h"
@@ -17,68 +17,23 @@ struct Entry {
   std::string raw;
 };
 struct Section {
-  std::string name;  // empty for the lines before the first section
+  std::string name;
+  bool header = false;  // false only for the lines before the first section
   std::vector<Entry> entries;
 };
 
-std::string Trim(const std::string& s) {
+std::string Trim(std::string_view s) {
   size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return "";
   size_t e = s.find_last_not_of(" \t\r");
-  return s.substr(b, e - b + 1);
+  return std::string(s.substr(b, e - b + 1));
 }
 
-bool SameName(const std::string& a, const char* b) { return ::strcasecmp(a.c_str(), b) == 0; }
-
-std::vector<Section> Parse(const char* file) {
-  std::vector<Section> sections(1);
-  auto text = platform::ReadTextFile(file);
-  if (!text) return sections;
-  size_t pos = 0;
-  while (pos < text->size()) {
-    size_t end = text->find('\n', pos);
-    if (end == std::string::npos) end = text->size();
-    std::string line = text->substr(pos, end - pos);
-    pos = end + 1;
-    std::string t = Trim(line);
-    if (!t.empty() && t[0] == '[') {
-      size_t close = t.find(']');
-      sections.push_back({Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1)), {}});
-      continue;
-    }
-    Entry e;
-    e.raw = line;
-    size_t eq = t.find('=');
-    if (eq != std::string::npos && !t.empty() && t[0] != ';') {
-      e.key = Trim(t.substr(0, eq));
-      e.value = Trim(t.substr(eq + 1));
-    }
-    if (e.key.empty() && t.empty()) continue;  // blank lines are not kept
-    sections.back().entries.push_back(std::move(e));
-  }
-  return sections;
-}
-
-bool Save(const char* file, const std::vector<Section>& sections) {
-  platform::SafeOut out;
-  if (!out.Open(file)) return false;
-  bool first = true;
-  for (const Section& s : sections) {
-    if (s.name.empty() && s.entries.empty()) continue;
-    if (!s.name.empty()) {
-      if (!first) out << "\n";
-      out << "[" << s.name << "]\n";
-    }
-    first = false;
-    for (const Entry& e : s.entries) out << (e.key.empty() ? e.raw : e.key + "=" + e.value) << "\n";
-  }
-  return out.Commit();
-}
-
-Section* FindSection(std::vector<Section>& sections, const char* name) {
-  for (size_t i = 1; i < sections.size(); ++i)
-    if (SameName(sections[i].name, name)) return &sections[i];
-  return nullptr;
+std::string Folded(std::string_view s) {
+  std::string f(s);
+  for (char& c : f)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return f;
 }
 
 std::string Unquote(const std::string& v) {
@@ -127,42 +82,162 @@ std::string UserProfile() { return "win.ini"; }
 
 }  // namespace
 
-DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* buffer, DWORD size,
-                               const char* file) {
-  if (!file) return CopyValue("", buffer, size);
-  std::vector<Section> sections = Parse(file);
-  if (!section) {
-    std::vector<std::string> names;
-    for (size_t i = 1; i < sections.size(); ++i) names.push_back(sections[i].name);
-    return CopyList(names, buffer, size);
+namespace platform {
+
+// Sections in file order, with indexes by folded name: a key is found in
+// constant time, so a reader of many keys stays linear in the file.
+struct ProfileFile::Data {
+  std::vector<Section> sections;  // [0]: the lines before the first section
+  std::unordered_map<std::string, size_t> sectionIndex;
+  std::vector<std::unordered_map<std::string, size_t>> keyIndex;
+
+  void AddSection(std::string name, bool header) {
+    sectionIndex.emplace(Folded(name), sections.size());
+    sections.push_back({std::move(name), header, {}});
+    keyIndex.emplace_back();
   }
-  Section* s = FindSection(sections, section);
+  void AddEntry(Entry e) {
+    if (!e.key.empty()) keyIndex.back().emplace(Folded(e.key), sections.back().entries.size());
+    sections.back().entries.push_back(std::move(e));
+  }
+  void Reindex() {
+    sectionIndex.clear();
+    keyIndex.assign(sections.size(), {});
+    for (size_t i = 0; i < sections.size(); ++i) {
+      if (i > 0) sectionIndex.emplace(Folded(sections[i].name), i);
+      for (size_t k = 0; k < sections[i].entries.size(); ++k)
+        if (!sections[i].entries[k].key.empty()) keyIndex[i].emplace(Folded(sections[i].entries[k].key), k);
+    }
+  }
+  const size_t* FindSection(const char* name) const {
+    auto it = sectionIndex.find(Folded(name));
+    return it == sectionIndex.end() ? nullptr : &it->second;
+  }
+  const size_t* FindKey(size_t section, const char* key) const {
+    auto it = keyIndex[section].find(Folded(key));
+    return it == keyIndex[section].end() ? nullptr : &it->second;
+  }
+};
+
+ProfileFile::ProfileFile(std::string_view file) : name_(file), data_(std::make_unique<Data>()) {
+  data_->AddSection("", false);
+  auto text = ReadTextFile(file, kParameterFileLimit, &status_);
+  if (status_ == ReadError::Missing) status_ = ReadError::None;
+  if (!text) return;
+  std::string_view t(*text);
+  size_t pos = 0;
+  while (pos < t.size()) {
+    size_t end = t.find('\n', pos);
+    if (end == std::string::npos) end = t.size();
+    std::string_view line = t.substr(pos, end - pos);
+    pos = end + 1;
+    std::string trimmed = Trim(line);
+    if (!trimmed.empty() && trimmed[0] == '[') {
+      size_t close = trimmed.find(']');
+      data_->AddSection(Trim(std::string_view(trimmed).substr(1, close == std::string::npos ? std::string::npos : close - 1)),
+                        true);
+      continue;
+    }
+    if (trimmed.empty()) continue;  // blank lines are not kept
+    Entry e;
+    e.raw = line;
+    size_t eq = trimmed.find('=');
+    if (eq != std::string::npos && trimmed[0] != ';') {
+      e.key = Trim(std::string_view(trimmed).substr(0, eq));
+      e.value = Trim(std::string_view(trimmed).substr(eq + 1));
+    }
+    data_->AddEntry(std::move(e));
+  }
+}
+
+ProfileFile::~ProfileFile() = default;
+
+std::optional<std::string> ProfileFile::Get(const char* section, const char* key) const {
+  if (!section || !key) return std::nullopt;
+  const size_t* s = data_->FindSection(section);
+  if (!s) return std::nullopt;
+  const size_t* k = data_->FindKey(*s, key);
+  if (!k) return std::nullopt;
+  return Unquote(data_->sections[*s].entries[*k].value);
+}
+
+void ProfileFile::Set(const char* section, const char* key, const char* value) {
+  if (!section) return;
+  const size_t* found = data_->FindSection(section);
   if (!key) {
-    std::vector<std::string> names;
-    if (s)
-      for (const Entry& e : s->entries)
-        if (!e.key.empty()) names.push_back(e.key);
-    return CopyList(names, buffer, size);
+    if (!found) return;
+    data_->sections.erase(data_->sections.begin() + static_cast<std::ptrdiff_t>(*found));
+    data_->Reindex();
+    changed_ = true;
+    return;
   }
-  if (s)
-    for (const Entry& e : s->entries)
-      if (!e.key.empty() && SameName(e.key, key)) return CopyValue(Unquote(e.value), buffer, size);
-  std::string d = def ? def : "";
-  while (!d.empty() && d.back() == ' ') d.pop_back();
-  return CopyValue(d, buffer, size);
+  if (!found) {
+    if (!value) return;
+    data_->AddSection(section, true);
+    found = data_->FindSection(section);
+  }
+  const size_t s = *found;
+  std::vector<Entry>& entries = data_->sections[s].entries;
+  if (const size_t* k = data_->FindKey(s, key)) {
+    if (!value) {
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(*k));
+      data_->Reindex();
+      changed_ = true;
+    } else if (entries[*k].value != value) {
+      entries[*k].value = value;
+      changed_ = true;
+    }
+    return;
+  }
+  if (!value) return;
+  data_->keyIndex[s].emplace(Folded(key), entries.size());
+  entries.push_back({key, value, {}});
+  changed_ = true;
 }
 
-DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
-                              const char* file) {
-  return GetPrivateProfileStringA(section, key, def, buffer, size, file);
+bool ProfileFile::Save() {
+  if (status_ != ReadError::None) return false;
+  if (!changed_) return true;
+  SafeOut out;
+  saveError_ = 0;
+  if (!out.Open(name_)) {
+    saveError_ = out.Error();
+    return false;
+  }
+  bool first = true;
+  for (const Section& s : data_->sections) {
+    if (!s.header && s.entries.empty()) continue;
+    if (s.header) {
+      if (!first) out << "\n";
+      out << "[" << s.name << "]\n";
+    }
+    first = false;
+    for (const Entry& e : s.entries) out << (e.key.empty() ? e.raw : e.key + "=" + e.value) << "\n";
+  }
+  if (!out.Commit()) {
+    saveError_ = out.Error();
+    return false;
+  }
+  changed_ = false;
+  return true;
 }
 
-UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
-  char buf[256];
-  const char kMissing[] = "\x01missing";
-  GetPrivateProfileStringA(section, key, kMissing, buf, sizeof buf, file);
-  if (std::strcmp(buf, kMissing) == 0) return static_cast<UINT>(def);
-  const char* p = buf;
+std::vector<std::string> ProfileFile::Sections() const {
+  std::vector<std::string> names;
+  for (size_t i = 1; i < data_->sections.size(); ++i) names.push_back(data_->sections[i].name);
+  return names;
+}
+
+std::vector<std::string> ProfileFile::Keys(const char* section) const {
+  std::vector<std::string> names;
+  if (const size_t* s = section ? data_->FindSection(section) : nullptr)
+    for (const Entry& e : data_->sections[*s].entries)
+      if (!e.key.empty()) names.push_back(e.key);
+  return names;
+}
+
+UINT ProfileInt(const char* text) {
+  const char* p = text;
   while (*p == ' ' || *p == '\t') ++p;
   bool negative = false;
   if (*p == '-' || *p == '+') negative = (*p++ == '-');
@@ -184,33 +259,43 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const 
   return negative ? static_cast<UINT>(0u - r) : r;
 }
 
+}  // namespace platform
+
+DWORD GetPrivateProfileStringA(const char* section, const char* key, const char* def, char* buffer, DWORD size,
+                               const char* file) {
+  if (!file) return CopyValue("", buffer, size);
+  platform::ProfileFile profile(file);
+  if (!section) return CopyList(profile.Sections(), buffer, size);
+  if (!key) return CopyList(profile.Keys(section), buffer, size);
+  if (auto v = profile.Get(section, key)) return CopyValue(*v, buffer, size);
+  std::string d = def ? def : "";
+  while (!d.empty() && d.back() == ' ') d.pop_back();
+  return CopyValue(d, buffer, size);
+}
+
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
+                              const char* file) {
+  return GetPrivateProfileStringA(section, key, def, buffer, size, file);
+}
+
+UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const char* file) {
+  char buf[256];
+  const char kMissing[] = "\x01missing";
+  GetPrivateProfileStringA(section, key, kMissing, buf, sizeof buf, file);
+  if (std::strcmp(buf, kMissing) == 0) return static_cast<UINT>(def);
+  return platform::ProfileInt(buf);
+}
+
 UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file) {
   return GetPrivateProfileIntA(section, key, def, file);
 }
 
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const char* file) {
   if (!section || !file) return FALSE;
-  std::vector<Section> sections = Parse(file);
-  Section* s = FindSection(sections, section);
-  if (!key) {
-    if (s) sections.erase(sections.begin() + (s - sections.data()));
-    return Save(file, sections) ? TRUE : FALSE;
-  }
-  if (!s) {
-    if (!value) return TRUE;
-    sections.push_back({section, {}});
-    s = &sections.back();
-  }
-  for (size_t i = 0; i < s->entries.size(); ++i) {
-    Entry& e = s->entries[i];
-    if (!e.key.empty() && SameName(e.key, key)) {
-      if (value) e.value = value;
-      else s->entries.erase(s->entries.begin() + static_cast<std::ptrdiff_t>(i));
-      return Save(file, sections) ? TRUE : FALSE;
-    }
-  }
-  if (value) s->entries.push_back({key, value, {}});
-  return Save(file, sections) ? TRUE : FALSE;
+  platform::ProfileFile profile(file);
+  if (profile.Status() != platform::ReadError::None) return FALSE;
+  profile.Set(section, key, value);
+  return profile.Save() ? TRUE : FALSE;
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file) {

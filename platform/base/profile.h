@@ -4,7 +4,61 @@
 // created on write. File names go through platform::MapPath.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/files.h"
 #include "platform/base/windef.h"
+
+namespace platform {
+
+// A profile file held in memory: read once, changed key by key, saved once.
+// The Win32 calls below read or write the file whole on every call; a reader
+// of many keys (the renderer's settings) keeps one of these instead.
+class ProfileFile {
+ public:
+  // Reads the file; a missing file is an empty profile. A file that exists
+  // but was not read (Status() says why) is never written over.
+  explicit ProfileFile(std::string_view file);
+  ~ProfileFile();
+  ProfileFile(const ProfileFile&) = delete;
+  ProfileFile& operator=(const ProfileFile&) = delete;
+
+  const std::string& Name() const { return name_; }
+  ReadError Status() const { return status_; }
+  // The value (outer quotes removed), or nothing when the key is missing.
+  std::optional<std::string> Get(const char* section, const char* key) const;
+  // Replaces the value in place or adds the key at the end of its section
+  // (the section at the end of the file); value null removes the key, key
+  // null the section.
+  void Set(const char* section, const char* key, const char* value);
+  bool Changed() const { return changed_; }
+  // Writes the file whole when something changed; false when that failed or
+  // the file may not be written.
+  bool Save();
+  // The errno of the last failed save.
+  int SaveError() const { return saveError_; }
+
+  std::vector<std::string> Sections() const;
+  std::vector<std::string> Keys(const char* section) const;
+
+ private:
+  struct Data;
+  std::string name_;
+  ReadError status_ = ReadError::None;
+  bool changed_ = false;
+  int saveError_ = 0;
+  std::unique_ptr<Data> data_;
+};
+
+// A value as the profile integer reader takes it: optional sign, decimal or
+// 0x hexadecimal, modulo 2^32; text that is not a number gives 0.
+UINT ProfileInt(const char* text);
+
+}  // namespace platform
 
 // section null: every section name; key null: every key of the section (each
 // name zero-terminated, a second zero at the end). Returns the characters

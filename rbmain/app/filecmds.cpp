@@ -107,11 +107,11 @@ bool robotMDIClient::LoadWalkParameter() {
   const char* name = FileName();
   BipedRobot* robot = FocusRobot();
   Hold();
-  std::ifstream in;
-  if (name && *name) in.open(name);
+  std::unique_ptr<std::istream> in =
+      name && *name ? platform::OpenTextIn(name, platform::kParameterFileLimit) : nullptr;
   bool ok = in && robot;
   if (ok) {
-    robot->LoadWalkData(in, name);
+    robot->LoadWalkData(*in, name);
   } else if (RobotPersWin* view = PersView()) {
     view->MessageBox("Can't Open File", GetCaption(), MB_OK);
   } else {

@@ -29,7 +29,7 @@ TEST_F(SavesTest, AFailedSaveReportsAndLeavesTheOldFile) {
       {"bird.rbt", [robot] { return robot->FileSave("bird.rbt") != nullptr; }},
   };
   // A user's file in its own layout: a failed save must not touch a byte.
-  const std::string old = "\r\n  user's own file\r\nMaxRobot\t7\r\n\xE6\x97\xA5 tail";
+  const std::string old = "\r\n  user's own file\r\nStartDlgCount\t7\r\n\xE6\x97\xA5 tail";
   for (const Saver& s : savers) {
     ExpectFailedSavesKeep(s.file, old, s.save, 1, s.file);
     // Without a fault the same save replaces the file.

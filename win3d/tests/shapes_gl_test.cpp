@@ -102,6 +102,23 @@ TEST_F(ShapesGl, ATubeOfThreeDishesIsTwoCappedDrums) {
   EXPECT_EQ(log.groups, (Groups{{GL_QUAD_STRIP, 18}, {GL_POLYGON, 9}, {GL_QUAD_STRIP, 18}, {GL_POLYGON, 9}}));
 }
 
+TEST_F(ShapesGl, ADishCountThatCannotDrawKeepsTwelveWithOneBox) {
+  for (const char* bad : {"0", "65535"}) {
+    SCOPED_TRACE(bad);
+    robottest::WriteFile("STRM3D.INI", std::string("[SHADING]\nDishElement=") + bad + "\n");
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    Tube t(TColor::LtRed, 3);
+    for (int i = 0; i < 3; ++i)
+      t.GetDish(i)->Init(vctra(0, 100.0 * i, 0), vctri(0, 1, 0), vctri(1, 0, 0), 50, 1, 0);
+    GlLog log;
+    for (int frame = 0; frame < 3; ++frame) log = Draw([&](Display& d) { d << t; });
+    EXPECT_EQ(log.groups, (Groups{{GL_QUAD_STRIP, 26}, {GL_POLYGON, 13}, {GL_QUAD_STRIP, 26}, {GL_POLYGON, 13}}));
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("DishElement"), std::string::npos);
+  }
+}
+
 TEST_F(ShapesGl, PillarsBoxesAndPlanesGoToTheRenderer) {
   Piller p(TColor::LtRed, vctr3(0, 0, 0), vctr3(0, 300, 0), vctr3(1, 0, 0), 50);
   HighSpeedPiller fast(p);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/base/profile.h"
@@ -75,6 +76,41 @@ TEST(Profile, ReadsShiftJisFiles) {
 TEST(Profile, AFailedWriteAnswersFalseAndLeavesTheFile) {
   robottest::ExpectFailedSavesKeep("s.ini", "[SHADING]\r\nFrontFace=2304\r\n; note\r\n",
                                    [] { return WritePrivateProfileString("SHADING", "FrontFace", "2305", "s.ini"); }, 0);
+}
+
+TEST(Profile, AnEmptySectionNameStaysItsOwnSection) {
+  robottest::WriteFile("e.ini", "[A]\na=1\n[]\nb=2\n");
+  EXPECT_TRUE(WritePrivateProfileString("A", "c", "3", "e.ini"));
+  EXPECT_EQ(robottest::ReadFile("e.ini"), "[A]\na=1\nc=3\n\n[]\nb=2\n");
+  EXPECT_EQ(Get("A", "b", "none", "e.ini"), "none");
+}
+
+TEST(Profile, AFileThatWasNotReadIsNeverWrittenOver) {
+  // Far larger than any profile: read as empty, and left alone.
+  std::string big = "[S]\nk=1\n" + std::string(platform::kParameterFileLimit, ';') + "\n";
+  robottest::WriteFile("big.ini", big);
+  EXPECT_EQ(Get("S", "k", "def", "big.ini"), "def");
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", "big.ini"));
+  EXPECT_EQ(robottest::ReadFile("big.ini"), big);
+  platform::ProfileFile profile("big.ini");
+  EXPECT_EQ(profile.Status(), platform::ReadError::TooLarge);
+  // A folder of the file's name cannot be read either.
+  std::filesystem::create_directory("dir.ini");
+  EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", "dir.ini"));
+  EXPECT_EQ(platform::ProfileFile("dir.ini").Status(), platform::ReadError::Unreadable);
+}
+
+TEST(Profile, AProfileInMemoryWritesOnceAndOnlyWhatChanged) {
+  robottest::WriteFile("m.ini", "[S]\nk=1\n");
+  platform::ProfileFile profile("m.ini");
+  profile.Set("s", "K", "1");
+  EXPECT_FALSE(profile.Changed());
+  profile.Set("S", "n", "2");
+  EXPECT_TRUE(profile.Changed());
+  EXPECT_EQ(robottest::ReadFile("m.ini"), "[S]\nk=1\n");
+  EXPECT_TRUE(profile.Save());
+  EXPECT_EQ(robottest::ReadFile("m.ini"), "[S]\nk=1\nn=2\n");
+  EXPECT_EQ(*profile.Get("s", "N"), "2");
 }
 
 }  // namespace
