@@ -1,6 +1,7 @@
 // The preset-colour dialogs.
 #include "dorvin/colordlg.h"
 
+#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
@@ -56,27 +57,28 @@ void PaintChain(Links* chain, const PresetColour& c) {
 
 using owl::Ctl;
 
+// Each colour button shows its colour: its face is a swatch "#RRGGBB".
+std::string Swatch(const PresetColour& c) {
+  char name[8];
+  std::snprintf(name, sizeof name, "#%02X%02X%02X", c.r, c.g, c.b);
+  return name;
+}
+
 struct Registrar {
   Registrar() {
     std::vector<owl::DialogItem> grid{{230, Ctl::Shade, "", 0, 0, 0}};
     for (int r = 0; r < AllSelectDlg::Rows; ++r) {
       grid.push_back({-1, Ctl::Static, kRows[r].label, 230, r, 0});
-      for (int c = 0; c < 10; ++c) grid.push_back({AllSelectDlg::GridId(r, c), Ctl::BitmapButton, "", 230, r, c + 1});
+      for (int c = 0; c < 10; ++c)
+        grid.push_back({AllSelectDlg::GridId(r, c), Ctl::BitmapButton, Swatch(PresetColours[c]), 230, r, c + 1});
     }
     grid.push_back({144, Ctl::Button, "Black Display", 0, 1, 0});
     owl::RegisterDialog(468, {"Colors", "Arial", 8, grid});
 
     std::vector<owl::DialogItem> sheet{{230, Ctl::Shade, "", 0, 0, 0}};
-    for (int k = 0; k < 10; ++k) sheet.push_back({220 + k, Ctl::BitmapButton, "", 230, k / 5, k % 5});
+    for (int k = 0; k < 10; ++k)
+      sheet.push_back({220 + k, Ctl::BitmapButton, Swatch(PresetColours[k]), 230, k / 5, k % 5});
     owl::RegisterDialog("ID_DIALOG_SHEET", {"Object", "Arial", 8, sheet});
-
-    // Each colour button shows its colour.
-    for (int c = 0; c < 10; ++c) {
-      const PresetColour& p = PresetColours[c];
-      const owl::Face face{"", RGB(p.r, p.g, p.b), RGB(p.r, p.g, p.b)};
-      for (int r = 0; r < AllSelectDlg::Rows; ++r) owl::RegisterFace(AllSelectDlg::GridId(r, c), face);
-      owl::RegisterFace(220 + c, face);
-    }
   }
 } registrar;
 

@@ -45,9 +45,9 @@ struct Registrar {
     // control boxes and 70 in the cockpit.
     auto drive = [](int group, int stop) {
       return std::vector<owl::DialogItem>{
-          {90, Ctl::BitmapButton, "▲", group, 0, 1}, {92, Ctl::BitmapButton, "◀", group, 1, 0},
-          {stop, Ctl::BitmapButton, "■", group, 1, 1}, {93, Ctl::BitmapButton, "▶", group, 1, 2},
-          {91, Ctl::BitmapButton, "▼", group, 2, 1}};
+          {90, Ctl::BitmapButton, "Up", group, 0, 1}, {92, Ctl::BitmapButton, "Left", group, 1, 0},
+          {stop, Ctl::BitmapButton, "Stop", group, 1, 1}, {93, Ctl::BitmapButton, "Right", group, 1, 2},
+          {91, Ctl::BitmapButton, "Down", group, 2, 1}};
     };
     auto append = [](std::vector<owl::DialogItem>& to, std::vector<owl::DialogItem> more) {
       to.insert(to.end(), more.begin(), more.end());
@@ -69,17 +69,17 @@ struct Registrar {
     };
     std::vector<owl::DialogItem> main = box("NUM", "CONTROL", 2);
     append(main, {
-                     {94, Ctl::BitmapButton, "Near", 117, 0, 1},
-                     {95, Ctl::BitmapButton, "Far", 117, 1, 1},
-                     {96, Ctl::BitmapButton, "Zoom+", 117, 0, 2},
-                     {97, Ctl::BitmapButton, "Zoom-", 117, 1, 2},
+                     {94, Ctl::BitmapButton, "Front", 117, 0, 1},
+                     {95, Ctl::BitmapButton, "Back", 117, 1, 1},
+                     {96, Ctl::BitmapButton, "ZoomIn", 117, 0, 2},
+                     {97, Ctl::BitmapButton, "ZoomOut", 117, 1, 2},
                      {118, Ctl::Shade, "", 0, 1, 0, 1, 2},
-                     {110, Ctl::BitmapButton, ">", 118, 0, 0},
-                     {102, Ctl::BitmapButton, "■", 118, 0, 1},
-                     {104, Ctl::BitmapButton, "＞", 118, 0, 2},
-                     {108, Ctl::BitmapButton, ">>", 118, 0, 3},
-                     {107, Ctl::BitmapButton, "＞＞", 118, 0, 4},
-                     {105, Ctl::BitmapButton, "||", 118, 0, 5},
+                     {110, Ctl::BitmapButton, "Slow", 118, 0, 0},
+                     {102, Ctl::BitmapButton, "Stop", 118, 0, 1},
+                     {104, Ctl::BitmapButton, "Play", 118, 0, 2},
+                     {108, Ctl::BitmapButton, "Twice", 118, 0, 3},
+                     {107, Ctl::BitmapButton, "FastForward", 118, 0, 4},
+                     {105, Ctl::BitmapButton, "Pause", 118, 0, 5},
                  });
     owl::RegisterDialog(101, {"Duror Control", "標準ゴシック", 10, main});
 

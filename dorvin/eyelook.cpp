@@ -26,10 +26,10 @@ struct Registrar {
                                {91, Ctl::BitmapButton, "Down", 100, 2, 1},
                                {94, Ctl::BitmapButton, "Front", 100, 0, 3},
                                {95, Ctl::BitmapButton, "Back", 100, 2, 3},
-                               {96, Ctl::BitmapButton, "Zoom Up", 100, 0, 4},
-                               {97, Ctl::BitmapButton, "Zoom Down", 100, 2, 4},
-                               {98, Ctl::BitmapButton, "Roll Left", 100, 3, 0, 1, 2},
-                               {99, Ctl::BitmapButton, "Roll Right", 100, 3, 3, 1, 2}}});
+                               {96, Ctl::BitmapButton, "ZoomIn", 100, 0, 4},
+                               {97, Ctl::BitmapButton, "ZoomOut", 100, 2, 4},
+                               {98, Ctl::BitmapButton, "RollLeft", 100, 3, 0, 1, 2},
+                               {99, Ctl::BitmapButton, "RollRight", 100, 3, 3, 1, 2}}});
   }
 } registrar;
 

@@ -22,12 +22,12 @@ struct Registrar {
                               10,
                               {
                                   {96, Ctl::Shade, "", 0, 0, 0},
-                                  {90, Ctl::BitmapButton, "▲", 96, 0, 1},
-                                  {92, Ctl::BitmapButton, "◀", 96, 1, 0},
-                                  {93, Ctl::BitmapButton, "▶", 96, 1, 2},
-                                  {91, Ctl::BitmapButton, "▼", 96, 2, 1},
-                                  {71, Ctl::BitmapButton, "Up", 96, 0, 3},
-                                  {72, Ctl::BitmapButton, "Down", 96, 2, 3},
+                                  {90, Ctl::BitmapButton, "Up", 96, 0, 1},
+                                  {92, Ctl::BitmapButton, "Left", 96, 1, 0},
+                                  {93, Ctl::BitmapButton, "Right", 96, 1, 2},
+                                  {91, Ctl::BitmapButton, "Down", 96, 2, 1},
+                                  {71, Ctl::BitmapButton, "High", 96, 0, 3},
+                                  {72, Ctl::BitmapButton, "Low", 96, 2, 3},
                               }});
   }
 } registrar;

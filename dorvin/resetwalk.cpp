@@ -27,7 +27,7 @@ struct Registrar {
         {IDOK, Ctl::DefButton, "OK", 0, 2, 0},
         {IDCANCEL, Ctl::Button, "次回から表示しない", 0, 2, 1},
         {9, Ctl::Button, "?", 0, 3, 0},
-        {144, Ctl::BitmapButton, "", 0, 3, 1},
+        {144, Ctl::BitmapButton, "Footprints", 0, 3, 1},
     };
     for (int k = 0; k < 7; ++k) {
       items.push_back({StaticId(2 * k + 1), Ctl::Static, labels[k], 22197, k, 0});

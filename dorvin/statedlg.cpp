@@ -48,8 +48,8 @@ const bool registered = [] {
                                     {
                                         {IdStepShade, owl::Ctl::Shade, "", 0, 0, 0},
                                         {IdStepValue, owl::Ctl::Static, "Logical Interval", IdStepShade, 0, 0, 1, 1, 14},
-                                        {IdStepUp, owl::Ctl::Button, "▲", IdStepShade, 0, 1},
-                                        {IdStepDown, owl::Ctl::Button, "▼", IdStepShade, 0, 2},
+                                        {IdStepUp, owl::Ctl::BitmapButton, "Up", IdStepShade, 0, 1},
+                                        {IdStepDown, owl::Ctl::BitmapButton, "Down", IdStepShade, 0, 2},
                                     }});
   return true;
 }();

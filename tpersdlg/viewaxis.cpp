@@ -19,8 +19,8 @@ struct Registrar {
                                {IdDown, owl::Ctl::BitmapButton, "Down", IdShade, 2, 1},
                                {IdFront, owl::Ctl::BitmapButton, "Front", IdShade, 0, 3},
                                {IdBack, owl::Ctl::BitmapButton, "Back", IdShade, 2, 3},
-                               {IdZoomUp, owl::Ctl::BitmapButton, "Zoom Up", IdShade, 0, 4},
-                               {IdZoomDown, owl::Ctl::BitmapButton, "Zoom Down", IdShade, 2, 4}}});
+                               {IdZoomUp, owl::Ctl::BitmapButton, "ZoomIn", IdShade, 0, 4},
+                               {IdZoomDown, owl::Ctl::BitmapButton, "ZoomOut", IdShade, 2, 4}}});
     const struct {
       int id;
       const char* glyph;

@@ -530,10 +530,7 @@ TButton::TButton(TWindow* parent, int resourceId, TModule* module) : TControl(pa
 QWidget* TButton::MakeWidget(QWidget* parent) {
   auto* b = new QPushButton(QString::fromStdString(title_), parent);
   if (item_ && item_->Kind == owl::Ctl::DefButton) isDefault_ = true;
-  if (item_ && item_->Kind == owl::Ctl::BitmapButton) {
-    b->setIcon(owl::FaceIcon(TResId(item_->Id)));
-    if (title_.empty()) b->setText(QString());
-  }
+  if (item_ && item_->Kind == owl::Ctl::BitmapButton) owl::ShowFace(b, item_->Text);
   b->setDefault(isDefault_);
   b->setAutoDefault(isDefault_);
   QObject::connect(b, &QPushButton::clicked, b, [this] { Click(); });

@@ -1,37 +1,14 @@
 #include "platform/owl/gadgets.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QLabel>
-#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 
 #include "platform/owl/framewin.h"
 #include "platform/owl/widgets.h"
-
-namespace owl {
-
-// A button face drawn from the face table: the glyph on its paper, or the
-// id when the table has no face.
-QIcon FaceIcon(const TResId& id) {
-  QPixmap pm(20, 20);
-  const Face* f = FindFace(id);
-  COLORREF paper = f ? f->Paper : RGB(192, 192, 192);
-  COLORREF ink = f ? f->Ink : RGB(0, 0, 0);
-  pm.fill(QColor(GetRValue(paper), GetGValue(paper), GetBValue(paper)));
-  QPainter p(&pm);
-  p.setPen(QColor(GetRValue(ink), GetGValue(ink), GetBValue(ink)));
-  QFont font = p.font();
-  QString text = f ? QString::fromStdString(f->Glyph) : QString::number(id.GetInt() % 100);
-  font.setPixelSize(text.size() > 2 ? 8 : 12);
-  p.setFont(font);
-  p.drawText(pm.rect(), Qt::AlignCenter, text);
-  return QIcon(pm);
-}
-
-}  // namespace owl
 
 void TGadget::SetEnabled(bool enabled) {
   Enabled = enabled;

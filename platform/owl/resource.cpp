@@ -75,6 +75,10 @@ const std::vector<AccelEntry>* FindAccelerators(const TResId& id) { return Looku
 const std::string* FindString(UINT id) { return Lookup(T().strings, id); }
 const Face* FindFace(const TResId& id) { return Lookup(T().faces, id.Key()); }
 
+void ForEachDialog(const std::function<void(const std::string& key, const DialogTemplate&)>& visit) {
+  for (const auto& [key, t] : T().dialogs) visit(key, t);
+}
+
 }  // namespace owl
 
 TModule::TModule(const char* name, HINSTANCE instance) : name_(name ? name : ""), instance_(instance) {}

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ enum class Ctl : uint8_t {
   Radio,         // radio button, exclusive within its group box
   GroupBox,      // a titled frame; items naming its id as group sit inside
   Shade,         // an untitled frame (a custom shade control); groups like a group box
-  BitmapButton,  // a push button whose face is the button face with its id
+  BitmapButton,  // a push button showing the face its text names
   ListBox,
   Gauge,         // a progress bar
 };
@@ -131,7 +132,8 @@ struct AccelEntry {
   uint16_t Cmd = 0;
 };
 
-// A button face or icon drawn by the layer: a short glyph text on a colour.
+// A button face or icon drawn by the layer: a drawing's name (see
+// IsDrawnFace), or a short glyph text on a colour.
 struct Face {
   std::string Glyph;
   COLORREF Ink = 0x000000;
@@ -152,6 +154,11 @@ const std::vector<MenuEntry>* FindMenu(const TResId& id);
 const std::vector<AccelEntry>* FindAccelerators(const TResId& id);
 const std::string* FindString(UINT id);
 const Face* FindFace(const TResId& id);
+// Whether a face name is drawn by the layer: one of its drawings ("Up",
+// "Stop", "RollLeft" ...) or a colour swatch "#RRGGBB".
+bool IsDrawnFace(const std::string& name);
+// Every registered dialog template, by its table key.
+void ForEachDialog(const std::function<void(const std::string& key, const DialogTemplate&)>& visit);
 
 }  // namespace owl
 

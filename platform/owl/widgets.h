@@ -9,6 +9,8 @@
 #include "platform/base/windef.h"
 #include "platform/owl/resource.h"
 
+class QAbstractButton;
+
 namespace owl {
 
 // The widget that shows a window (its host), or null.
@@ -23,8 +25,13 @@ HWND WindowOfWidget(QWidget* widget);
 // IPAGothic, the rest to DejaVu Sans.
 QFont TemplateFont(const std::string& face, int pointSize);
 
-// A button face drawn from the face table (the id as text when it has none).
+// A control-bar button's face: the face table's entry for the bitmap id
+// (blank when it has none).
 QIcon FaceIcon(const TResId& id);
+QIcon FaceIcon(const Face& face);
+// A dialog's bitmap button shows the face its template names (a drawing or
+// a swatch) in place of its text; any other name stays the button's text.
+void ShowFace(QAbstractButton* button, const std::string& name);
 
 // Copies text into a buffer of max bytes, zero-terminated, never cutting a
 // UTF-8 sequence; answers the bytes copied.

@@ -20,8 +20,9 @@ constexpr int kPageGap = 30;
 // Button faces of the preview's bar.
 const struct PreviewFaces {
   PreviewFaces() {
-    const std::pair<int, const char*> faces[] = {{CM_PREVPREVIOUS, "◀"}, {CM_PREVNEXT, "▶"}, {CM_PREVONEUP, "1"},
-                                                 {CM_PREVTWOUP, "2"},     {IDB_PREVPRINT, "印"}};
+    const std::pair<int, const char*> faces[] = {{CM_PREVPREVIOUS, "Left"},   {CM_PREVNEXT, "Right"},
+                                                 {CM_PREVONEUP, "OnePage"},   {CM_PREVTWOUP, "TwoPages"},
+                                                 {IDB_PREVPRINT, "印"}};
     for (const auto& [id, glyph] : faces) owl::RegisterFace(id, owl::Face{glyph});
   }
 } previewFaces;
