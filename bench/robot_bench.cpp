@@ -27,7 +27,12 @@ void WalkTicks(benchmark::State& state) {
     for (int i = 0; i < n; ++i) client.RobotAt(i)->Step(child.timer);
     child.timer.AdvanceCounter();
   }
-  state.counters["ticks"] = benchmark::Counter(static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate);
+  const double ticks = static_cast<double>(state.iterations()) * n;
+  state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kIsRate);
+  // Against the landed tick (418,000 robot ticks a second) and the target of
+  // a million.
+  state.counters["vs_landed"] = benchmark::Counter(ticks / 418000, benchmark::Counter::kIsRate);
+  state.counters["of_target"] = benchmark::Counter(ticks / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(WalkTicks)->Arg(1)->Arg(20);
 

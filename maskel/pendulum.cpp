@@ -138,7 +138,7 @@ bool Pendulum::Engine(const double& t) {
     // uses it and for the last sub-step; elsewhere its square decides.
     double bufA = 0, bufB = 0;
     bool bufExact = false;
-    const bool capSpeed = Flag.Test(PDL_CAPSPEED);
+    const bool capSpeed = Flag.Test(PDL_CAPSPEED), noAzimuthAcc = Flag.Test(PDL_NOAZIMUTHACC);
     for (unsigned i = 0; i < Exact; ++i) {
       const double s = std::sin(Sita), c = std::cos(Sita);
       bufA = DtSita * Radian;
@@ -150,7 +150,10 @@ bool Pendulum::Engine(const double& t) {
       terms.friction = -DtSita * MuDt;
       terms.friction2 = -(DtSita * DtSita) * MuDt2;
       Dt2Sita = terms.gravity + terms.centrifugal + terms.friction + terms.friction2;
-      SetDt2Alpha(dt);
+      if (noAzimuthAcc)
+        Dt2Alpha = 0;
+      else
+        SetDt2Alpha(dt);
       DtSita += dt * Dt2Sita;
       DtAlpha += dt * Dt2Alpha;
       if (capSpeed) {
