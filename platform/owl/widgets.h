@@ -23,6 +23,10 @@ HWND WindowOfWidget(QWidget* widget);
 // IPAGothic, the rest to DejaVu Sans.
 QFont TemplateFont(const std::string& face, int pointSize);
 
+// Makes a control at least that many average characters wide; a static text
+// still grows with its text.
+void SetWidthInChars(QWidget* widget, int chars);
+
 // A button face drawn from the face table (the id as text when it has none).
 QIcon FaceIcon(const TResId& id);
 
