@@ -51,6 +51,36 @@ QFont TemplateFont(const std::string& face, int pointSize) {
   return font;
 }
 
+namespace {
+
+// A static text: at least its width in characters, and never narrower than
+// its text, so that a text set after the dialog is laid out is not cut.
+class Label : public QLabel {
+ public:
+  using QLabel::QLabel;
+  int LeastWidth = 0;
+  QSize sizeHint() const override { return Wider(QLabel::sizeHint()); }
+  QSize minimumSizeHint() const override { return Wider(QLabel::minimumSizeHint()); }
+
+ private:
+  QSize Wider(QSize s) const {
+    s.setWidth(std::max(s.width(), LeastWidth));
+    return s;
+  }
+};
+
+}  // namespace
+
+void SetWidthInChars(QWidget* widget, int chars) {
+  const int width = chars * widget->fontMetrics().averageCharWidth();
+  if (auto* label = dynamic_cast<Label*>(widget)) {
+    label->LeastWidth = width;
+    label->updateGeometry();
+  } else {
+    widget->setMinimumWidth(width);
+  }
+}
+
 TControl* MakeControl(TWindow* dialog, const DialogItem& item) {
   TControl* c = nullptr;
   switch (item.Kind) {
@@ -149,7 +179,7 @@ TStatic::TStatic(TWindow* parent, int resourceId, unsigned textLimit, TModule* m
     : TControl(parent, resourceId, module), TextLimit(textLimit) {}
 
 QWidget* TStatic::MakeWidget(QWidget* parent) {
-  auto* l = new QLabel(QString::fromStdString(title_), parent);
+  auto* l = new owl::Label(QString::fromStdString(title_), parent);
   l->setTextFormat(Qt::PlainText);
   return l;
 }

@@ -99,7 +99,7 @@ bool TDialog::Build() {
     if (!c->HWindow) c->Create();
     QWidget* w = owl::WidgetOf(c->HWindow);
     if (!w) return;
-    if (item.Chars > 0) w->setMinimumWidth(item.Chars * w->fontMetrics().averageCharWidth());
+    if (item.Chars > 0) owl::SetWidthInChars(w, item.Chars);
     gridOf(item.Group)->addWidget(w, item.Row, item.Col, item.RowSpan, item.ColSpan);
     w->show();
   };

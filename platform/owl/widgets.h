@@ -25,6 +25,10 @@ HWND WindowOfWidget(QWidget* widget);
 // IPAGothic, the rest to DejaVu Sans.
 QFont TemplateFont(const std::string& face, int pointSize);
 
+// Makes a control at least that many average characters wide; a static text
+// still grows with its text.
+void SetWidthInChars(QWidget* widget, int chars);
+
 // A control-bar button's face: the face table's entry for the bitmap id
 // (blank when it has none).
 QIcon FaceIcon(const TResId& id);

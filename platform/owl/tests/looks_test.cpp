@@ -1,16 +1,20 @@
 // How the program's windows look: MDI children and the main window carry the
-// program's icon, and the toolkit's own boxes follow the menus' language.
+// program's icon, static texts show whole, and the toolkit's own boxes follow
+// the menus' language.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 
 #include "platform/owl/applicat.h"
+#include "platform/owl/dialog.h"
 #include "platform/owl/language.h"
 #include "platform/owl/mdi.h"
 #include "platform/owl/widgets.h"
+#include "platform/window/window.h"
 
 namespace looks {
 
@@ -53,6 +57,26 @@ TEST(ProgramIcon, FramesAndMdiChildrenShowTheirOwnIcon) {
   auto* plain = new TMDIChild(*app.client, "plain");
   ASSERT_TRUE(plain->Create());
   EXPECT_EQ(Paper(owl::OuterOf(plain->HWindow)->windowIcon()), 0x000080u) << "no icon of its own: the program's";
+}
+
+// A gauge of 25 full-width marks in a static laid out for 25 characters, and
+// texts that come after the dialog is laid out: every text shows whole.
+TEST(StaticTexts, NeverCutTheirTextSetAfterLayout) {
+  owl::RegisterDialog(IconSmall + 1, {"Init Data", "標準ゴシック", 9, {{IconSmall + 2, owl::Ctl::Static, "", 0, 0, 0, 1, 1, 25}}});
+  TDialog gauge(nullptr, IconSmall + 1);
+  ASSERT_TRUE(gauge.Create());
+  std::string marks;
+  for (int i = 0; i < 25; ++i) marks += i < 5 ? "■" : "□";
+  ::SetDlgItemText(gauge.HWindow, IconSmall + 2, marks.c_str());
+  platform::ProcessPendingMessages();
+  QApplication::processEvents();
+  auto* label = qobject_cast<QLabel*>(owl::WidgetOf(gauge.GetDlgItem(IconSmall + 2)));
+  ASSERT_NE(label, nullptr);
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+  const QRect inside = label->geometry();
+  EXPECT_TRUE(QRect(QPoint(0, 0), label->parentWidget()->size()).contains(inside)) << "within the dialog";
+  EXPECT_GE(label->width(), 25 * label->fontMetrics().averageCharWidth()) << "still its 25 characters wide";
+  gauge.Destroy();
 }
 
 TEST(ToolkitLanguage, JapaneseLoadsTheSystemTranslationsAndEnglishDropsThem) {
