@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMdiSubWindow>
 #include <QTimer>
+#include <QWidget>
 #include <fstream>
 #include <sstream>
+
+#include "platform/window/host.h"
 
 namespace robottest {
 
@@ -13,6 +17,14 @@ std::string ReadFile(const std::string& path) {
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+bool CloseBox(HWND hwnd) {
+  QWidget* w = platform::HostOf(hwnd);
+  if (!w) return false;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = sub;
+  w->close();
+  return true;
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/msgbox.h"
+#include "platform/base/windef.h"
 
 namespace robottest {
 
@@ -21,6 +22,11 @@ const std::string& TempDir();
 // The boxes shown while the test program's libraries were loading, before
 // main (the process starts in an empty folder of its own).
 const std::vector<platform::BoxRecord>& LoadTimeBoxes();
+
+// The user clicks the close box of a window's frame (an MDI child's
+// sub-window, a dialog, a top-level window): Qt's close request goes to the
+// outermost widget that shows it. False when the window has no widget.
+bool CloseBox(HWND hwnd);
 
 // Reads a whole file as bytes ("" when missing).
 std::string ReadFile(const std::string& path);

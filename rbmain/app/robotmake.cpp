@@ -82,7 +82,7 @@ bool robotMDIClient::CreateRobot() {
   robot->Setup();
   robot->StartCommandFile();
   if (RobotPersWin* view = PersView()) {
-    robot->SetSheet(view->GetSurface());
+    view->LendSurface(*robot);
     if (view->Dsp.Valid() && view->Dsp.GetRaw()->GetFlag()->Test(1))
       robot->SetLinkColor(ColorOf(GetSettings().PenRobotBlkScr));
     if (Option.Test(CLOPT_OGL)) robot->SetLinkColor(ColorOf(GetSettings().PenRobotOgl));
@@ -115,7 +115,7 @@ bool robotMDIClient::GetRobot(const char* fileName) {
   RobotPersWin* view = PersView();
   if (!view || !view->IsWindow()) return false;
   robot->PtRoboChild.Set(static_cast<InterfaceRobotChild*>(view), 0);
-  robot->SetSheet(view->GetSurface());
+  view->LendSurface(*robot);
   return true;
 }
 

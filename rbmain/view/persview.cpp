@@ -142,6 +142,11 @@ void RobotPersWin::CloseWindow(int retVal) {
   RobotWin::CloseWindow(retVal);
 }
 
+void RobotPersWin::LendSurface(Walk& robot) {
+  robot.SetSheet(GetSurface());
+  robot.sheet.FollowLife(Life);
+}
+
 void RobotPersWin::SendStateRecord() {
   TRoboClient* client = PtParent.GetRaw();
   TDialog* dlg = PTStateDlg.GetRaw();

@@ -61,6 +61,9 @@ class RobotPersWin : public RobotWin {
   // grid sheet; SetSheetAll gives it to every robot of the registry.
   Sheet* GetSurface();
   void SetSheetAll();
+  // Gives the robot the surface to stand on; the robot lets go of it when
+  // this view goes.
+  void LendSurface(Walk& robot);
   GraphSheet& GetGraphSheet() { return Sheet_; }
   Ground& GetGround() { return Ground_; }
   bool GroundShown() const { return (ViewMode & VM_GROUND) != 0; }

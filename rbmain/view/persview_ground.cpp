@@ -21,9 +21,8 @@ Sheet* RobotPersWin::GetSurface() {
 void RobotPersWin::SetSheetAll() {
   TRoboClient* client = PtParent.GetRaw();
   if (!client) return;
-  Sheet* surface = GetSurface();
   for (int i = 0; i < ManageRobot::MaxRobots; ++i)
-    if (BipedRobot* r = RobotInSlot(*client, i)) r->SetSheet(surface);
+    if (BipedRobot* r = RobotInSlot(*client, i)) LendSurface(*r);
 }
 
 void RobotPersWin::CmGround() {

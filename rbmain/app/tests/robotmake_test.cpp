@@ -102,7 +102,7 @@ TEST_F(AppTest, SelectingAnOccupiedSlotOnlyMakesItCurrent) {
 TEST_F(AppTest, ControlBoxesOfFurtherRobotsFormRowsUnderTheMainBox) {
   ASSERT_NE(OpenMainView(), nullptr);
   RobotPersWin* view = client->PersView();
-  if (!view->CtlDlg.Valid()) GTEST_SKIP() << "no control box";
+  ASSERT_TRUE(view->CtlDlg.Valid()) << "the main view opens with its control box";
   GetSettings().SubCtrlBoxRepos = 2;
   for (int slot = 1; slot <= 4; ++slot) client->SelectRobot(slot, nullptr);
   Pump();
