@@ -15,8 +15,6 @@
 
 #include "rbmain/tests/robotstandins.h"
 
-using namespace robottest;
-
 namespace {
 
 long ResidentKiB() {
@@ -27,7 +25,7 @@ long ResidentKiB() {
   return -1;
 }
 
-bool Finite(const vctr3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool AllFinite(const vctr3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
 
@@ -43,11 +41,11 @@ int main(int argc, char** argv) {
 
   GetSettings().RandomBase1stStep = 0;
   const long startKiB = ResidentKiB();
-  RobotClient client;
-  RobotChild child;
-  const Kind kinds[3] = {Kind::Bird, Kind::Human, Kind::Dinosaur};
+  robottest::RobotClient client;
+  robottest::RobotChild child;
+  const robottest::Kind kinds[3] = {robottest::Kind::Bird, robottest::Kind::Human, robottest::Kind::Dinosaur};
   for (int i = 0; i < ManageRobot::MaxRobots; ++i) {
-    Bird_Man_Robot* r = CreateRobot(client, i, kinds[i % 3]);
+    Bird_Man_Robot* r = robottest::CreateRobot(client, i, kinds[i % 3]);
     r->LeftLegShift = Tdp((i % 5) * 1500.0, 0, (i / 5) * 1500.0, 1);
     r->Setup();
     r->PtRoboChild.Set(&child, 0);
@@ -64,8 +62,8 @@ int main(int argc, char** argv) {
       const int before = r->WalkCount;
       r->Step(child.timer);
       resets[i] += r->WalkCount != before;
-      if (!nonFinite && !(Finite(r->GetMassPoint(false)) && Finite(r->GetLeftFootPoint()) &&
-                          Finite(r->GetRightFootPoint()))) {
+      if (!nonFinite && !(AllFinite(r->GetMassPoint(false)) && AllFinite(r->GetLeftFootPoint()) &&
+                          AllFinite(r->GetRightFootPoint()))) {
         nonFinite = true;
         std::printf("non-finite value: robot %d at %.2f s\n", i + 1, t * interval);
       }
