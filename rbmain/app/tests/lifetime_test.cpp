@@ -41,11 +41,9 @@ UINT CmSelectRobot(int number) {
 
 // Every viewer that a robot view opens on the current robot: vectors,
 // body, link and joint frames, coefficient matrices, drive and step time.
-// The main view answers 180 itself with its look vector dialog, so one of
-// them is a dialog bound to the view rather than a numbered viewer.
 const UINT Viewers[] = {168, 169, 171, 189, 172, 173, 174, 175, 176, 177, 178, 179, 180,
                         181, 182, 183, 184, 185, 186, 2,   3,   4,   115, 117};
-constexpr size_t NumberedViewers = std::size(Viewers) - 1;
+constexpr size_t NumberedViewers = std::size(Viewers);
 
 struct Kind {
   const char* name;
