@@ -70,9 +70,11 @@ DWORD CopyList(const std::vector<std::string>& names, char* buffer, DWORD size) 
   return pos;
 }
 
+// A value is a C string to its caller: it ends at a zero byte the file holds,
+// and the count answered is what the caller sees.
 DWORD CopyValue(const std::string& v, char* buffer, DWORD size) {
   if (!buffer || size == 0) return 0;
-  size_t n = std::min<size_t>(v.size(), size - 1);
+  size_t n = std::min<size_t>(strnlen(v.data(), v.size()), size - 1);
   std::memcpy(buffer, v.data(), n);
   buffer[n] = 0;
   return static_cast<DWORD>(n);
