@@ -293,7 +293,8 @@ bool SafeOut::Open(std::string_view path) {
   const size_t slash = target_.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  std::string pattern = folder + "." + name + ".XXXXXX";
+  // The new file's name stays within the folder's name length.
+  std::string pattern = folder + "." + name.substr(0, 200) + ".XXXXXX";
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) {
     Fail(errno);
