@@ -16,6 +16,9 @@ namespace {
 constexpr int kMin = 0;
 constexpr int kMax = 2000;
 
+// A file that is there but was not read is not saved over at the end.
+bool unread = false;
+
 struct CastWinKey {
   const char* name;
   int DlgCascade::*value;
@@ -33,9 +36,14 @@ constexpr CastWinKey kKeys[] = {
 bool LoadCastWin(const char* fileName) {
   DlgCascade& c = GetDlgCascade();
   for (const CastWinKey& k : kKeys) c.*k.value = k.start;
-  std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName, platform::kParameterFileLimit);
+  platform::ReadError error;
+  std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName, platform::kParameterFileLimit, &error);
+  unread = !in && error != platform::ReadError::Missing;
   if (!in) {
-    ::MessageBox(nullptr, "LoadInit() Couldn't Find Initial File. Use Default Data.", __ProgramName(), MB_OK);
+    const std::string text = unread ? platform::ReadErrorText(fileName, error, platform::kParameterFileLimit) +
+                                          "\nUse Default Data."
+                                    : "LoadInit() Couldn't Find Initial File. Use Default Data.";
+    ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
     return false;
   }
   ResetSkip();
@@ -44,6 +52,7 @@ bool LoadCastWin(const char* fileName) {
 }
 
 bool SaveCastWin(const char* fileName) {
+  if (unread) return false;
   platform::SafeOut out;
   if (out.Open(fileName)) {
     const std::string rule(50, '=');

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <string>
 
 #include "diagnostics/harlic.h"
@@ -98,6 +99,24 @@ namespace {
 TEST_F(CastWin, AFailedSaveSaysSoAndLeavesTheOldFile) {
   robottest::ExpectFailedSavesKeep("castwin.ini", "\nINI_DlgPositionX\t12\r\n", [] { return SaveCastWin(); }, 1,
                                    "Couldn't write castwin.ini.");
+}
+
+TEST_F(CastWin, AFileThatCannotBeReadIsNamedAndNotSavedOver) {
+  const std::string big = "\nINI_DlgPositionX\t12\n" + std::string(2u << 20, '#');
+  robottest::WriteFile("castwin.ini", big);
+  robottest::Boxes().Push(IDOK);
+  EXPECT_FALSE(LoadCastWin());
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("castwin.ini"), std::string::npos);
+  EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("大きすぎます"), std::string::npos);
+  EXPECT_EQ(GetDlgCascade().INI_DlgPositionX, 400);
+  EXPECT_FALSE(SaveCastWin());
+  EXPECT_EQ(robottest::ReadFile("castwin.ini"), big);
+  // Once the file is gone, it is missing again and saved as usual.
+  std::remove("castwin.ini");
+  robottest::Boxes().Push(IDOK);
+  EXPECT_FALSE(LoadCastWin());
+  EXPECT_TRUE(SaveCastWin());
 }
 
 }  // namespace

@@ -174,16 +174,15 @@ std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t li
     why = ReadError::Unreadable;
     return std::nullopt;
   }
-  // Read into one buffer; a file that grows meanwhile is read up to the limit.
+  // Read into one buffer of the file's size; a file that grows meanwhile is
+  // read on up to the limit.
   std::string text;
   text.resize(static_cast<size_t>(st.st_size));
   size_t have = 0;
+  char more[4096];
   for (;;) {
-    if (have == text.size()) {
-      if (text.size() >= limit) break;
-      text.resize(std::min<std::uintmax_t>(limit, text.size() + 4096));
-    }
-    ssize_t n = ::read(fd, text.data() + have, text.size() - have);
+    const bool inBuffer = have < text.size();
+    ssize_t n = inBuffer ? ::read(fd, text.data() + have, text.size() - have) : ::read(fd, more, sizeof more);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       ::close(fd);
@@ -191,6 +190,14 @@ std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t li
       return std::nullopt;
     }
     if (n == 0) break;
+    if (!inBuffer) {
+      if (text.size() + static_cast<size_t>(n) > limit) {
+        ::close(fd);
+        why = ReadError::TooLarge;
+        return std::nullopt;
+      }
+      text.append(more, static_cast<size_t>(n));
+    }
     have += static_cast<size_t>(n);
   }
   ::close(fd);
@@ -293,7 +300,8 @@ bool SafeOut::Open(std::string_view path) {
   const size_t slash = target_.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  std::string pattern = folder + "." + name + ".XXXXXX";
+  // The new file's name stays within the folder's name length.
+  std::string pattern = folder + "." + name.substr(0, 200) + ".XXXXXX";
   int fd = ::mkstemp(pattern.data());
   if (fd < 0) {
     Fail(errno);

@@ -30,6 +30,14 @@ void CopyName(char* to, const char* from, int size) {
   if (to && size > 0) snprintf(to, static_cast<size_t>(size), "%s", from ? from : "");
 }
 
+// A walk parameter file that was not saved or loaded, said over the main view when it is open.
+void WalkFileFailed(robotMDIClient& client, const char* text) {
+  if (RobotPersWin* view = client.PersView())
+    view->MessageBox(text, client.GetCaption(), MB_OK);
+  else
+    client.MessageBox(text, client.GetCaption(), MB_OK);
+}
+
 }  // namespace
 
 void robotMDIClient::PrepareFileData(TOpenSaveDialog::TData& data, FileKind kind) {
@@ -95,10 +103,7 @@ bool robotMDIClient::WriteWalkParameter(const char* fileName) {
     if (out.Commit()) return true;
   }
   Hold();
-  if (RobotPersWin* view = PersView())
-    view->MessageBox("Can't Open File", GetCaption(), MB_OK);
-  else
-    MessageBox("Can't Open File", GetCaption(), MB_OK);
+  WalkFileFailed(*this, "Can't Open File");
   UnHold();
   return false;
 }
@@ -107,16 +112,16 @@ bool robotMDIClient::LoadWalkParameter() {
   const char* name = FileName();
   BipedRobot* robot = FocusRobot();
   Hold();
+  platform::ReadError error = platform::ReadError::Missing;
   std::unique_ptr<std::istream> in =
-      name && *name ? platform::OpenTextIn(name, platform::kParameterFileLimit) : nullptr;
+      name && *name ? platform::OpenTextIn(name, platform::kParameterFileLimit, &error) : nullptr;
   bool ok = in && robot;
-  if (ok) {
+  if (ok)
     robot->LoadWalkData(*in, name);
-  } else if (RobotPersWin* view = PersView()) {
-    view->MessageBox("Can't Open File", GetCaption(), MB_OK);
-  } else {
-    MessageBox("Can't Open File", GetCaption(), MB_OK);
-  }
+  else if (error == platform::ReadError::TooLarge)
+    WalkFileFailed(*this, platform::ReadErrorText(name, error, platform::kParameterFileLimit).c_str());
+  else
+    WalkFileFailed(*this, "Can't Open File");
   UnHold();
   return ok;
 }

@@ -50,6 +50,36 @@ TEST_F(Keyword, SearchMatchesTheFirstWordOfALineButNeverTheFirstLine) {
   }
 }
 
+// Streams over text in memory are searched through an index of first words;
+// any other stream line by line. Both must match the same lines and leave
+// the stream at the same place.
+TEST_F(Keyword, IndexedSearchFindsWhatTheLineByLineSearchFinds) {
+  const std::string text =
+      "Unit\t1\nhead\nUnit\t2\nunit\t3\nUnit\t4\nUNIT x Unit\n  Unit\t5\nother Unit\nX\t1\nUnit\t6\r\nX\t2\nUnit\t7";
+  robottest::WriteFile("i.txt", text);
+  const char* keys[] = {"Unit", "Unit", "X",    "Unit", "Unit", "unit", "X", "X", "Unit",
+                        "Unit", "Unit", "none", "Unit", "X",    "Unit", "",  "Unit"};
+  std::istringstream indexed(text);
+  std::ifstream lines("i.txt", std::ios::binary);
+  for (const char* key : keys) {
+    SCOPED_TRACE(key);
+    std::string a, b;
+    EXPECT_EQ(find(indexed, key, a), find(lines, key, b));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(indexed.rdstate(), lines.rdstate());
+    if (indexed.good() && lines.good()) {
+      EXPECT_EQ(indexed.tellg(), lines.tellg());
+    }
+    // What the next extraction reads, as the ground reader's heights do.
+    if (indexed.fail()) {
+      indexed.clear();
+      indexed.seekg(0);
+      lines.clear();
+      lines.seekg(0);
+    }
+  }
+}
+
 TEST_F(Keyword, WrittenFileReadsBackInAnyOrder) {
   {
     std::ofstream out;

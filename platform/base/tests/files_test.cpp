@@ -63,6 +63,37 @@ TEST(Files, ReadsTextWithEitherLineEnd) {
   EXPECT_FALSE(platform::OpenTextOut(out, "no/such/folder/x.txt"));
 }
 
+TEST(Files, SaysWhyAFileWasNotRead) {
+  robottest::WriteFile("twenty.txt", "0123456789\r\n01234567");
+  std::filesystem::create_directory("folder.ini");
+  struct Case {
+    const char* file;
+    std::uintmax_t limit;
+    platform::ReadError error;
+    const char* shown;
+  } cases[] = {
+      {"twenty.txt", 20, platform::ReadError::None, nullptr},
+      {"twenty.txt", 19, platform::ReadError::TooLarge, "大きすぎます"},
+      {"missing.txt", 20, platform::ReadError::Missing, "見つかりません"},
+      {"folder.ini", 20, platform::ReadError::Unreadable, "読み取れません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    platform::ReadError error = platform::ReadError::Missing;
+    auto text = platform::ReadTextFile(c.file, c.limit, &error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(text.has_value(), c.error == platform::ReadError::None);
+    if (text) {
+      EXPECT_EQ(*text, "0123456789\n01234567");
+    }
+    if (c.shown) {
+      const std::string message = platform::ReadErrorText(c.file, error, c.limit);
+      EXPECT_EQ(message.find(c.file), 0u);
+      EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+    }
+  }
+}
+
 TEST(SafeOut, ReplacesTheFileWholeAndKeepsItsModeAndLinks) {
   robottest::WriteFile("kept.txt", "old");
   ::chmod("kept.txt", 0640);

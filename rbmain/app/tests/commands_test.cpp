@@ -360,4 +360,15 @@ TEST_F(AppTest, AFailedWalkFileSaveSaysSoAndLeavesTheOldFile) {
   EXPECT_NE(robottest::ReadFile("walk.wpr"), old);
 }
 
+TEST_F(AppTest, AWalkFileFarTooLargeIsNamedAndNotRead) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  robottest::WriteFile("huge.wpr", "\nStepTime\t0.5\n" + std::string(2u << 20, '#'));
+  std::snprintf(app->FileData.FileName, app->FileData.MaxPath, "%s", "huge.wpr");
+  robottest::Boxes().Push(IDOK);
+  EXPECT_FALSE(client->LoadWalkParameter());
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text.find("huge.wpr"), 0u);
+  EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("大きすぎます"), std::string::npos);
+}
+
 }  // namespace
