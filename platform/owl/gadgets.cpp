@@ -44,7 +44,8 @@ void TTextGadget::FitText(QLabel* label) const {
 
 void TTextGadget::Build(QWidget* bar) {
   auto* label = new QLabel(QString::fromStdString(Text), bar);
-  label->setAlignment((Align == Left ? Qt::AlignLeft : Align == Center ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+  const Qt::Alignment across = Align == Left ? Qt::AlignLeft : Align == Center ? Qt::AlignHCenter : Qt::AlignRight;
+  label->setAlignment(across | Qt::AlignVCenter);
   if (BorderStyle == Recessed) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   if (BorderStyle == Raised) label->setFrameStyle(QFrame::Panel | QFrame::Raised);
   FitText(label);
