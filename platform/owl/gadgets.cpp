@@ -37,13 +37,15 @@ void TTextGadget::FitText(QLabel* label) const {
   // Wide (Japanese) characters take more than the average width: the text
   // is never cut.
   const int chars = static_cast<int>(NumChars) * label->fontMetrics().averageCharWidth();
-  const int text = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 4;
+  const int text = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() +
+                   label->fontMetrics().averageCharWidth();
   label->setMinimumWidth(std::max(chars, text));
 }
 
 void TTextGadget::Build(QWidget* bar) {
   auto* label = new QLabel(QString::fromStdString(Text), bar);
-  label->setAlignment(Align == Left ? Qt::AlignLeft : Align == Center ? Qt::AlignHCenter : Qt::AlignRight);
+  const Qt::Alignment across = Align == Left ? Qt::AlignLeft : Align == Center ? Qt::AlignHCenter : Qt::AlignRight;
+  label->setAlignment(across | Qt::AlignVCenter);
   if (BorderStyle == Recessed) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   if (BorderStyle == Raised) label->setFrameStyle(QFrame::Panel | QFrame::Raised);
   FitText(label);
