@@ -69,4 +69,28 @@ TEST_F(RobotTest, RobotTickAllocatesNothing) {
   }
 }
 
+// The whole walk tick of robots walking by themselves, pivot changes and
+// the order texts included.
+TEST_F(RobotTest, WalkTickAllocatesNothing) {
+  GetSettings().RandomBase1stStep = 0;
+  RobotClient client;
+  RobotChild child;
+  const Kind kinds[3] = {Kind::Bird, Kind::Human, Kind::Dinosaur};
+  for (int i = 0; i < 3; ++i) {
+    Bird_Man_Robot* r = CreateRobot(client, i, kinds[i]);
+    r->PtRoboChild.Set(&child, 0);
+    r->SetDirection(vctr3(10, 0, 4, 1));
+  }
+  for (int tick = 0; tick < 1500; ++tick) {
+    for (int i = 0; i < 3; ++i) {
+      counting = true;
+      client.RobotAt(i)->Step(child.timer);
+      counting = false;
+      ASSERT_EQ(allocations.load(), 0) << KindName(kinds[i]) << " tick " << tick;
+    }
+    child.timer.AdvanceCounter();
+  }
+  EXPECT_GT(client.RobotAt(0)->StepCounter, 10);
+}
+
 }  // namespace
