@@ -142,49 +142,58 @@ const char* ActWordName(uint32_t bit) {
 
 int Walk::ShowOrderText() {
   if (Order == lastShownOrder) return 1;
-  std::string text;
-  std::ostringstream vect;
+  // The foothold is asked for even without a dialog to show it: the walk
+  // keeps what that asking sets. Text is made only for a dialog, so the tick
+  // allocates nothing.
+  const char* text = "";
+  vctr3 v;
+  bool hasVector = true;
   const bool inFlight = !(State & (STT_TOUCHING_PIVOT | STT_TOUCHING_FREE)) || (State & STT_JUMPING);
   switch (Order) {
     case ORD_RESET:
       text = "RESET";
+      hasVector = false;
       break;
     case ORD_LIFT:
       text = "LIFT UP";
-      vect << Lift;
+      v = Lift;
       break;
     case ORD_APPROACH:
       text = "APPROACH";
-      vect << Aproach;
+      v = Aproach;
       break;
     case ORD_TOUCHDOWN:
       text = "TOUCH DOWN";
-      vect << GetTouchPointW(1.0);
+      v = GetTouchPointW(1.0);
       break;
     case ORD_TOUCHUP:
       text = "TOUCH UP";
-      vect << Aproach;
+      v = Aproach;
       break;
     case ORD_CHANGEPIVOT:
       text = "CHANGE PIVOT";
-      vect << PivotTarget();
+      v = PivotTarget();
       break;
     case ORD_JUMPDOWN:
       text = "LANDING";
-      vect << PivotTarget();
+      v = PivotTarget();
       break;
     case ORD_NOORD:
       if (inFlight) text = "JUMP!";
+      hasVector = false;
       break;
     default:
+      hasVector = false;
       break;
   }
   lastShownOrder = inFlight ? kShownInFlight : Order;
 
   HWND dialog = GetControlDialog();
   if (!dialog) return 0;
+  std::ostringstream vect;
+  if (hasVector) vect << v;
   const std::string vectText = vect.str();
-  const char* texts[2] = {text.c_str(), vectText.c_str()};
+  const char* texts[2] = {text, vectText.c_str()};
   return static_cast<int>(::SendMessage(dialog, RWM_SETUPTEXT, static_cast<WPARAM>(GetSettings().CtrlBoxTxtMode),
                                         reinterpret_cast<LPARAM>(texts)));
 }

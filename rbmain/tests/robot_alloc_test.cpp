@@ -35,18 +35,22 @@ using namespace robottest;
 
 namespace {
 
+const Kind kinds[3] = {Kind::Bird, Kind::Human, Kind::Dinosaur};
+
+// The three kinds in slots 0 to 2, on the view stand-in, with whole first
+// steps.
+void AddKinds(RobotClient& client, RobotChild& child) {
+  GetSettings().RandomBase1stStep = 0;
+  for (int i = 0; i < 3; ++i) CreateRobot(client, i, kinds[i])->PtRoboChild.Set(&child, 0);
+}
+
 // The robot's share of a tick: the free-leg step, the dynamics, the stick
 // sample and, once a cycle, a landing and the pivot change.
 TEST_F(RobotTest, RobotTickAllocatesNothing) {
-  GetSettings().RandomBase1stStep = 0;
   RobotClient client;
   RobotChild child;
-  const Kind kinds[3] = {Kind::Bird, Kind::Human, Kind::Dinosaur};
-  for (int i = 0; i < 3; ++i) {
-    Bird_Man_Robot* r = CreateRobot(client, i, kinds[i]);
-    r->PtRoboChild.Set(&child, 0);
-    r->RobotFlag.Set(RF_STICK);
-  }
+  AddKinds(client, child);
+  for (int i = 0; i < 3; ++i) static_cast<Bird_Man_Robot*>(client.RobotAt(i))->RobotFlag.Set(RF_STICK);
   for (int tick = 0; tick < 300; ++tick) {
     for (int i = 0; i < 3; ++i) {
       auto* r = static_cast<Bird_Man_Robot*>(client.RobotAt(i));
@@ -67,6 +71,25 @@ TEST_F(RobotTest, RobotTickAllocatesNothing) {
     }
     child.timer.AdvanceCounter();
   }
+}
+
+// The whole walk tick of robots walking by themselves, pivot changes and
+// the order texts included.
+TEST_F(RobotTest, WalkTickAllocatesNothing) {
+  RobotClient client;
+  RobotChild child;
+  AddKinds(client, child);
+  for (int i = 0; i < 3; ++i) client.RobotAt(i)->SetDirection(vctr3(10, 0, 4, 1));
+  for (int tick = 0; tick < 1500; ++tick) {
+    for (int i = 0; i < 3; ++i) {
+      counting = true;
+      client.RobotAt(i)->Step(child.timer);
+      counting = false;
+      ASSERT_EQ(allocations.load(), 0) << KindName(kinds[i]) << " tick " << tick;
+    }
+    child.timer.AdvanceCounter();
+  }
+  EXPECT_GT(client.RobotAt(0)->StepCounter, 10);
 }
 
 }  // namespace
