@@ -277,7 +277,7 @@ void robotMDIClient::CmOpenPersWin() {
     char buffer[1024] = {};
     GetSlotRobotFile(CurrentRobot, buffer, HWindow);
     // Retry leaves the loop, Ignore tries again, Abort closes the client
-    // after one more try.
+    // after one more try. Abort in the existing-robot box ends the command.
     for (int tries = 0; !GetRobot(buffer) && !createAborted && tries < 100; ++tries) {
       int answer = MessageBox("パースウィンドウ", "robotMDIClient::CmOpenPersWin()", MB_ABORTRETRYIGNORE);
       if (answer == IDRETRY) break;

@@ -5,6 +5,7 @@
 // go to the frame as a menu sends them, close boxes and buttons through the
 // window system. No window, dialog or robot may be used after it went (the
 // sanitizer build reports any such use) and no message box may appear.
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ class Lifetimes : public AppTest, public ::testing::WithParamInterface<Kind> {
       if (caption.size() >= mark.size() && caption.compare(caption.size() - mark.size(), mark.size(), mark) == 0)
         captions.push_back(caption);
     }
+    std::sort(captions.begin(), captions.end());
     return captions;
   }
   TDialog* DialogCaptioned(const std::string& caption) {
@@ -235,6 +237,22 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, Lifetimes,
                          ::testing::Values(Kind{"bird", CmBird, 0x2000000}, Kind{"human", CmHuman, 0x4000000},
                                            Kind{"dinosaur", CmDinosaur, 0x8000000}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Ignore in the existing-robot box builds the robot anew in place, with new
+// leg chains: a viewer on a joint frame of the old chains closes, viewers on
+// the robot's own vectors and its control box stay and go on refreshing.
+TEST_P(Lifetimes, ARobotBuiltAnewClosesOnlyTheViewersOfItsOldLegs) {
+  Command(GetParam().command);
+  Command(CmPersView);
+  ASSERT_NE(client->PersView(), nullptr);
+  for (UINT viewer : {168u, 172u, 173u, 179u, 186u}) Command(viewer);
+  Frames(3);
+  robottest::Boxes().Push(IDIGNORE);
+  EXPECT_TRUE(client->CreateRobot());
+  Frames(3);
+  EXPECT_EQ(CaptionsOfRobot(1), std::vector<std::string>({"Body Matrix [1]", "Step Vector [1]"}));
+  EXPECT_TRUE(client->PersView()->CtlDlg.Valid());
+}
 
 // Abort in the existing-robot box cancels the load that asked for the robot:
 // the client, the view and the robot stay as they were.

@@ -61,7 +61,7 @@ class MainViewTest : public ::testing::Test {
     for (int i = 0; i < ManageRobot::MaxRobots; ++i)
       if (Walk* w = client->RobotAt(i)) {
         w->PtRoboChild.Set(v, 0);
-        w->SetSheet(v->GetSurface());
+        v->LendSurface(*w);
       }
     return v;
   }

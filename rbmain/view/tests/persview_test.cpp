@@ -123,6 +123,33 @@ TEST_F(MainViewTest, TheGroundSwitchBuildsAFlatGroundAndGivesEveryRobotTheSurfac
   for (int i : {0, 4}) EXPECT_EQ(client->RobotAt(i)->sheet.GetRaw(), &v->GetGraphSheet()) << i;
 }
 
+// Robots that outlive the main view (the client base only forgets it) let go
+// of the view and of the surface it lent them, every robot, not only the
+// focus robot; a new view then steps them without reaching the old one.
+TEST_F(MainViewTest, EveryRobotLetsGoOfAMainViewThatCloses) {
+  for (int i : {0, 3, 7}) Make(i);
+  client->CurrentRobot = 3;
+  RobotPersWin* v = OpenMain();
+  v->SendMessage(RWM_PLAY);
+  v->SendMessage(WM_TIMER, v->TimerId);
+  v->UpdateWindow();
+  ASSERT_TRUE(robottest::CloseBox(v->HWindow));
+  for (int i : {0, 3, 7}) {
+    EXPECT_FALSE(client->RobotAt(i)->PtRoboChild.Valid()) << i;
+    EXPECT_FALSE(client->RobotAt(i)->sheet.Valid()) << i;
+  }
+  EXPECT_FALSE(client->PtPersWin.Valid());
+  Pump();
+  RobotPersWin* again = OpenMain();
+  again->SendMessage(RWM_PLAY);
+  for (int frame = 0; frame < 3; ++frame) {
+    again->SendMessage(WM_TIMER, again->TimerId);
+    again->UpdateWindow();
+    Pump();
+  }
+  for (int i : {0, 3, 7}) EXPECT_EQ(client->RobotAt(i)->sheet.GetRaw(), &again->GetGraphSheet()) << i;
+}
+
 TEST_F(MainViewTest, AGroundThatCannotBeBuiltFallsBackToTheSheet) {
   Make(0);
   RobotPersWin* v = OpenMain();
