@@ -105,6 +105,31 @@ TEST_P(EveryView, OpensFromTheMenuAndLeavesOnlyDeliberateRecordsInTheLogs) {
     EXPECT_EQ(record, "win3d\\sheet Destroy()") << "only the ground sheet's record is written on purpose";
 }
 
+// The view opens paused; the control box's Play button runs it and its
+// accelerate button speeds the robot's drive up.
+TEST_F(AppTest, TheMainViewOpensPausedAndItsControlBoxPlaysAndAccelerates) {
+  app->GetMainWindow()->SendMessage(WM_COMMAND, 24335, 0);
+  Pump();
+  RobotPersWin* view = client->PersView();
+  BipedRobot* robot = client->FocusRobot();
+  ASSERT_TRUE(view && robot);
+  TDialog* box = view->CtlDlg.GetRaw();
+  ASSERT_NE(box, nullptr) << "the control box opens with the view";
+  EXPECT_EQ(view->PlayTimer.GetMode(), 0u) << "paused";
+  const double clock = robot->Clock;
+  ::SendMessage(box->GetDlgItem(104), BM_CLICK, 0, 0);  // ＞, Play
+  EXPECT_NE(view->PlayTimer.GetMode(), 0u);
+  for (int frame = 0; frame < 10; ++frame) {
+    view->SendMessage(WM_TIMER, view->TimerId);
+    view->UpdateWindow();
+    Pump(1);
+  }
+  EXPECT_NE(robot->Clock, clock) << "the walk runs";
+  const double drive = robot->Direction.x;
+  ::SendMessage(box->GetDlgItem(90), BM_CLICK, 0, 0);  // ▲
+  EXPECT_GT(robot->Direction.x, drive);
+}
+
 // Help > "Us Menu" switches to English; the toolkit's own boxes follow.
 TEST_F(AppTest, TheToolkitsBoxesSpeakTheMenusLanguage) {
   EXPECT_EQ(owl::ToolkitLanguage(), "ja") << "the Qt translations package (qt6-translations-l10n) is missing";
