@@ -105,6 +105,26 @@ TEST_P(EveryView, OpensFromTheMenuAndLeavesOnlyDeliberateRecordsInTheLogs) {
     EXPECT_EQ(record, "win3d\\sheet Destroy()") << "only the ground sheet's record is written on purpose";
 }
 
+// The splash shows its texts whole and its gauge sits below it, never over
+// its last line.
+TEST_F(AppTest, TheSplashShowsItsTextsAboveItsGauge) {
+  TDialog* splash = app->lw.GetRaw();
+  MatorDialog* gauge = app->__init_dlg.GetRaw();
+  ASSERT_TRUE(splash && gauge) << "the splash stays while StartDlgCount is 0";
+  const TRect s = splash->GetWindowRect();
+  for (int id : {138, 24408, 24409}) {
+    RECT c{};
+    ASSERT_TRUE(::GetWindowRect(splash->GetDlgItem(id), &c));
+    EXPECT_TRUE(c.left >= s.left && c.right <= s.right && c.top >= s.top && c.bottom <= s.bottom) << id;
+  }
+  const TRect g = gauge->GetWindowRect();
+  EXPECT_EQ(g.left, s.left);
+  EXPECT_GE(g.top, s.bottom);
+  RECT marks{};
+  ASSERT_TRUE(::GetWindowRect(gauge->GetDlgItem(IDC_INITDATA), &marks));
+  EXPECT_TRUE(marks.left >= g.left && marks.right <= g.right && marks.bottom <= g.bottom);
+}
+
 // The view opens paused; the control box's Play button runs it and its
 // accelerate button speeds the robot's drive up.
 TEST_F(AppTest, TheMainViewOpensPausedAndItsControlBoxPlaysAndAccelerates) {
