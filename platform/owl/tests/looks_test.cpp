@@ -1,6 +1,6 @@
 // How the program's windows look: MDI children and the main window carry the
-// program's icon, static texts show whole, and the toolkit's own boxes follow
-// the menus' language.
+// program's icon, static texts show whole, the toolkit's own boxes follow the
+// menus' language, and pictures of windows and the screen can be saved.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,11 +8,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <filesystem>
 
 #include "platform/owl/applicat.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/language.h"
 #include "platform/owl/mdi.h"
+#include "platform/owl/snapshot.h"
 #include "platform/owl/widgets.h"
 #include "platform/window/window.h"
 
@@ -77,6 +80,24 @@ TEST(StaticTexts, NeverCutTheirTextSetAfterLayout) {
   EXPECT_TRUE(QRect(QPoint(0, 0), label->parentWidget()->size()).contains(inside)) << "within the dialog";
   EXPECT_GE(label->width(), 25 * label->fontMetrics().averageCharWidth()) << "still its 25 characters wide";
   gauge.Destroy();
+}
+
+TEST(Pictures, OfAWindowAndOfTheScreenAreSavedAsPng) {
+  App app;
+  app.InitInstance();
+  TFrameWindow* frame = app.GetMainWindow();
+  ASSERT_TRUE(frame && frame->HWindow);
+  ASSERT_TRUE(owl::SaveWindowPicture(frame->HWindow, "frame.png"));
+  const QImage picture("frame.png", "PNG");
+  EXPECT_EQ(picture.size(), owl::OuterOf(frame->HWindow)->window()->size());
+  EXPECT_FALSE(std::filesystem::exists("frame.png.new")) << "written as a new file and renamed";
+
+  ASSERT_TRUE(owl::SaveScreenPicture("screen.png"));
+  EXPECT_EQ(QImage("screen.png", "PNG").size(), QApplication::primaryScreen()->size());
+
+  EXPECT_FALSE(owl::SaveWindowPicture(frame->HWindow, "no-such-folder/frame.png"));
+  EXPECT_FALSE(owl::SaveWindowPicture(nullptr, "none.png"));
+  EXPECT_FALSE(std::filesystem::exists("none.png"));
 }
 
 TEST(ToolkitLanguage, JapaneseLoadsTheSystemTranslationsAndEnglishDropsThem) {

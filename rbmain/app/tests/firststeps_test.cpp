@@ -105,6 +105,51 @@ TEST_P(EveryView, OpensFromTheMenuAndLeavesOnlyDeliberateRecordsInTheLogs) {
     EXPECT_EQ(record, "win3d\\sheet Destroy()") << "only the ground sheet's record is written on purpose";
 }
 
+// The splash shows its texts whole and its gauge sits below it, never over
+// its last line.
+TEST_F(AppTest, TheSplashShowsItsTextsAboveItsGauge) {
+  TDialog* splash = app->lw.GetRaw();
+  MatorDialog* gauge = app->__init_dlg.GetRaw();
+  ASSERT_TRUE(splash && gauge) << "the splash stays while StartDlgCount is 0";
+  const TRect s = splash->GetWindowRect();
+  for (int id : {138, 24408, 24409}) {
+    RECT c{};
+    ASSERT_TRUE(::GetWindowRect(splash->GetDlgItem(id), &c));
+    EXPECT_TRUE(c.left >= s.left && c.right <= s.right && c.top >= s.top && c.bottom <= s.bottom) << id;
+  }
+  const TRect g = gauge->GetWindowRect();
+  EXPECT_EQ(g.left, s.left);
+  EXPECT_GE(g.top, s.bottom);
+  RECT marks{};
+  ASSERT_TRUE(::GetWindowRect(gauge->GetDlgItem(IDC_INITDATA), &marks));
+  EXPECT_TRUE(marks.left >= g.left && marks.right <= g.right && marks.bottom <= g.bottom);
+}
+
+// The view opens paused; the control box's Play button runs it and its
+// accelerate button speeds the robot's drive up.
+TEST_F(AppTest, TheMainViewOpensPausedAndItsControlBoxPlaysAndAccelerates) {
+  app->GetMainWindow()->SendMessage(WM_COMMAND, 24335, 0);
+  Pump();
+  RobotPersWin* view = client->PersView();
+  BipedRobot* robot = client->FocusRobot();
+  ASSERT_TRUE(view && robot);
+  TDialog* box = view->CtlDlg.GetRaw();
+  ASSERT_NE(box, nullptr) << "the control box opens with the view";
+  EXPECT_EQ(view->PlayTimer.GetMode(), 0u) << "paused";
+  const double clock = robot->Clock;
+  ::SendMessage(box->GetDlgItem(104), BM_CLICK, 0, 0);  // ＞, Play
+  EXPECT_NE(view->PlayTimer.GetMode(), 0u);
+  for (int frame = 0; frame < 10; ++frame) {
+    view->SendMessage(WM_TIMER, view->TimerId);
+    view->UpdateWindow();
+    Pump(1);
+  }
+  EXPECT_NE(robot->Clock, clock) << "the walk runs";
+  const double drive = robot->Direction.x;
+  ::SendMessage(box->GetDlgItem(90), BM_CLICK, 0, 0);  // ▲
+  EXPECT_GT(robot->Direction.x, drive);
+}
+
 // Help > "Us Menu" switches to English; the toolkit's own boxes follow.
 TEST_F(AppTest, TheToolkitsBoxesSpeakTheMenusLanguage) {
   EXPECT_EQ(owl::ToolkitLanguage(), "ja") << "the Qt translations package (qt6-translations-l10n) is missing";
