@@ -1,6 +1,6 @@
 // "castwin.ini": the cascade's restart point, read when the library is
 // loaded and written back when it is unloaded (a missing file so fills
-// itself).
+// itself). A file missing at load is told once the program can show a box.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -30,12 +30,21 @@ constexpr CastWinKey kKeys[] = {
 
 }  // namespace
 
-bool LoadCastWin(const char* fileName) {
+namespace {
+
+constexpr const char* kMissing = "LoadInit() Couldn't Find Initial File. Use Default Data.";
+
+// Set when the library's load found no file and nobody was told yet.
+bool untoldMissing = false;
+
+}  // namespace
+
+bool LoadCastWin(const char* fileName, bool tell) {
   DlgCascade& c = GetDlgCascade();
   for (const CastWinKey& k : kKeys) c.*k.value = k.start;
   std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName);
   if (!in) {
-    ::MessageBox(nullptr, "LoadInit() Couldn't Find Initial File. Use Default Data.", __ProgramName(), MB_OK);
+    if (tell) ::MessageBox(nullptr, kMissing, __ProgramName(), MB_OK);
     return false;
   }
   ResetSkip();
@@ -60,11 +69,20 @@ bool SaveCastWin(const char* fileName) {
 
 namespace {
 
-// The one owner of the file for the life of the library.
+// The one owner of the file for the life of the library. It loads before
+// the program has an application, when a box could only go to standard
+// error: the program tells of a missing file at start-up instead.
 struct CastWinKeeper {
-  CastWinKeeper() { LoadCastWin(); }
+  CastWinKeeper() { untoldMissing = !LoadCastWin(CastWinFileName, false); }
   ~CastWinKeeper() { SaveCastWin(); }
 };
 CastWinKeeper keeper;
 
 }  // namespace
+
+void TellMissingCastWin() {
+  if (!untoldMissing) return;
+  untoldMissing = false;
+  // A file written since (by an earlier run's end or a test) is no news.
+  if (!platform::OpenTextIn(CastWinFileName)) ::MessageBox(nullptr, kMissing, __ProgramName(), MB_OK);
+}
