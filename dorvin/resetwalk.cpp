@@ -52,12 +52,22 @@ ResetWalkDlg::ResetWalkDlg(TWindow* parent, int resId, const char** texts, FLAG&
 
 void ResetWalkDlg::SetupWindow() {
   TDialog::SetupWindow();
+  if (Time > 0) SetTimer(CloseTimerId, static_cast<UINT>(Time));
   if (!Texts) return;
   for (int k = 0; k < TextCount - 1; ++k)
     if (!Texts[k]) return;
   CenterringWindow(HWindow);
   SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   for (int k = 0; k < TextCount; ++k) Statics[k]->SetText(Texts[k] ? Texts[k] : "");
+}
+
+void ResetWalkDlg::EvTimer(UINT timerId) {
+  if (timerId != CloseTimerId) {
+    TDialog::EvTimer(timerId);
+    return;
+  }
+  KillTimer(CloseTimerId);
+  CloseWindow(IDOK);
 }
 
 void ResetWalkDlg::CloseWindow(int retValue) {

@@ -1,7 +1,8 @@
 // The walk-end report: a modal summary of one finished walk (steps,
 // distance, speed, stride, walking ratio). OK ends it with IDOK; the second
 // button, "do not show it again", with IDCANCEL, which the caller takes as
-// the wish to see no further reports.
+// the wish to see no further reports. Given a display time, the report
+// closes itself after it, as OK does.
 #pragma once
 
 #include "diagnostics/flag.h"
@@ -21,6 +22,9 @@ class ResetWalkDlg : public TDialog {
 
   void SetupWindow() override;
   void CloseWindow(int retValue = IDCANCEL) override;
+  // The display time's end closes the report as OK does.
+  void EvTimer(UINT timerId) override;
+  static constexpr UINT CloseTimerId = 201;
 
  protected:
   TStatic* Statics[TextCount] = {};

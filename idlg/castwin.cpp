@@ -1,6 +1,6 @@
 // "castwin.ini": the cascade's restart point, read when the library is
 // loaded and written back when it is unloaded (a missing file so fills
-// itself).
+// itself). A file missing at load is told once the program can show a box.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -33,7 +33,17 @@ constexpr CastWinKey kKeys[] = {
 
 }  // namespace
 
-bool LoadCastWin(const char* fileName) {
+namespace {
+
+constexpr const char* kMissing = "LoadInit() Couldn't Find Initial File. Use Default Data.";
+
+// What the library's load could not tell yet (no file, or one it could not
+// read); empty once told.
+std::string untold;
+
+}  // namespace
+
+bool LoadCastWin(const char* fileName, bool tell) {
   DlgCascade& c = GetDlgCascade();
   for (const CastWinKey& k : kKeys) c.*k.value = k.start;
   platform::ReadError error;
@@ -42,8 +52,11 @@ bool LoadCastWin(const char* fileName) {
   if (!in) {
     const std::string text = unread ? platform::ReadErrorText(fileName, error, platform::kParameterFileLimit) +
                                           "\nUse Default Data."
-                                    : "LoadInit() Couldn't Find Initial File. Use Default Data.";
-    ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
+                                    : kMissing;
+    if (tell)
+      ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
+    else
+      untold = text;
     return false;
   }
   ResetSkip();
@@ -68,11 +81,21 @@ bool SaveCastWin(const char* fileName) {
 
 namespace {
 
-// The one owner of the file for the life of the library.
+// The one owner of the file for the life of the library. It loads before
+// the program has an application, when a box could only go to standard
+// error: the program tells of a missing file at start-up instead.
 struct CastWinKeeper {
-  CastWinKeeper() { LoadCastWin(); }
+  CastWinKeeper() { LoadCastWin(CastWinFileName, false); }
   ~CastWinKeeper() { SaveCastWin(); }
 };
 CastWinKeeper keeper;
 
 }  // namespace
+
+void TellMissingCastWin() {
+  if (untold.empty()) return;
+  const std::string text = std::move(untold);
+  untold.clear();
+  // A file written since (by an earlier run's end or a test) is no news.
+  if (!platform::OpenTextIn(CastWinFileName)) ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
+}

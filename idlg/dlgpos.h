@@ -31,5 +31,9 @@ DlgCascade& GetDlgCascade();
 // then reads what the file holds (a missing file says so in a box and keeps
 // them); Save writes the file afresh and answers whether it could.
 constexpr const char* CastWinFileName = "castwin.ini";
-bool LoadCastWin(const char* fileName = CastWinFileName);
+bool LoadCastWin(const char* fileName = CastWinFileName, bool tell = true);
+// The library loads the file before the program has an application: the
+// program calls this at start-up to say, once, that the file was missing
+// (when it still is).
+void TellMissingCastWin();
 bool SaveCastWin(const char* fileName = CastWinFileName);

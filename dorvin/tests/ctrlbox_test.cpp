@@ -156,9 +156,7 @@ TEST(DriveDialog, SitsBelowItsViewRightEdgesAligned) {
   ASSERT_TRUE(d.Create());
   const TRect v = vc.view->GetWindowRect();
   const TRect b = d.GetWindowRect();
-  // The layer settles a dialog's width when it first shows it, after the
-  // dialog placed itself: a few pixels of slack.
-  EXPECT_NEAR(b.right, v.right, 8);
+  EXPECT_EQ(b.right, v.right);
   EXPECT_EQ(b.top, v.bottom);
 }
 

@@ -109,6 +109,17 @@ TEST(WalkEndReport, FilledCentredWithAllTextsAndEndsByItsButtons) {
   owl::ClearModalScripts();
 }
 
+TEST(WalkEndReport, ClosesItselfAsOkAfterItsDisplayTime) {
+  const char* texts[15] = {"Robot 1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"};
+  FLAG flags;
+  ResetWalkDlg d(nullptr, 22100, texts, flags, 60, nullptr);
+  robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(-1); });
+  owl::PushModalScript([](TWindow&) {});  // the user does nothing
+  EXPECT_EQ(d.Execute(), IDOK);
+  EXPECT_FALSE(dog.Fired());
+  EXPECT_FALSE(d.IsWindow());
+}
+
 TEST(WalkEndReport, AMissingTextLeavesTheTemplatesTexts) {
   const char* texts[15] = {"Robot 1", "a", "b", "c", "d", nullptr, "f", "g", "h", "i", "j", "k", "l", "m", "n"};
   FLAG flags;

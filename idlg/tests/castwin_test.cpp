@@ -29,16 +29,18 @@ class CastWin : public ::testing::Test {
   DlgCascade saved;
 };
 
-TEST_F(CastWin, TheLibrarySaidAtLoadThatTheFileWasMissing) {
-  // Test programs start in an empty folder of their own.
-  int shown = 0;
-  for (const platform::BoxRecord& box : robottest::LoadTimeBoxes())
-    if (box.text == kMissingText) {
-      ++shown;
-      EXPECT_EQ(box.caption, __ProgramName());
-      EXPECT_EQ(box.style, static_cast<UINT>(MB_OK));
-    }
-  EXPECT_EQ(shown, 1);
+TEST_F(CastWin, AFileMissingAtLoadIsToldOnceWhenTheProgramAsks) {
+  // Test programs start in an empty folder of their own. At load there is
+  // no application to show a box: nothing is said then.
+  for (const platform::BoxRecord& box : robottest::LoadTimeBoxes()) EXPECT_NE(box.text, kMissingText);
+  robottest::Boxes().Push(IDOK);
+  TellMissingCastWin();
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, kMissingText);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, __ProgramName());
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].style, static_cast<UINT>(MB_OK));
+  TellMissingCastWin();
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), 1u);
 }
 
 TEST_F(CastWin, AMissingFileKeepsTheStartValuesAndFillsItself) {

@@ -124,8 +124,8 @@ TEST_F(DialogBases, TheCascadedDialogPlacesItselfAndAdvancesTheCascade) {
   EXPECT_EQ(r.left, 120);
   EXPECT_EQ(r.top, 30);
   EXPECT_EQ(c.DlgPosX, 120);
-  // The window frame is added when the window is shown, after set-up.
-  EXPECT_NEAR(c.DlgPosY, r.bottom, 8);
+  // Placed with its frame: the next dialog starts right below it.
+  EXPECT_EQ(c.DlgPosY, r.bottom);
   EXPECT_GT(c.DlgPosY, 30 + 20);
 }
 

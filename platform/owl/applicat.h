@@ -46,7 +46,8 @@ class TApplication : public TModule, public virtual owl::TEventHandler {
   TFrameWindow* SetMainWindow(std::unique_ptr<TFrameWindow> window) { return SetMainWindow(window.release()); }
 
   // Runs a nested loop until EndModal; answers EndModal's result. The
-  // window's top-level siblings are disabled meanwhile.
+  // window stays above every other window of the program, which take no
+  // input meanwhile (the frame it sits in stays enabled).
   int BeginModal(TWindow* window, int flags = 0);
   void EndModal(int result);
   int ModalDepth() const;

@@ -151,6 +151,9 @@ bool TDialog::Create() {
     Destroy(IDCANCEL);
     return false;
   }
+  // The window system adds the frame when the window exists there: made
+  // now, the placement in set-up works with the size the user will see.
+  if (QWidget* w = owl::WidgetOf(HWindow); w && w->isWindow()) w->winId();
   // The dialog's own children made in code (not template items).
   for (TWindow* c : std::vector<TWindow*>(Children()))
     if (!c->HWindow && c->IsAutoCreate()) c->Create();

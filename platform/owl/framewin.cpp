@@ -391,7 +391,13 @@ LRESULT TFrameWindow::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {
 
 bool TFrameWindow::EvCommandEnable(TCommandEnabler& ce) { return HandleEnabler(ce); }
 
-void TFrameWindow::CmExit() { SendMessage(WM_CLOSE); }
+// Exit closes the program whichever frame the command reaches first: an MDI
+// child (a frame too) that closed only itself took one Exit per window.
+void TFrameWindow::CmExit() {
+  TApplication* app = GetApplication();
+  TFrameWindow* main = app ? app->GetMainWindow() : nullptr;
+  (main && main->HWindow ? main : this)->SendMessage(WM_CLOSE);
+}
 
 void TFrameWindow::ChildRemoved(TWindow* child) {
   if (child == ClientWnd) ClientWnd = nullptr;

@@ -1,9 +1,10 @@
 // Frame windows: a top-level window with a caption, a menu bar, keyboard
 // accelerators and a client window. Menu commands, accelerators and
 // control-bar buttons come to the frame as WM_COMMAND and are routed: the
-// window with the focus (when it lies inside the frame) or the client, then
+// window with the focus (when it lies inside the client) or the client, then
 // each parent up to the frame, then the application; the first table that
-// holds the command runs it. Command enablers are routed the same way when a
+// holds the command runs it. A dialog is a window of its own, never on the
+// route: it gets OK and Cancel only from its own controls and keys. Command enablers are routed the same way when a
 // popup opens (WM_INITMENUPOPUP) and when control bars refresh at idle; an
 // item whose command nobody handles is greyed.
 //

@@ -341,9 +341,18 @@ void robotMDIClient::CmLoadWalkCommand() {
   } else if (AskFile(WalkCommandFileKind)) {
     std::string path = FileName();
     if (std::ifstream(path).good()) {
+      // The held view's timer is already off; killing it here only stops
+      // its play, which the release of the hold gives back.
       if (RobotPersWin* view = PersView()) view->KillTimer();
-      OpenWalkCommandFile(*this, path.c_str());
+      // The replay runs in the main view: the walk cannot start it without
+      // one, so the view opens first, as its menu item opens it.
       if (!MainViewOpen()) CmOpenPersWin();
+      if (MainViewOpen())
+        OpenWalkCommandFile(*this, path.c_str());
+      else
+        MessageBox("歩行制御コマンドファイルはメインビューで再生します。\n"
+                   "メインビュー (パースウィンドウ) を開いてから、もう一度読み込んでください。",
+                   __ProgramName(), MB_OK | MB_ICONINFORMATION);
     } else if (RobotPersWin* view = PersView()) {
       view->MessageBox("Can't Open File", GetCaption(), MB_OK);
     }

@@ -124,6 +124,7 @@ void robotApp::InitMainWindow() {
   LoadInit(s, "Duror.ini");
   ResetFileNameList(GetFileNameList());
   LoadFileNameList(GetFileNameList(), s.InitFilesFile);
+  TellMissingCastWin();
   s.ProgressWnd = nullptr;
   SetVDLL_CUTCALC(s.AfinOptimize != 0);
 

@@ -155,6 +155,9 @@ class PersWin : public TMDIChild {
  private:
   // Retry/Cancel loop of a failing timer call; the last answer.
   int TimerRetry(bool create);
+  // Whether the window timer runs: a timer already killed is not killed
+  // again (that fails and would ask the user about it).
+  bool TimerSet = false;
   // The pause box of the frame loop.
   void ServePause();
   TDialog* NewestDialog(size_t before);

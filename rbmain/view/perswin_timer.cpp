@@ -1,5 +1,6 @@
 // PersWin: the window timer, the play-timer states and the nested pause.
 #include "platform/base/msgbox.h"
+#include "platform/owl/applicat.h"
 #include "rbmain/settings.h"
 #include "rbmain/view/perswin.h"
 #include "rbmain/view/viewsrc.h"
@@ -8,18 +9,23 @@ namespace {
 constexpr const char* kTimerCaption = "rbmain\\test";
 }
 
-// Retry asks again, Cancel ends the program through the quit message.
+// Retry asks again. Cancel gives up and asks the program to close as the
+// user's Exit does, so that unsaved work is asked about first.
 int PersWin::TimerRetry(bool create) {
   int answer = IDRETRY;
   for (;;) {
     const bool ok = create ? ::SetTimer(HWindow, TimerId, PlayTimer.GetTimer(), nullptr) != 0
                            : ::KillTimer(HWindow, TimerId) != FALSE;
-    if (ok) return answer;
+    if (ok) {
+      TimerSet = create;
+      return answer;
+    }
     if (answer != IDRETRY) break;
     answer = ::MessageBox(::GetFocus(), create ? "Could not Create Timer" : "Could not Kill Timer", kTimerCaption,
                           MB_RETRYCANCEL);
     if (answer == IDCANCEL) {
-      PostQuitMessage(0);
+      if (TApplication* app = GetApplication())
+        if (TFrameWindow* main = app->GetMainWindow(); main && main->IsWindow()) main->PostMessage(WM_CLOSE);
       break;
     }
   }
@@ -33,7 +39,7 @@ int PersWin::CreateTimer() {
 }
 
 int PersWin::KillTimer() {
-  if (IsAlive() && TimerId != PW_NOTIMER) TimerRetry(false);
+  if (IsAlive() && TimerId != PW_NOTIMER && TimerSet) TimerRetry(false);
   if (IsAlive()) {
     PlayTimer.SetMode(0);
     ViewState.Set(PW_STOPPED);
@@ -58,6 +64,7 @@ int PersWin::Start() {
 int PersWin::Stop() {
   if (PlayTimer.GetMode() != 0 && IsAlive()) {
     if (TimerId != PW_NOTIMER) ::KillTimer(HWindow, TimerId);
+    TimerSet = false;
     PlayTimer.SetMode(0);
     ViewState.Set(PW_STOPPED);
   }

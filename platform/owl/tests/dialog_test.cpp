@@ -2,6 +2,7 @@
 // modal end codes and modeless closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,13 +229,21 @@ TEST_F(Dialogs, ModalDialogInsideTheFrameTakesKeysAndClicks) {
   frame.ShowWindow(SW_SHOWNORMAL);
   auto* child = new TWindow(&frame, "view");
   ASSERT_TRUE(child->Create());
+  // An always-on-top window of the program (the start-up splash).
+  TDialog splash(nullptr, DlgMain);
+  ASSERT_TRUE(splash.Create());
+  splash.SetWindowPos(HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   Dialog d(child);
   bool enabledInside = false;
+  bool aboveAll = false;
   std::string typed;
   robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(IDCANCEL); });
   owl::PushModalScript([&](TWindow& w) {
     auto& dlg = static_cast<Dialog&>(w);
-    enabledInside = owl::WidgetOf(dlg.HWindow)->isEnabled();
+    QWidget* self = owl::WidgetOf(dlg.HWindow);
+    enabledInside = self->isEnabled();
+    aboveAll = self->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+               QApplication::activeModalWidget() == self && !splash.IsWindowEnabled();
     QLineEdit* name = WidgetOfControl<QLineEdit>(dlg.name);
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::keyClick(name, Qt::Key_End);
@@ -246,6 +255,8 @@ TEST_F(Dialogs, ModalDialogInsideTheFrameTakesKeysAndClicks) {
   EXPECT_EQ(d.Execute(), IDCANCEL);
   EXPECT_FALSE(dog.Fired());
   EXPECT_TRUE(enabledInside);
+  EXPECT_TRUE(aboveAll);
+  EXPECT_TRUE(splash.IsWindowEnabled());
   EXPECT_EQ(typed, "robotxyz");
   EXPECT_EQ(d.log, (std::vector<std::string>{"setup robot", "go"}));
   EXPECT_TRUE(frame.IsWindowEnabled());

@@ -316,7 +316,7 @@ namespace {
 constexpr int DlgTool = 620;
 constexpr int IdField = 621;
 
-TEST_F(MdiApp, MenuAndAcceleratorCommandsPassAFocusedModelessDialog) {
+TEST_F(MdiApp, MenuAcceleratorAndBarCommandsPassAFocusedModelessDialog) {
   owl::RegisterDialog(DlgTool, {"道具", "標準ゴシック", 9,
                                 {{IdField, owl::Ctl::Edit, "", 0, 0, 0},
                                  {IDOK, owl::Ctl::DefButton, "OK", 0, 1, 0},
@@ -356,6 +356,17 @@ TEST_F(MdiApp, MenuAndAcceleratorCommandsPassAFocusedModelessDialog) {
   field->setFocus();
   QTest::keyClick(field, Qt::Key_F5);
   EXPECT_EQ(calls, (std::vector<std::string>{"client:sheet", "client:matrix"}));
+  EXPECT_TRUE(tool->IsWindow());
+
+  // By a control-bar button, clicked while the dialog keeps the focus.
+  field->setFocus();
+  app.IdleAction(0);  // the buttons' enablers, as idle time runs them
+  QToolButton* first = nullptr;
+  for (QToolButton* b : owl::WidgetOf(app.bar->HWindow)->findChildren<QToolButton*>())
+    if (!first && b->objectName() != "qt_toolbar_ext_button") first = b;
+  ASSERT_TRUE(first);
+  QTest::mouseClick(first, Qt::LeftButton);
+  EXPECT_EQ(calls, (std::vector<std::string>{"client:sheet", "client:matrix", "client:A"}));
   EXPECT_TRUE(tool->IsWindow());
 
   // The dialog's own Escape still cancels it.

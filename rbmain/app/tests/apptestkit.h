@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "diagnostics/harlic.h"
+#include "idlg/dlgpos.h"
 #include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
 #include "rbmain/app/robotapp.h"
@@ -57,6 +58,7 @@ class AppTest : public ::testing::Test {
     ASSERT_EQ(SaveInit(s, "Duror.ini"), 0);
     ResetFileNameList(GetFileNameList());
     ASSERT_EQ(SaveFileNameList(GetFileNameList(), s.InitFilesFile), 0);
+    ASSERT_TRUE(SaveCastWin());
     app = std::make_unique<robotApp>();
     app->InitInstance();
     client = app->mdiClient.GetRaw();

@@ -212,8 +212,11 @@ TEST_F(ViewTest, ALeftDragHoldsThePlayAndTheReleaseResumesIt) {
   EXPECT_EQ(v->GetTimer()._GetInterval(), interval);
 }
 
-TEST_F(ViewTest, ATimerThatCannotBeMadeAsksRetryAndCancelEndsTheProgram) {
+TEST_F(ViewTest, ATimerThatCannotBeMadeAsksRetryAndCancelClosesTheProgramAsExitDoes) {
   CountingView* v = MakeView();
+  // The id that stands for no timer makes timer calls no-ops.
+  v->TimerId = PW_NOTIMER;
+  EXPECT_EQ(v->CreateTimer(), -1);
   v->TimerId = 0;  // the window layer refuses timer id 0
   Boxes().Push(IDRETRY);
   Boxes().Push(IDCANCEL);
@@ -222,10 +225,25 @@ TEST_F(ViewTest, ATimerThatCannotBeMadeAsksRetryAndCancelEndsTheProgram) {
   EXPECT_EQ(Boxes().Boxes()[1].text, "Could not Create Timer");
   EXPECT_EQ(Boxes().Boxes()[1].caption, "rbmain\\test");
   EXPECT_EQ(Boxes().Boxes()[1].style & 0xF, static_cast<UINT>(MB_RETRYCANCEL));
+  // Nothing ends under the box: the frame is asked to close, which asks
+  // about unsaved work first.
+  EXPECT_FALSE(app.QuitRequested());
+  TFrameWindow* frame = app.GetMainWindow();
+  app.PumpWaitingMessages();
+  EXPECT_FALSE(frame->IsWindow());
   EXPECT_TRUE(app.QuitRequested());
-  // The id that stands for no timer makes timer calls no-ops.
-  v->TimerId = PW_NOTIMER;
-  EXPECT_EQ(v->CreateTimer(), -1);
+}
+
+TEST_F(ViewTest, AStoppedOrHeldViewIsNotKilledTwice) {
+  CountingView* v = MakeView();
+  v->Play();
+  v->Hold();  // kills the running timer
+  v->KillTimer();
+  v->Stop();
+  v->KillTimer();
+  EXPECT_TRUE(Boxes().Boxes().empty());
+  v->UnHold();
+  EXPECT_EQ(v->GetTimerMode(), 1u);
 }
 
 TEST_F(ViewTest, TheMemoryBackBufferSwitchTakesWinGAlongWhenItGoesOff) {

@@ -1,0 +1,136 @@
+#include "platform/testing/uidriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/owl/widgets.h"
+#include "platform/window/keys.h"
+
+namespace robottest {
+
+namespace {
+
+QString Shown(const QAction* a) {
+  QString t = a->text();
+  int tab = t.indexOf('\t');
+  return tab < 0 ? t : t.left(tab);
+}
+
+Qt::Key KeyOf(int vk) {
+  if (vk >= VK_F1 && vk <= VK_F12) return static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_F1));
+  switch (vk) {
+    case VK_RETURN: return Qt::Key_Return;
+    case VK_ESCAPE: return Qt::Key_Escape;
+    case VK_TAB: return Qt::Key_Tab;
+    case VK_DELETE: return Qt::Key_Delete;
+    case VK_INSERT: return Qt::Key_Insert;
+    case VK_BACK: return Qt::Key_Backspace;
+    default: return Qt::Key_unknown;
+  }
+}
+
+QWidget* KeyTarget(HWND window) {
+  QWidget* w = owl::WidgetOf(window);
+  if (!w) return nullptr;
+  QWidget* focus = QApplication::focusWidget();
+  for (QWidget* f = focus; f; f = f->parentWidget())
+    if (f == w) return focus;
+  return w;
+}
+
+std::vector<QToolButton*> BarButtons(HWND bar) {
+  std::vector<QToolButton*> buttons;
+  if (QWidget* w = owl::WidgetOf(bar))
+    for (QToolButton* b : w->findChildren<QToolButton*>())
+      if (b->objectName() != "qt_toolbar_ext_button") buttons.push_back(b);
+  return buttons;
+}
+
+}  // namespace
+
+bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path) {
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame));
+  if (!host) {
+    ADD_FAILURE() << "no frame with a menu bar";
+    return false;
+  }
+  QWidget* where = host->menuBar();
+  QList<QAction*> actions = host->menuBar()->actions();
+  for (size_t i = 0; i < path.size(); ++i) {
+    QAction* a = nullptr;
+    for (QAction* c : actions)
+      if (Shown(c) == QString::fromStdString(path[i])) a = c;
+    if (!a) {
+      ADD_FAILURE() << "no menu item " << path[i];
+      return false;
+    }
+    QRect at = i == 0 ? host->menuBar()->actionGeometry(a) : static_cast<QMenu*>(where)->actionGeometry(a);
+    QTest::mouseClick(where, Qt::LeftButton, {}, at.center());
+    if (i + 1 == path.size()) break;
+    QMenu* next = a->menu();
+    for (int k = 0; next && !next->isVisible() && k < 100; ++k) QTest::qWait(5);
+    if (!next || !next->isVisible()) {
+      ADD_FAILURE() << "popup " << path[i] << " did not open";
+      return false;
+    }
+    where = next;
+    actions = next->actions();
+  }
+  return true;
+}
+
+void ClickWindow(HWND window) {
+  if (QWidget* w = owl::WidgetOf(window)) QTest::mouseClick(w, Qt::LeftButton);
+}
+
+bool ClickBarButton(HWND bar, size_t index) {
+  std::vector<QToolButton*> buttons = BarButtons(bar);
+  if (index >= buttons.size()) return false;
+  QTest::mouseClick(buttons[index], Qt::LeftButton);
+  return true;
+}
+
+size_t BarButtonCount(HWND bar) { return BarButtons(bar).size(); }
+
+void TypeText(HWND window, const std::string& text) {
+  if (QWidget* w = KeyTarget(window)) QTest::keyClicks(w, QString::fromStdString(text));
+}
+
+void PressKey(HWND window, int virtualKey, bool shift, bool control) {
+  Qt::KeyboardModifiers mods;
+  if (shift) mods |= Qt::ShiftModifier;
+  if (control) mods |= Qt::ControlModifier;
+  if (QWidget* w = KeyTarget(window)) QTest::keyClick(w, KeyOf(virtualKey), mods);
+}
+
+void ActivateAndFocus(HWND window) {
+  QWidget* w = owl::WidgetOf(window);
+  if (!w) return;
+  QWidget* top = w->window();
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+  QWidget* target = w;
+  for (QWidget* c : w->findChildren<QWidget*>())
+    if (c->focusPolicy() != Qt::NoFocus && c->isVisible() && c->isEnabled()) {
+      target = c;
+      break;
+    }
+  target->setFocus();
+}
+
+void CloseByTitleBar(HWND window) {
+  if (QWidget* w = owl::WidgetOf(window)) w->window()->close();
+}
+
+bool TakesInput(HWND window) {
+  QWidget* w = owl::WidgetOf(window);
+  return w && w->isEnabled() && w->window()->isEnabled();
+}
+
+}  // namespace robottest

@@ -1,0 +1,35 @@
+// Drives shown windows as a user does, with Qt's test input events: menu
+// items by mouse, clicks on controls and bar buttons, typing and keys, the
+// title bar's close. Events go through the window system's path, so a
+// disabled or blocked window ignores them as it would a user.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/owl/winapi.h"
+
+namespace robottest {
+
+// Clicks the menu bar's popups along the path (item texts as shown, without
+// the accelerator part) and then the last item. False (and a test failure)
+// when an item is missing or a popup does not open.
+bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path);
+// A left click in the middle of the window.
+void ClickWindow(HWND window);
+// A left click on the index-th button of a control bar.
+bool ClickBarButton(HWND bar, size_t index);
+size_t BarButtonCount(HWND bar);
+// Typing into the window (its focus widget when it has one).
+void TypeText(HWND window, const std::string& text);
+// One key (a virtual-key code: VK_RETURN, VK_ESCAPE, VK_F1 ...) to the window.
+void PressKey(HWND window, int virtualKey, bool shift = false, bool control = false);
+// Makes the window's top-level window the active one and gives the keyboard
+// focus to its first control that takes it.
+void ActivateAndFocus(HWND window);
+// Closes the window's top-level window as its title bar's close box does.
+void CloseByTitleBar(HWND window);
+// Whether input reaches the window (it and its top-level window enabled).
+bool TakesInput(HWND window);
+
+}  // namespace robottest

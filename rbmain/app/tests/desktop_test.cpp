@@ -1,0 +1,252 @@
+// The program as a desktop user meets it: the shown frame driven by mouse
+// clicks and keys. Modal dialogs open, take input, act and close (a watchdog
+// fails a test whose dialog takes no input instead of letting it hang);
+// menu commands pass a focused tool dialog; Exit quits at the first try.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dorvin/editfile.h"
+#include "idlg/rwmsg.h"
+#include "platform/owl/commdlg.h"
+#include "platform/owl/printer.h"
+#include "platform/testing/uidriver.h"
+#include "platform/window/keys.h"
+#include "rbmain/app/printout.h"
+#include "rbmain/app/tests/apptestkit.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+constexpr int kNoReport = 0x80;
+constexpr int kReportAsBox = 0x200;
+constexpr int kReplay = 0x4;
+
+const char* const kCommands =
+    "Bipd command file\n"
+    "WALKSTARTMARK\n"
+    "ORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n"
+    "ORD_STOP\t1\t100\t0.0625\t0\n";
+
+class Desktop : public AppTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.UseWalkComFile = 1;
+    s.ResetDlgTime = 150;
+  }
+  void SetUp() override {
+    AppTest::SetUp();
+    frame = app->GetMainWindow();
+    frame->ShowWindow(SW_SHOWNORMAL);
+    robottest::ActivateAndFocus(frame->HWindow);
+    platform::SetFileAnswerer([this](const platform::FileRequest&) { return fileAnswer; });
+  }
+  void TearDown() override {
+    platform::SetFileAnswerer(nullptr);
+    owl::ClearModalScripts();
+    AppTest::TearDown();
+  }
+
+  bool Choose(const std::vector<std::string>& path) {
+    bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
+    Pump();
+    return chosen;
+  }
+
+  // Opens the walk-command editor on a file of the text.
+  dbgEditFile* OpenEditor(const std::string& text) {
+    robottest::WriteFile("walk.wcm", text);
+    fileAnswer = "walk.wcm";
+    client->CmEditWalkCommand();
+    Pump();
+    return client->PtEditWalkCmWin.Valid() ? client->PtEditWalkCmWin.GetRaw() : nullptr;
+  }
+
+  // The dialogs of a window whose caption holds the text.
+  static std::vector<TWindow*> DialogsNamed(TWindow& owner, const std::string& part) {
+    std::vector<TWindow*> found;
+    for (TWindow* c : owner.Children())
+      if (dynamic_cast<TDialog*>(c) && c->IsWindow() && c->GetWindowTextString().find(part) != std::string::npos)
+        found.push_back(c);
+    return found;
+  }
+
+  TFrameWindow* frame = nullptr;
+  std::optional<std::string> fileAnswer;
+};
+
+const std::string kFile = "ﾌｧｲﾙ(&F)";
+
+TEST_F(Desktop, MenuItemsRunTheirCommandsPastAFocusedToolDialog) {
+  ASSERT_TRUE(OpenMainView());
+  RobotPersWin* view = client->PersView();
+  ASSERT_TRUE(view && view->CtlDlg.Valid());
+  TDialog* box = view->CtlDlg.GetRaw();
+  robottest::ActivateAndFocus(box->HWindow);
+  HWND focus = ::GetFocus();
+  ASSERT_TRUE(focus == box->HWindow || ::GetParent(focus) == box->HWindow);
+
+  // Item 1 shares its id with OK, item 2 with Cancel.
+  int colourAsked = 0;
+  platform::SetColorAnswerer([&](platform::ColorRequest&) -> std::optional<COLORREF> {
+    ++colourAsked;
+    return std::nullopt;
+  });
+  ASSERT_TRUE(Choose({"ｺﾝﾄﾛｰﾙ(&C)", "色(&L)", "シート(&S)"}));
+  platform::SetColorAnswerer(nullptr);
+  EXPECT_EQ(colourAsked, 1);
+  EXPECT_TRUE(view->CtlDlg.Valid() && box->IsWindow());
+
+  robottest::ActivateAndFocus(box->HWindow);
+  ASSERT_TRUE(Choose({"歩行制御(&B)", "重心速度係数行列"}));
+  EXPECT_EQ(DialogsNamed(*view, "Mass Velosity Cfc").size(), 1u);
+  EXPECT_TRUE(view->CtlDlg.Valid() && box->IsWindow());
+}
+
+TEST_F(Desktop, TheKneeItemOpensTheKneeMatrixNotTheLookVector) {
+  ASSERT_TRUE(OpenMainView());
+  RobotPersWin* view = client->PersView();
+  ASSERT_TRUE(Choose({"ｵﾌﾟｼｮﾝ(&O)", "モニタ(&M)", "ジョイント座標系", "Left Joint2 (Knee)"}));
+  EXPECT_FALSE(view->Plvdialog.Valid());
+  EXPECT_EQ(DialogsNamed(*view, "Left Joint2 Matrix").size(), 1u);
+  EXPECT_TRUE(DialogsNamed(*view, "Look Vector").empty());
+}
+
+TEST_F(Desktop, ExitQuitsAtTheFirstTryWithWindowsOpen) {
+  ASSERT_TRUE(OpenMainView());
+  ASSERT_TRUE(client->PersView()->CtlDlg.Valid());
+  dbgEditFile* editor = OpenEditor(kCommands);
+  ASSERT_TRUE(editor);
+  robottest::ActivateAndFocus(editor->HWindow);
+  robottest::TypeText(editor->HWindow, "ORD_RESET");
+  ASSERT_TRUE(editor->IsModified());
+  robottest::Boxes().Push(IDNO);  // the changed text is not saved
+  ASSERT_TRUE(Choose({kFile, "終了(&X)"}));
+  Pump();
+  EXPECT_FALSE(frame->IsWindow());
+  EXPECT_TRUE(app->QuitRequested());
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].style & 0xF, static_cast<UINT>(MB_YESNOCANCEL));
+}
+
+TEST_F(Desktop, LoadingAWalkCommandFileWhileTheViewPlaysStartsTheReplay) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  RobotPersWin* view = client->PersView();
+  view->SendMessage(RWM_PLAY);
+  ASSERT_NE(view->PlayTimer.GetMode(), 0u);
+  robottest::WriteFile("walk.wcm", kCommands);
+  fileAnswer = "walk.wcm";
+  ASSERT_TRUE(Choose({kFile, "歩行制御コマンド(&C)", "歩行制御コマンド読み込み(&P)"}));
+  // No timer box, and the view plays on with the replay.
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+  EXPECT_FALSE(app->QuitRequested());
+  EXPECT_TRUE(client->Flag.Test(kReplay));
+  EXPECT_TRUE(robot->Mode & RULE_COMMANDFILE);
+  EXPECT_NE(view->PlayTimer.GetMode(), 0u);
+  EXPECT_EQ(view->GetHoldNo(), 0);
+}
+
+TEST_F(Desktop, LoadingAWalkCommandFileWithTheViewClosedOpensTheViewFirst) {
+  robottest::WriteFile("walk.wcm", kCommands);
+  fileAnswer = "walk.wcm";
+  ASSERT_FALSE(client->PersView());
+  ASSERT_TRUE(Choose({kFile, "歩行制御コマンド(&C)", "歩行制御コマンド読み込み(&P)"}));
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty()) << robottest::Boxes().Boxes()[0].text;
+  ASSERT_TRUE(client->PersView());
+  BipedRobot* robot = client->FocusRobot();
+  ASSERT_TRUE(robot);
+  EXPECT_TRUE(client->Flag.Test(kReplay));
+  EXPECT_TRUE(robot->Mode & RULE_COMMANDFILE);
+}
+
+TEST_F(Desktop, TheWalkEndReportTakesClicksOrClosesItselfAfterItsTime) {
+  BipedRobot* robot = OpenMainView();
+  ASSERT_TRUE(robot);
+  struct Case {
+    const char* name;
+    int button;  // 0: the user does nothing
+    bool noMoreReports;
+  } cases[] = {{"OK", IDOK, false}, {"do not show again", IDCANCEL, true}, {"its time", 0, false}};
+  for (const Case& c : cases) {
+    client->Flag.Clear(kNoReport | kReportAsBox);
+    robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(IDCANCEL); });
+    bool enabled = false;
+    owl::PushModalScript([&](TWindow& w) {
+      enabled = robottest::TakesInput(w.GetDlgItem(IDOK));
+      if (c.button) robottest::ClickWindow(w.GetDlgItem(c.button));
+    });
+    client->RobotReset(robot);
+    EXPECT_FALSE(dog.Fired()) << c.name;
+    EXPECT_TRUE(enabled) << c.name;
+    EXPECT_EQ(client->Flag.Test(kNoReport) != 0, c.noMoreReports) << c.name;
+    EXPECT_EQ(owl::ModalLoopDepth(), 0) << c.name;
+  }
+}
+
+TEST_F(Desktop, FindInATextWindowTakesTypingEnterAndEscape) {
+  dbgEditFile* editor = OpenEditor(kCommands);
+  ASSERT_TRUE(editor);
+  robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(IDCANCEL); });
+  owl::PushModalScript([](TWindow& box) {
+    HWND field = box.GetDlgItem(1152);
+    ASSERT_TRUE(field);
+    robottest::ClickWindow(field);
+    robottest::TypeText(field, "ORD_STOP");
+    robottest::PressKey(field, VK_RETURN);
+  });
+  ASSERT_TRUE(Choose({kFile, "検索(&F)", "文字列の検索(&F)..."}));
+  int start = 0, end = 0;
+  editor->GetSelection(start, end);
+  EXPECT_EQ(std::string(kCommands).substr(start, end - start), "ORD_STOP");
+
+  owl::PushModalScript([](TWindow& box) { robottest::PressKey(box.HWindow, VK_ESCAPE); });
+  editor->SetSelection(0, 0);
+  ASSERT_TRUE(Choose({kFile, "検索(&F)", "文字列の検索(&F)..."}));
+  editor->GetSelection(start, end);
+  EXPECT_EQ(end, 0);
+  EXPECT_FALSE(dog.Fired());
+  EXPECT_EQ(owl::PendingModalScripts(), 0u);
+}
+
+TEST_F(Desktop, ThePrintPreviewPagesAndPrintsByItsButtons) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "ORD_STOP\t" + std::to_string(i) + "\t100\t0.0625\t0\n";
+  dbgEditFile* editor = OpenEditor(text);
+  ASSERT_TRUE(editor);
+  app->Printer.Set(new TPrinter(app.get()), 0);
+  const std::string pdf = robottest::TempDir() + "/preview.pdf";
+  app->Printer.GetRaw()->GetSetup().SetPdfOutput(pdf.c_str());
+  int printed = 0;
+  owl::SetPrintAnswerer([&](TPrintDialog::TData&, bool setup) {
+    if (!setup) ++printed;
+    return true;
+  });
+  robottest::Watchdog dog(8000, [] { owl::EndAllModalLoops(IDCANCEL); });
+  int pageBefore = 0, pageAfter = 0;
+  owl::PushModalScript([&](TWindow& w) {
+    auto* preview = dynamic_cast<PreviewWindow*>(&w);
+    ASSERT_TRUE(preview);
+    Pump();  // the first paint counts the pages
+    HWND bar = preview->Bar()->HWindow;
+    ASSERT_EQ(robottest::BarButtonCount(bar), 5u);  // previous, next, one page, two pages, print
+    pageBefore = preview->FirstPage()->GetPageNumber();
+    robottest::ClickBarButton(bar, 1);
+    pageAfter = preview->FirstPage()->GetPageNumber();
+    robottest::ClickBarButton(bar, 4);
+    robottest::CloseByTitleBar(preview->HWindow);
+  });
+  ASSERT_TRUE(Choose({kFile, "印刷プレビュー(&V)..."}));
+  owl::SetPrintAnswerer(nullptr);
+  EXPECT_FALSE(dog.Fired());
+  EXPECT_EQ(pageBefore, 1);
+  EXPECT_EQ(pageAfter, 2);
+  EXPECT_EQ(printed, 1);
+  EXPECT_FALSE(robottest::ReadFile(pdf).empty());
+  EXPECT_EQ(owl::ModalLoopDepth(), 0);
+}
+
+}  // namespace
