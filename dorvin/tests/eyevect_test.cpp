@@ -8,7 +8,7 @@
 #include "dorvin/tests/testview.h"
 #include "idlg/rwmsg.h"
 #include "platform/testing/testing.h"
-#include "platform/testing/typing.h"
+#include "platform/testing/uidriver.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "dorvin/tests/robotregistry.h"
 #include "idlg/rwmsg.h"
 #include "platform/base/msgbox.h"
-#include "platform/testing/typing.h"
+#include "platform/testing/uidriver.h"
 #include "rbmain/view/perswin.h"
 
 using namespace dlgbtest;

@@ -10,7 +10,7 @@
 #include "dorvin/tests/monitorfixture.h"
 #include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
-#include "platform/testing/typing.h"
+#include "platform/testing/uidriver.h"
 
 namespace {
 

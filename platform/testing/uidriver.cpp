@@ -102,6 +102,16 @@ void TypeText(HWND window, const std::string& text) {
   if (QWidget* w = KeyTarget(window)) QTest::keyClicks(w, QString::fromStdString(text));
 }
 
+void TypeInto(HWND control, const std::string& text) {
+  QWidget* w = owl::WidgetOf(control);
+  if (!w) return;
+  ::SetFocus(control);
+  QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(w, QString::fromStdString(text));
+}
+
+void MoveFocusTo(HWND control) { ::SetFocus(control); }
+
 void PressKey(HWND window, int virtualKey, bool shift, bool control) {
   Qt::KeyboardModifiers mods;
   if (shift) mods |= Qt::ShiftModifier;
