@@ -23,6 +23,7 @@ QString Shown(const QAction* a) {
 }
 
 Qt::Key KeyOf(int vk) {
+  if (vk >= 'A' && vk <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (vk - 'A'));
   if (vk >= VK_F1 && vk <= VK_F12) return static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_F1));
   switch (vk) {
     case VK_RETURN: return Qt::Key_Return;

@@ -187,7 +187,7 @@ TEST_F(Desktop, TheWalkEndReportTakesClicksOrClosesItselfAfterItsTime) {
   }
 }
 
-TEST_F(Desktop, FindInATextWindowTakesTypingEnterAndEscape) {
+TEST_F(Desktop, FindAndReplaceInATextWindowTakeTypingKeysAndClicks) {
   dbgEditFile* editor = OpenEditor(kCommands);
   ASSERT_TRUE(editor);
   robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(IDCANCEL); });
@@ -208,6 +208,23 @@ TEST_F(Desktop, FindInATextWindowTakesTypingEnterAndEscape) {
   ASSERT_TRUE(Choose({kFile, "検索(&F)", "文字列の検索(&F)..."}));
   editor->GetSelection(start, end);
   EXPECT_EQ(end, 0);
+
+  // Replace: both fields typed, then its "replace all" button clicked.
+  owl::PushModalScript([](TWindow& box) {
+    for (auto [id, text] : {std::pair{1152, "ORD_STOP"}, std::pair{1153, "ORD_RESET"}}) {
+      HWND field = box.GetDlgItem(id);
+      ASSERT_TRUE(field);
+      robottest::ClickWindow(field);
+      robottest::PressKey(field, 'A', false, true);  // the last search's text goes
+      robottest::TypeText(field, text);
+    }
+    robottest::ClickWindow(box.GetDlgItem(1024));
+  });
+  ASSERT_TRUE(Choose({kFile, "検索(&F)", "文字列の置換(&R)..."}));
+  EXPECT_NE(editor->GetText().find("ORD_RESET\t1\t100"), std::string::npos);
+  EXPECT_EQ(editor->GetText().find("ORD_STOP"), std::string::npos);
+  EXPECT_TRUE(editor->IsModified());
+  robottest::Boxes().Push(IDNO);  // the close at the end asks about the change
   EXPECT_FALSE(dog.Fired());
   EXPECT_EQ(owl::PendingModalScripts(), 0u);
 }
