@@ -22,17 +22,13 @@ bool ClickBarButton(HWND bar, size_t index);
 size_t BarButtonCount(HWND bar);
 // Typing into the window (its focus widget when it has one).
 void TypeText(HWND window, const std::string& text);
-<<<<<<< HEAD
 // Puts the focus into the control, selects its text and types over it key
 // by key, as a user does.
 void TypeInto(HWND control, const std::string& text);
 // The user moves on to another control.
 void MoveFocusTo(HWND control);
-// One key (a virtual-key code: VK_RETURN, VK_ESCAPE, VK_F1 ...) to the window.
-=======
 // One key (a virtual-key code: 'A' to 'Z', VK_RETURN, VK_ESCAPE, VK_F1 ...) to
 // the window.
->>>>>>> issue-15
 void PressKey(HWND window, int virtualKey, bool shift = false, bool control = false);
 // Makes the window's top-level window the active one and gives the keyboard
 // focus to its first control that takes it.
