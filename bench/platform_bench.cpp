@@ -24,6 +24,33 @@ HWND MakeWindow(platform::WindowObject& w) {
   return w.CreateHandle(p);
 }
 
+// A window whose paint fills what it is asked to, as a view does.
+class FillingWindow : public platform::WindowObject {
+ public:
+  LRESULT WindowProc(UINT msg, WPARAM w, LPARAM l) override {
+    if (msg != WM_PAINT) return WindowObject::WindowProc(msg, w, l);
+    RECT r;
+    TakeUpdate(&r, nullptr);
+    HDC dc = GetDC(Handle());
+    PatBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, WHITENESS);
+    ReleaseDC(Handle(), dc);
+    return 0;
+  }
+};
+
+// A window's life as a view opens and closes: made at one size, placed at
+// another, painted once, destroyed.
+void WindowOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    FillingWindow w;
+    HWND h = MakeWindow(w);
+    MoveWindow(h, 10, 10, kWidth - 40, kHeight - 30, TRUE);
+    platform::ProcessPendingMessages();
+    DestroyWindow(h);
+  }
+}
+BENCHMARK(WindowOpen)->Unit(benchmark::kMicrosecond);
+
 void MemoryFrame(benchmark::State& state) {
   platform::WindowObject w;
   HWND h = MakeWindow(w);

@@ -157,6 +157,13 @@ void PaintHost(HWND hwnd, QWidget* widget, QPaintEvent* event) {
     w->HostPainted();
     COLORREF c = w->Background();
     back = QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    // Nothing drawn yet: its colour alone, without making the image.
+    if (const Canvas& canvas = *w->SurfaceCanvas(); !canvas.Made() && canvas.Width() > 0) {
+      const QRect inside = event->rect() & QRect(0, 0, canvas.Width(), canvas.Height());
+      p.fillRect(inside, QColor::fromRgb(canvas.Fill()));
+      for (const QRect& r : QRegion(event->rect()) - QRegion(inside)) p.fillRect(r, back);
+      return;
+    }
     const QImage& img = w->Surface();
     if (!img.isNull()) {
       p.drawImage(event->rect().topLeft(), img, event->rect());

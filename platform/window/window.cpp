@@ -70,11 +70,11 @@ Hooks& TheHooks() {
 
 void* ResolveBoxParent(HWND hwnd) { return HostOf(hwnd); }
 
-QImage NewSurface(int width, int height, COLORREF background) {
-  if (width <= 0 || height <= 0) return QImage();
-  QImage img(width, height, QImage::Format_RGB32);
-  img.fill(QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
-  return img;
+// The surface is made at its first use: a window opening resizes and paints
+// over it before anything reads it.
+std::shared_ptr<Canvas> NewSurface(int width, int height, COLORREF background) {
+  const QRgb fill = qRgb(GetRValue(background), GetGValue(background), GetBValue(background));
+  return std::make_shared<Canvas>(width, height, fill);
 }
 
 bool EmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
@@ -128,7 +128,7 @@ HWND WindowObject::CreateHandle(const CreateParams& params) {
   y_ = params.y;
   width_ = std::max(0, params.width);
   height_ = std::max(0, params.height);
-  surface_ = std::make_shared<Canvas>(NewSurface(width_, height_, background_));
+  surface_ = NewSurface(width_, height_, background_);
   host_ = std::make_unique<HostRef>();
   HWND self = hwnd_;
   WindowProc(WM_CREATE, 0, 0);
@@ -217,15 +217,18 @@ void WindowObject::ClientResized(int width, int height) {
   if (!hwnd_ || (width == width_ && height == height_)) return;
   width_ = width;
   height_ = height;
-  QImage next = NewSurface(width, height, background_);
-  const QImage& old = surface_->Image();
-  if (!next.isNull() && !old.isNull()) {
-    QPainter p(&next);
-    p.drawImage(0, 0, old);
-  }
   // A new canvas: a device context still drawing on the old one keeps it
-  // alive until it lets go, and the next call draws on the new one.
-  surface_ = std::make_shared<Canvas>(std::move(next));
+  // alive until it lets go, and the next call draws on the new one. What
+  // was drawn stays; a surface never drawn on stays unmade.
+  std::shared_ptr<Canvas> next = NewSurface(width, height, background_);
+  if (surface_->Made() && width > 0 && height > 0) {
+    const QImage& old = surface_->Image();
+    if (!old.isNull()) {
+      QPainter p(&next->Image());
+      p.drawImage(0, 0, old);
+    }
+  }
+  surface_ = std::move(next);
   HWND self = hwnd_;
   for (auto& [id, hook] : std::vector(TheHooks().size)) hook(self, width, height);
   if (!IsWindow(self)) return;

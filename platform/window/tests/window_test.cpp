@@ -259,6 +259,38 @@ TEST(Window, ResizeInsidePaintTakesEffect) {
   EXPECT_EQ(w.Surface().pixelColor(110, 80), QColor(Qt::red));
 }
 
+// Surfaces are made at their first drawing or reading, so that opening and
+// resizing windows costs no image nobody looks at; what shows is the same.
+TEST(Window, SurfaceIsMadeWhenFirstDrawnAndKeepsItsDrawingAcrossResizes) {
+  const QColor green(0, 128, 0);
+  platform::WindowObject quiet;
+  quiet.SetBackground(0x00008000);
+  platform::WindowObject::CreateParams p;
+  p.width = 60;
+  p.height = 40;
+  p.host = true;
+  HWND q = quiet.CreateHandle(p);
+  ShowWindow(q, SW_SHOW);
+  platform::ProcessPendingMessages();
+  EXPECT_EQ(platform::HostOf(q)->grab().toImage().pixelColor(50, 30), green);
+  MoveWindow(q, 0, 0, 90, 70, TRUE);
+  platform::ProcessPendingMessages();
+  EXPECT_FALSE(quiet.SurfaceCanvas()->Made());
+  EXPECT_EQ(platform::HostOf(q)->grab().toImage().pixelColor(80, 60), green);
+  EXPECT_EQ(quiet.Surface().size(), QSize(90, 70));
+  EXPECT_EQ(quiet.Surface().pixelColor(80, 60), green);
+
+  TestWindow w;
+  w.SetBackground(0x00008000);
+  HWND h = Make(w, 50, 50);
+  platform::ProcessPendingMessages();
+  ASSERT_TRUE(w.SurfaceCanvas()->Made());
+  MoveWindow(h, 0, 0, 120, 90, TRUE);
+  EXPECT_EQ(w.Surface().size(), QSize(120, 90));
+  EXPECT_EQ(w.Surface().pixelColor(40, 40), QColor(Qt::red));
+  EXPECT_EQ(w.Surface().pixelColor(110, 80), green);
+}
+
 TEST(Window, TimersDeliverTheirIdsUntilKilled) {
   TestWindow w;
   HWND h = Make(w);
