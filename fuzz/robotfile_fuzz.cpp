@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bird_Man_Robot* again = bench.Make(kind, 1);
     Check(again->FileLoad("saved.rbt") == 1, "a saved robot file loads");
     again->FileSave("saved.rbt");
-    Check(robotfuzz::WithoutTimeLine(robotfuzz::ReadBytes("saved.rbt")) == once,
-          "save, load, save gives the same text");
+    const std::string twice = robotfuzz::WithoutTimeLine(robotfuzz::ReadBytes("saved.rbt"));
+    Check(twice == once, "save, load, save gives the same text", once + "\n---- then\n" + twice);
   }
   return 0;
 }

@@ -1,4 +1,5 @@
 // The robot parameter file: type, body, hip joints and both leg chains.
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -27,8 +28,25 @@ const std::string& Rule75() {
   return r;
 }
 
-vctr3 ToDegrees(const vctr3& v) { return vctr3(v.x * 180 / RB_PI, v.y * 180 / RB_PI, v.z * 180 / RB_PI, v.t); }
-vctr3 ToRadians(const vctr3& v) { return vctr3(v.x / 180 * RB_PI, v.y / 180 * RB_PI, v.z / 180 * RB_PI, v.t); }
+double ToRadians(double degrees) { return degrees / 180 * RB_PI; }
+
+// The shortest degree value that reads back as the same angle: the file is
+// written exactly, and a plain conversion there and back moves the last digit
+// on every save (190 becoming 190.00000000000003, then ...06).
+double ToDegrees(double radians) {
+  const double degrees = radians * 180 / RB_PI;
+  char text[32];
+  for (int digits = 1; digits <= 17; ++digits) {
+    const auto written = std::to_chars(text, text + sizeof text, degrees, std::chars_format::general, digits);
+    double shortest = 0;
+    std::from_chars(text, written.ptr, shortest);
+    if (ToRadians(shortest) == radians) return shortest;
+  }
+  return degrees;
+}
+
+vctr3 ToDegrees(const vctr3& v) { return vctr3(ToDegrees(v.x), ToDegrees(v.y), ToDegrees(v.z), v.t); }
+vctr3 ToRadians(const vctr3& v) { return vctr3(ToRadians(v.x), ToRadians(v.y), ToRadians(v.z), v.t); }
 
 // The calendar time; mode 0 ends it with a line break.
 std::string TimeText(int mode) {
