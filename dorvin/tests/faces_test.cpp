@@ -13,7 +13,7 @@
 #include "dorvin/colordlg.h"
 #include "dorvin/ctrlbox.h"
 #include "dorvin/tests/testview.h"
-#include "platform/testing/snapshot.h"
+#include "platform/owl/snapshot.h"
 #include "platform/testing/testing.h"
 #include "rbmain/view/roboclnt.h"
 
@@ -82,7 +82,7 @@ QImage Picture(TDialog* dialog, PPTRW<TDialog>& owner, const char* name) {
   if (!dialog->Create()) return QImage();
   dialog->ShowWindow(SW_SHOW);
   const std::string path = PicturePath(name);
-  if (!robottest::SaveWindowPicture(dialog->HWindow, path)) return QImage();
+  if (!owl::SaveWindowPicture(dialog->HWindow, path)) return QImage();
   return QImage(QString::fromStdString(path));
 }
 
