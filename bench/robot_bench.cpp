@@ -35,6 +35,10 @@ void WalkTicks(benchmark::State& state) {
   state.counters["of_target"] = benchmark::Counter(ticks / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(WalkTicks)->Arg(1)->Arg(20);
+// A fixed number of ticks, the same walk every run: for instruction counts
+// (valgrind --tool=callgrind --toggle-collect='Walk::Step*'), which do not
+// depend on the machine's load.
+BENCHMARK(WalkTicks)->Name("WalkTicksCounted")->Arg(20)->Iterations(500);
 
 // One view frame of 20 walking robots at 800 x 600, on the memory back
 // buffer (0) or on OpenGL (1).

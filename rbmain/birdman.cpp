@@ -42,7 +42,7 @@ SecondLink::SecondLink(unsigned p, unsigned r, unsigned y, double length, double
     : RealLink(p, r, y, length, width, weight) {
   SetInitData(0, initPitchDeg * kDeg);
 }
-matrix44 SecondLink::GetJointMatrix() { return Tz(Angle(this, p(0))) * Tx(Angle(this, r(0))); }
+matrix44 SecondLink::GetJointMatrix() { return TzTx(Angle(this, p(0)), Angle(this, r(0))); }
 
 ThirdLink::ThirdLink(unsigned p, unsigned r, unsigned y, double length, double width, double weight,
                      double initPitchDeg)
@@ -56,7 +56,7 @@ FourthLink::FourthLink(unsigned p, unsigned r, unsigned y, double length, double
     : RealLink(p, r, y, length, width, weight) {
   SetInitData(0, initPitchDeg * kDeg);
 }
-matrix44 FourthLink::GetJointMatrix() { return Tx(Angle(this, r(0))) * Tz(Angle(this, p(0))); }
+matrix44 FourthLink::GetJointMatrix() { return TxTz(Angle(this, r(0)), Angle(this, p(0))); }
 
 matrix44 ThreeLinkPivotCenter(RealLinks* leg) {
   Link* l0 = LinkOf(leg, 0);
@@ -76,7 +76,7 @@ matrix44 ThreeLinkFreeCenter(BipedRobot& robot) {
                    << robot.GetPivotTopTop();
   }
   Body* body = robot.GetBody();
-  return Tdp(len, 0, 0, 1) * Tz(RB_PI) * (body ? body->Get() : matrix44()) * robot.GetPivotTopTop();
+  return TdpMul(len, 0, 0, Tz(RB_PI)) * (body ? body->Get() : matrix44()) * robot.GetPivotTopTop();
 }
 
 vctr3 SolveThreeLinkLeg(BipedRobot& robot, const vctr3& point, bool freeLeg, double bend) {

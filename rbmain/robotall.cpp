@@ -18,7 +18,7 @@ constexpr const char* kSrc = "rbmain\\robotall";
 matrix44 ClotchJoint::GetJointMatrix() {
   const double* d = Data.Get();
   if (!d) return matrix44();
-  return Ty(-d[y(0)]) * Tz(d[p(0)]) * Tx(d[r(0)]);
+  return TyTzTx(-d[y(0)], d[p(0)], d[r(0)]);
 }
 
 BipedRobot_Instance::BipedRobot_Instance()

@@ -78,6 +78,34 @@ inline matrix44 Tz(const double& a) {
   const double c = std::cos(a), s = std::sin(a);
   return matrix44(c, s, 0, 0, -s, c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 }
+// Products of the rotations above written out: the joints build them on
+// every tick. Each gives the values the product of the full matrices gives
+// (the same products summed in the same order) but for the sign of an exact
+// zero.
+// Tz(p) x Tx(r).
+inline matrix44 TzTx(const double& p, const double& r) {
+  const double C = std::cos(p), S = std::sin(p), c = std::cos(r), s = std::sin(r);
+  return matrix44(C, S * c, S * s, 0, -S, C * c, C * s, 0, 0, -s, c, 0, 0, 0, 0, 1);
+}
+// Tx(r) x Tz(p).
+inline matrix44 TxTz(const double& r, const double& p) {
+  const double C = std::cos(p), S = std::sin(p), c = std::cos(r), s = std::sin(r);
+  return matrix44(C, S, 0, 0, c * -S, c * C, s, 0, -s * -S, -s * C, c, 0, 0, 0, 0, 1);
+}
+// Ty(y) x Tz(p) x Tx(r).
+inline matrix44 TyTzTx(const double& y, const double& p, const double& r) {
+  const double cy = std::cos(y), sy = std::sin(y), C = std::cos(p), S = std::sin(p);
+  const double c = std::cos(r), s = std::sin(r);
+  // Ty(y) x Tz(p), row by row; then each row times Tx(r).
+  const double m[3][3] = {{cy * C, cy * S, -sy}, {-S, C, 0}, {sy * C, sy * S, cy}};
+  matrix44 M;
+  for (int i = 0; i < 3; ++i) {
+    M.m[i][0] = m[i][0];
+    M.m[i][1] = m[i][1] * c + m[i][2] * -s;
+    M.m[i][2] = m[i][1] * s + m[i][2] * c;
+  }
+  return M;
+}
 // Translation to (x, y, z); t goes into the corner.
 inline matrix44 Tdp(const double& x, const double& y, const double& z, const double& t = 1) {
   return matrix44(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, t);

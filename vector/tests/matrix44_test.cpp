@@ -83,6 +83,24 @@ TEST(Matrix44, TranslationTimesAFrame) {
   }
 }
 
+// The written-out rotation products equal the products of the full matrices
+// exactly (== takes the two zeros as one), at the angles a joint meets.
+TEST(Matrix44, WrittenOutRotationProductsEqualTheFullProducts) {
+  const double angles[] = {0, 1e-300, -0.0, 0.3, -0.7, pi / 2, -pi / 2, pi, -pi, 3.141592654, 2.5, 1e6};
+  auto same = [](const matrix44& a, const matrix44& b) {
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        if (!(a.m[i][j] == b.m[i][j])) return false;
+    return true;
+  };
+  for (double a : angles)
+    for (double b : angles) {
+      EXPECT_TRUE(same(TzTx(a, b), Tz(a) * Tx(b))) << a << " " << b;
+      EXPECT_TRUE(same(TxTz(a, b), Tx(a) * Tz(b))) << a << " " << b;
+      for (double c : angles) EXPECT_TRUE(same(TyTzTx(a, b, c), Ty(a) * Tz(b) * Tx(c))) << a << " " << b << " " << c;
+    }
+}
+
 TEST(Matrix44, Inverses) {
   struct Case {
     const char* what;
