@@ -15,6 +15,7 @@ class PPTR : public ProtectPtr {
   virtual T* get() { return static_cast<T*>(ProtectPtr::GetPtr()); }
   virtual T* Get() { return get(); }
   virtual T* GetRaw() { return static_cast<T*>(ProtectPtr::valid() ? RawPointer() : nullptr); }
+  T* Held() const { return static_cast<T*>(ProtectPtr::Held()); }
   virtual T* set(T* p, unsigned size) { return static_cast<T*>(ProtectPtr::set(p, size)); }
   virtual T* Set(T* p, unsigned size) { return set(p, size); }
 

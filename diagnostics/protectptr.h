@@ -33,6 +33,9 @@ class ProtectPtr {
   void* set(void* pointer, unsigned size);
 
   const char* GetName() const { return name_; }
+  // The held address, null without the error box: for paths that test it
+  // themselves and run on every tick.
+  void* Held() const { return ptr_; }
   bool HoldsArray() const { return array_ && !(flags_ & 1); }
 
  protected:

@@ -1,10 +1,17 @@
 #include "links/link.h"
 
+#include <atomic>
+
 #include "diagnostics/harlic.h"
 #include "links/reportcheck.h"
 
 namespace {
 constexpr const char* kSrc = "links\\link";
+}
+
+uint64_t NewFrameStamp() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 // ---------------------------------------------------------------- JointData
@@ -98,6 +105,7 @@ matrix44 Joint::Get() {
   Jmx.m[3][1] = Shift.y;
   Jmx.m[3][2] = Shift.z;
   Jmx.m[3][3] = 1;
+  MxStamp = NewFrameStamp();
   Flag |= JOINT_MX_VALID;
   return Jmx;
 }

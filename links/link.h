@@ -11,6 +11,11 @@
 #include "win3d/pcolor.h"
 #include "vector/vector.h"
 
+// A number no frame was stamped with before. A cached frame takes a new
+// stamp each time it is computed, so that what was made from it can tell
+// whether it is still what it was made from.
+uint64_t NewFrameStamp();
+
 // Cache bits of JointData::Flag.
 constexpr uint8_t JOINT_MX_VALID = 0x01;
 constexpr uint8_t JOINT_TOP_VALID = 0x02;
@@ -55,6 +60,7 @@ class JointData {
   uint32_t Yaw_no = 0;
   PPTR<double> Data;
   matrix44 Jmx;
+  uint64_t MxStamp = 0;  // of Jmx
   uint8_t Flag = 0;
 
  protected:
@@ -86,6 +92,12 @@ class Link : public Joint, public PColor {
   std::ostream& Save(std::ostream& s, const char* prefix) override;
   virtual int32_t GetDefaultDrawFlag() { return 4; }
   virtual matrix44 Top();
+  // The top frame as Top() makes it, read in place: the chains multiply it
+  // on every tick.
+  const matrix44& TopFrame() {
+    if ((Flag & (JOINT_MX_VALID | JOINT_TOP_VALID)) != (JOINT_MX_VALID | JOINT_TOP_VALID)) Top();
+    return TopMx;
+  }
   virtual matrix44* TopPointer() { return &TopMx; }
   virtual matrix44 Base() { return Get(); }
   virtual matrix44 ArcTop();

@@ -84,9 +84,9 @@ matrix44 Links::ClsShift() {
 }
 
 bool Links::GetJointChange() {
-  Link* const* l = links.GetRaw();
+  Link* const* l = links.Held();
   for (unsigned i = 0; i < Number; ++i)
-    if (!(l[i]->GetFlag() & JOINT_MX_VALID)) return true;
+    if (!(l[i]->Flag & JOINT_MX_VALID)) return true;
   return false;
 }
 
@@ -97,14 +97,16 @@ matrix44 Links::GetTopTopMatrix() {
                    << "Shift=" << Shift;
   }
   if (GetJointChange() || !Flag.Test(LINKS_TOP_VALID)) {
-    Link* const* l = links.GetRaw();
-    matrix44* jp = JPoint.GetRaw();
-    TopTop = Shift;
+    Link* const* l = links.Held();
+    matrix44* jp = JPoint.Held();
+    matrix44 top = Shift;
     for (unsigned i = 0; i < Number; ++i) {
-      TopTop = l[i]->Top() * TopTop;
-      jp[i] = TopTop;
-      if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << TopTop;
+      top = l[i]->TopFrame() * top;
+      jp[i] = top;
+      if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << top;
     }
+    TopTop = top;
+    TopStamp = NewFrameStamp();
     Flag.Set(LINKS_TOP_VALID);
   }
   return TopTop;

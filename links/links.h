@@ -48,6 +48,7 @@ class Links {
   PPTR<matrix44> JPoint;
   matrix44 Shift;
   matrix44 TopTop;
+  uint64_t TopStamp = 0;  // of TopTop and JPoint
   uint32_t LinkAxisColor[3] = {0xFF0000, 0x0000FF, 0x00FF00};
   int32_t LinkAxisLength = 50;
 

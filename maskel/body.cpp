@@ -91,6 +91,7 @@ matrix44 Body::Get() {
   }
   Flag.Set(BODY_P2F_VALID);
   P2F = ClotchEngine(GetPivotClotchPoint(), GetFreeClotchPoint(), GetPivotClotch().Get(), GetFreeClotch().Get());
+  P2FStamp = NewFrameStamp();
   return P2F;
 }
 
@@ -102,14 +103,26 @@ matrix44 Body::GetBodyMatrix() {
   const bool trace = GetChkMode() & CHK_LINKCALC;
   if (trace) *PtGetHarlic() << "\n" << std::string(75, '=') << "\n" << "Body::GetBodyMatrix(int i)";
   const vctr3 c = GetPivotClotchPoint();
-  const matrix44 TT = GetPivotLeg().Get()->GetTopTopMatrix();
-  const matrix44 J = GetPivotClotch().Get()->Get();
-  const matrix44 hip = J * TT;
-  if (trace) {
-    *PtGetHarlic() << "\n" << "GetPivotClotch()->Get() * GetPivotLeg()->GetTopTopMatrix()=" << hip << "\n"
-                   << "-GetPivotClotchPoint()=" << vctr3(-c.x, -c.y, -c.z, c.t);
+  RealLinks* leg = GetPivotLeg().Get();
+  const matrix44 TT = leg->GetTopTopMatrix();
+  Joint* joint = GetPivotClotch().Get();
+  const matrix44 J = joint->Get();
+  // Asked for several times a tick: made again only from a changed leg, hip
+  // joint or hip point.
+  BodyFrameMemo& m = bodyMemo_;
+  if (trace || m.top != leg->TopStamp || m.hip != joint->MxStamp || m.top == 0 || m.hip == 0 ||
+      !SameBits(m.clotch, c)) {
+    const matrix44 hip = J * TT;
+    if (trace) {
+      *PtGetHarlic() << "\n" << "GetPivotClotch()->Get() * GetPivotLeg()->GetTopTopMatrix()=" << hip << "\n"
+                     << "-GetPivotClotchPoint()=" << vctr3(-c.x, -c.y, -c.z, c.t);
+    }
+    m.frame = TdpMul(-c.x, -c.y, -c.z, hip);
+    m.top = leg->TopStamp;
+    m.hip = joint->MxStamp;
+    m.clotch = c;
   }
-  MxBase::Set(TdpMul(-c.x, -c.y, -c.z, hip));
+  MxBase::Set(m.frame);
   Flag.Set(BODY_MATRIX_DONE);
   return MxBase::Get();
 }

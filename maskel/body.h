@@ -41,6 +41,10 @@ class Body : public Box {
   virtual vctr3 GetFreeClotchPoint();
   virtual vctr3 GetPivotClotchPoint();
 
+  // The pivot and the free leg, null where a leg is not set (no box).
+  RealLinks* PivotLeg() { return (RightPivot() ? RightLeg : LeftLeg).Held(); }
+  RealLinks* FreeLeg() { return (RightPivot() ? LeftLeg : RightLeg).Held(); }
+
   void SetLegs(PPTR<RealLinks>& left, PPTR<RealLinks>& right, PPTR<Joint>& leftJoint, PPTR<Joint>& rightJoint);
   void SetParamater(const vctri& left, const vctri& right, const vctri& massShift, const double& mass);
 
@@ -49,6 +53,7 @@ class Body : public Box {
   vctr3 MassShift;
   double Mass = 0;
   matrix44 P2F;
+  uint64_t P2FStamp = 0;  // of P2F
   PPTR<RealLinks> LeftLeg;
   PPTR<RealLinks> RightLeg;
   PPTR<Joint> LeftJoint;
@@ -57,6 +62,13 @@ class Body : public Box {
   FLAG ShapeFlag;
 
  private:
+  // What the body frame was last made from.
+  struct BodyFrameMemo {
+    uint64_t top = 0, hip = 0;
+    vctr3 clotch;
+    matrix44 frame;
+  } bodyMemo_;
+
   bool RightPivot() { return Flag.Test(BODY_RIGHT_PIVOT) != 0; }
   bool HipsValid();
 };

@@ -61,13 +61,14 @@ BipedRobot_Instance::~BipedRobot_Instance() {
 Body* BipedRobot_Instance::GetBody() { return MainBody.Get(); }
 RealLinks* BipedRobot_Instance::GetLeftLeg() { return LeftLeg.Get(); }
 RealLinks* BipedRobot_Instance::GetRightLeg() { return RightLeg.Get(); }
+// Asked for many times a tick: no box, the callers test for null.
 RealLinks* BipedRobot_Instance::GetFreeLeg() {
-  Body* b = GetBody();
-  return b ? b->GetFreeLeg().Get() : nullptr;
+  Body* b = MainBody.Held();
+  return b ? b->FreeLeg() : nullptr;
 }
 RealLinks* BipedRobot_Instance::GetPivotLeg() {
-  Body* b = GetBody();
-  return b ? b->GetPivotLeg().Get() : nullptr;
+  Body* b = MainBody.Held();
+  return b ? b->PivotLeg() : nullptr;
 }
 Joint* BipedRobot_Instance::GetLeftClotch() { return LClotch.Get(); }
 Joint* BipedRobot_Instance::GetRightClotch() { return RClotch.Get(); }

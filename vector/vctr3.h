@@ -3,6 +3,7 @@
 // that they turn with a frame without being moved by it.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <iosfwd>
 #include <string>
@@ -94,6 +95,12 @@ inline vctr3 operator/(const vctr3& a, double k) { return vctr3(a.x / k, a.y / k
 inline double operator*(const vctr3& a, const vctr3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline bool operator==(const vctr3& a, const vctr3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 inline bool operator!=(const vctr3& a, const vctr3& b) { return !(a == b); }
+// The same four numbers bit for bit (the caches of frames compare so: a NaN
+// is itself, and -0 is not 0).
+inline bool SameBits(const vctr3& a, const vctr3& b) {
+  auto bits = [](double v) { return std::bit_cast<unsigned long long>(v); };
+  return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z) && bits(a.t) == bits(b.t);
+}
 // Cross product a x b, t = 1.
 inline vctr3 exmul(const vctr3& a, const vctr3& b) {
   return vctr3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 1);
