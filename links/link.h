@@ -16,6 +16,26 @@
 // whether it is still what it was made from.
 uint64_t NewFrameStamp();
 
+// A frame made from two stamped frames and a vector, kept until either frame
+// takes a new stamp or the vector changes.
+class FrameMemo {
+ public:
+  const matrix44* Find(uint64_t a, uint64_t b, const vctr3& v) const {
+    return a != 0 && b != 0 && a == a_ && b == b_ && SameBits(v, v_) ? &frame_ : nullptr;
+  }
+  const matrix44& Keep(uint64_t a, uint64_t b, const vctr3& v, const matrix44& frame) {
+    a_ = a;
+    b_ = b;
+    v_ = v;
+    return frame_ = frame;
+  }
+
+ private:
+  uint64_t a_ = 0, b_ = 0;
+  vctr3 v_;
+  matrix44 frame_;
+};
+
 // Cache bits of JointData::Flag.
 constexpr uint8_t JOINT_MX_VALID = 0x01;
 constexpr uint8_t JOINT_TOP_VALID = 0x02;

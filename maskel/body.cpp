@@ -109,20 +109,16 @@ matrix44 Body::GetBodyMatrix() {
   const matrix44 J = joint->Get();
   // Asked for several times a tick: made again only from a changed leg, hip
   // joint or hip point.
-  BodyFrameMemo& m = bodyMemo_;
-  if (trace || m.top != leg->TopStamp || m.hip != joint->MxStamp || m.top == 0 || m.hip == 0 ||
-      !SameBits(m.clotch, c)) {
+  const matrix44* frame = trace ? nullptr : bodyFrame_.Find(leg->TopStamp, joint->MxStamp, c);
+  if (!frame) {
     const matrix44 hip = J * TT;
     if (trace) {
       *PtGetHarlic() << "\n" << "GetPivotClotch()->Get() * GetPivotLeg()->GetTopTopMatrix()=" << hip << "\n"
                      << "-GetPivotClotchPoint()=" << vctr3(-c.x, -c.y, -c.z, c.t);
     }
-    m.frame = TdpMul(-c.x, -c.y, -c.z, hip);
-    m.top = leg->TopStamp;
-    m.hip = joint->MxStamp;
-    m.clotch = c;
+    frame = &bodyFrame_.Keep(leg->TopStamp, joint->MxStamp, c, TdpMul(-c.x, -c.y, -c.z, hip));
   }
-  MxBase::Set(m.frame);
+  MxBase::Set(*frame);
   Flag.Set(BODY_MATRIX_DONE);
   return MxBase::Get();
 }

@@ -62,12 +62,8 @@ class Body : public Box {
   FLAG ShapeFlag;
 
  private:
-  // What the body frame was last made from.
-  struct BodyFrameMemo {
-    uint64_t top = 0, hip = 0;
-    vctr3 clotch;
-    matrix44 frame;
-  } bodyMemo_;
+  // The body frame, from the pivot leg's top, the pivot hip and its point.
+  FrameMemo bodyFrame_;
 
   bool RightPivot() { return Flag.Test(BODY_RIGHT_PIVOT) != 0; }
   bool HipsValid();

@@ -256,6 +256,11 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
     double sita = 0, alpha = 0, pitch = 0, roll = 0;
   } pendulumPR_;
   void PendulumPitchRoll(double sita, double alpha, double& pitch, double& roll);
+
+ public:
+  // The free leg's centre frame, from the body's hip-to-hip frame, the pivot
+  // leg's top and the free thigh's length (the kinds' GetFreeLegCenterPCI).
+  FrameMemo FreeCentre;
 };
 
 // The joint pitch and roll that turn the link's +x onto v.
