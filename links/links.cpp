@@ -11,7 +11,7 @@ const std::string kRule75(75, '=');
 const std::string kRule43(43, '-');
 }  // namespace
 
-Links::Links() : Flag(0), links("links"), JPoint("JPoint") {}
+Links::Links() : Flag(0), links("links"), JPoint("JPoint"), JointStamps("JointStamps") {}
 
 Links::~Links() {
   if (!Links::Destroy()) HARLIC_REPORT(0, kSrc, "Destroy()");
@@ -23,6 +23,7 @@ bool Links::AllocFrames(const unsigned& n) {
   // chain.
   if (links.Valid()) links.Delete();
   if (JPoint.Valid()) JPoint.Delete();
+  if (JointStamps.Valid()) JointStamps.Delete();
   Number = n;
   // Arrays hold at least one element so that the pointers record arrays.
   const unsigned count = n ? n : 1;
@@ -30,6 +31,7 @@ bool Links::AllocFrames(const unsigned& n) {
   ok &= REPORT_UNLESS(links.Valid(), "links");
   JPoint.Set(new matrix44[count], count);
   ok &= REPORT_UNLESS(JPoint.Valid(), "JPoint");
+  JointStamps.Set(new uint64_t[count](), count);
   Flag.Clear(LINKS_TOP_VALID | LINKS_MASS_VALID);
   return ok;
 }
@@ -52,6 +54,7 @@ bool Links::Destroy() {
   if (!links.Valid() || !JPoint.Valid()) return false;
   links.Delete();
   JPoint.Delete();
+  if (JointStamps.Valid()) JointStamps.Delete();
   return true;
 }
 
@@ -85,8 +88,9 @@ matrix44 Links::ClsShift() {
 
 bool Links::GetJointChange() {
   Link* const* l = links.Held();
+  const uint64_t* made = JointStamps.Held();
   for (unsigned i = 0; i < Number; ++i)
-    if (!(l[i]->Flag & JOINT_MX_VALID)) return true;
+    if (!(l[i]->Flag & JOINT_MX_VALID) || !made || l[i]->MxStamp != made[i]) return true;
   return false;
 }
 
@@ -99,9 +103,11 @@ matrix44 Links::GetTopTopMatrix() {
   if (GetJointChange() || !Flag.Test(LINKS_TOP_VALID)) {
     Link* const* l = links.Held();
     matrix44* jp = JPoint.Held();
+    uint64_t* made = JointStamps.Held();
     matrix44 top = Shift;
     for (unsigned i = 0; i < Number; ++i) {
       top = l[i]->TopFrame() * top;
+      if (made) made[i] = l[i]->MxStamp;
       jp[i] = top;
       if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << top;
     }

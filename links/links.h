@@ -49,6 +49,9 @@ class Links {
   matrix44 Shift;
   matrix44 TopTop;
   uint64_t TopStamp = 0;  // of TopTop and JPoint
+  // The stamps of the links' joint frames TopTop was made from: a joint frame
+  // made again since, by whoever asked for it first, makes TopTop stale.
+  PPTR<uint64_t> JointStamps;
   uint32_t LinkAxisColor[3] = {0xFF0000, 0x0000FF, 0x00FF00};
   int32_t LinkAxisLength = 50;
 

@@ -44,7 +44,7 @@ TEST(Links, BentChainOnAShiftedBase) {
   }
 }
 
-TEST(Links, JointChangeSignalIsConsumedByTheFirstRecomputation) {
+TEST(Links, AJointChangeReachesTheChainWhoeverAsksFirst) {
   ZChain c({{100, 1}, {100, 1}});
   c.chain.GetTopTopMatrix();
   EXPECT_FALSE(c.chain.GetJointChange());
@@ -62,15 +62,18 @@ TEST(Links, JointChangeSignalIsConsumedByTheFirstRecomputation) {
   c.chain.SetShift(Tdp(0, 50, 0, 1));
   ExpectMatrixNear(c.chain.GetTopTopMatrix(), cached * Tdp(0, 50, 0, 1));
 
-  // Another consumer that re-validates the joint first takes the signal, but
-  // the chain's frames still show the new angle.
+  // Another consumer that makes the joint's frame again first does not hide
+  // the change from the chain: its frames show the new angle at once.
+  c.chain.SetShift(matrix44());
+  c.chain.GetTopTopMatrix();
   c[0].P(M_PI / 2, 0);
   c[0].Get();
-  EXPECT_FALSE(c.chain.GetJointChange());
-  c.chain.SetShift(matrix44());
+  c[0].Top();
+  EXPECT_TRUE(c.chain.GetJointChange());
   const vctr3 top = c.chain.GetTopTopMatrix().bottom();
   EXPECT_NEAR(top.x, -100 * std::sin(0.3), 1e-9);
   EXPECT_NEAR(top.y, 100 + 100 * std::cos(0.3), 1e-9);
+  EXPECT_FALSE(c.chain.GetJointChange());
 }
 
 TEST(Links, DrawFlagsAndSetupBounds) {
