@@ -1,0 +1,65 @@
+// A closing view's GL context is kept and the next view takes it: the
+// reopened main view must draw what a view with a new context draws.
+#include <vector>
+
+#include "platform/wgl/wgl.h"
+#include "rbmain/app/tests/apptestkit.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+class ReopenedView : public AppTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.ActOpenGL = 1;
+  }
+
+  // The main view's picture after its first paints, 0x00BBGGRR per pixel.
+  std::vector<COLORREF> OpenAndLook() {
+    client->CmOpenPersWin();
+    Pump();
+    RobotPersWin* view = client->PersView();
+    EXPECT_NE(view, nullptr);
+    std::vector<COLORREF> px;
+    if (!view) return px;
+    EXPECT_TRUE(view->Dsp.Valid() && view->Dsp.GetRaw()->IsOpenGL());
+    view->UpdateWindow();
+    RECT r{};
+    GetClientRect(view->HWindow, &r);
+    HDC dc = GetDC(view->HWindow);
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x) px.push_back(GetPixel(dc, x, y) & 0xFFFFFF);
+    ReleaseDC(view->HWindow, dc);
+    return px;
+  }
+
+  void Close() {
+    client->CmOpenPersWin();
+    Pump();
+    EXPECT_EQ(client->PersView(), nullptr);
+  }
+};
+
+TEST_F(ReopenedView, DrawsTheSamePictureAsWithANewContext) {
+  if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
+  platform::DropKeptGL();
+  const std::vector<COLORREF> fresh = OpenAndLook();
+  Close();
+  for (int reopen = 0; reopen < 2; ++reopen) {
+    const std::vector<COLORREF> again = OpenAndLook();
+    ASSERT_EQ(again.size(), fresh.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < fresh.size(); ++i) differ += again[i] != fresh[i];
+    EXPECT_EQ(differ, 0u) << "reopen " << reopen;
+    Close();
+  }
+  // The picture is a drawn one: the grid and the robot, not one colour.
+  size_t other = 0;
+  for (COLORREF c : fresh) other += c != fresh.front();
+  EXPECT_GT(other, 500u);
+}
+
+}  // namespace
