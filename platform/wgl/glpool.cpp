@@ -82,7 +82,7 @@ void KeepContext(const KeptContext& context) {
   p.contexts.push_back(context);
 }
 
-size_t KeptContextCount() { return ThePool().contexts.size(); }
+size_t KeptGLContexts() { return ThePool().contexts.size(); }
 
 EGLSurface TakeSurface(int width, int height) {
   Pool& p = ThePool();

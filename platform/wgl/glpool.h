@@ -9,7 +9,6 @@
 
 #include <EGL/egl.h>
 
-#include <cstddef>
 #include <optional>
 
 #include "platform/wgl/glreset.h"
@@ -29,9 +28,6 @@ std::optional<KeptContext> TakeKeptContext();
 // Keeps a context that is not current anywhere, reset; destroys it when it
 // cannot be reset or enough are kept.
 void KeepContext(const KeptContext& context);
-
-// How many contexts are kept.
-size_t KeptContextCount();
 
 // A kept buffer of that size, or a new one (EGL_NO_SURFACE when none can be
 // made).

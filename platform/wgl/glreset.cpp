@@ -227,11 +227,12 @@ bool ResetGLState(const GLStartState& start) {
   for (GLenum light = GL_LIGHT0; light <= GL_LIGHT7; ++light) glDisable(light);
   for (GLenum cap : kOnCaps) glEnable(cap);
   for (GLenum array : kClientArrays) glDisableClientState(array);
+  // Pixel storage first: the stipple below is read through it.
+  ResetPixels();
   ResetLights();
   ResetTexturing();
   ResetRasterisation();
   ResetFragmentOps(start);
-  ResetPixels();
   glListBase(0);
   return glGetError() == GL_NO_ERROR;
 }

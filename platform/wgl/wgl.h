@@ -9,6 +9,8 @@
 // no format needs a palette.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/base/windef.h"
 
 struct PIXELFORMATDESCRIPTOR {
@@ -81,6 +83,8 @@ bool OpenGLAvailable();
 // context ahead of need (at idle after start-up), so that the first view finds
 // it ready; false when none can be made.
 bool PrepareGLContext();
+// How many contexts are kept.
+size_t KeptGLContexts();
 // Destroys the kept contexts and window buffers, so the next ones are made
 // new.
 void DropKeptGL();

@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 
-#include "platform/wgl/glpool.h"
 #include "platform/wgl/tests/glview.h"
 #include "platform/wgl/wgl.h"
 
@@ -164,9 +163,9 @@ TEST_F(GLPool, AContextGivenUpAndTakenAgainStartsAsANewOne) {
     Dirty();
     closing.DeleteContext();
   }
-  ASSERT_EQ(platform::KeptContextCount(), 1u);
+  ASSERT_EQ(platform::KeptGLContexts(), 1u);
   GLView next(64, 48);
-  EXPECT_EQ(platform::KeptContextCount(), 0u);  // taken, not made
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);  // taken, not made
   next.Current();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
   const auto got = ReadState();
@@ -182,10 +181,10 @@ TEST_F(GLPool, TwoWindowsAtOnceGetContextsOfTheirOwn) {
     closed.Current();
     closed.DeleteContext();
   }
-  ASSERT_EQ(platform::KeptContextCount(), 1u);
+  ASSERT_EQ(platform::KeptGLContexts(), 1u);
   GLView a(40, 30), b(40, 30);
   ASSERT_NE(a.rc, b.rc);
-  EXPECT_EQ(platform::KeptContextCount(), 0u);
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);
   a.Current();
   glClearColor(1, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -207,7 +206,7 @@ TEST_F(GLPool, RefusalsStayWhileAContextIsKept) {
   v.Current();
   const HGLRC old = v.rc;
   v.DeleteContext();
-  ASSERT_EQ(platform::KeptContextCount(), 1u);
+  ASSERT_EQ(platform::KeptGLContexts(), 1u);
   // The handle of the given-up context stays dead, whoever takes its context.
   GLView next(20, 20);
   EXPECT_NE(next.rc, old);
@@ -219,17 +218,17 @@ TEST_F(GLPool, RefusalsStayWhileAContextIsKept) {
   HWND h = bare.CreateHandle(platform::WindowObject::CreateParams{nullptr, 0, 0, 10, 10, "", false, false});
   HDC dc = GetDC(h);
   EXPECT_EQ(wglCreateContext(dc), nullptr);
-  EXPECT_EQ(platform::KeptContextCount(), 1u);
+  EXPECT_EQ(platform::KeptGLContexts(), 1u);
   ReleaseDC(h, dc);
 }
 
 TEST_F(GLPool, APreparedContextServesTheFirstWindow) {
   ASSERT_TRUE(platform::PrepareGLContext());
-  ASSERT_EQ(platform::KeptContextCount(), 1u);
+  ASSERT_EQ(platform::KeptGLContexts(), 1u);
   EXPECT_TRUE(platform::PrepareGLContext());  // one is enough
-  EXPECT_EQ(platform::KeptContextCount(), 1u);
+  EXPECT_EQ(platform::KeptGLContexts(), 1u);
   GLView v(32, 16);
-  EXPECT_EQ(platform::KeptContextCount(), 0u);
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);
   v.Current();
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
