@@ -1,5 +1,6 @@
-// A closing view's GL context is kept and the next view takes it: the
-// reopened main view must draw what a view with a new context draws.
+// A closing view's GL context is kept and the next view takes it, and one is
+// readied while the program is idle after start-up: such a view must draw
+// what a view with a new context draws.
 #include <vector>
 
 #include "platform/wgl/wgl.h"
@@ -36,6 +37,12 @@ class ReopenedView : public AppTest {
     return px;
   }
 
+  // The program's idle moments after start-up, as its message loop gives them.
+  void Idle() {
+    for (long count = 0; count < 3 && app->IdleAction(count); ++count) {
+    }
+  }
+
   void Close() {
     client->CmOpenPersWin();
     Pump();
@@ -60,6 +67,31 @@ TEST_F(ReopenedView, DrawsTheSamePictureAsWithANewContext) {
   size_t other = 0;
   for (COLORREF c : fresh) other += c != fresh.front();
   EXPECT_GT(other, 500u);
+}
+
+TEST_F(ReopenedView, TheFirstViewTakesTheContextReadiedAtIdle) {
+  if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
+  platform::DropKeptGL();
+  const std::vector<COLORREF> fresh = OpenAndLook();
+  Close();
+  platform::DropKeptGL();
+  Idle();
+  ASSERT_EQ(platform::KeptGLContexts(), 1u);
+  EXPECT_EQ(OpenAndLook(), fresh);
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);
+  Close();
+  // Once is enough: later idle moments make no more.
+  platform::DropKeptGL();
+  Idle();
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);
+}
+
+// Views that draw with the memory back buffer need no context.
+TEST_F(AppTest, NoContextIsReadiedWithoutOpenGLViews) {
+  platform::DropKeptGL();
+  for (long count = 0; count < 3 && app->IdleAction(count); ++count) {
+  }
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);
 }
 
 }  // namespace
