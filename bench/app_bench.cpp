@@ -179,8 +179,10 @@ BENCHMARK(OpenMainView)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMilli
 constexpr const char* kFirstOpenProbe = "--first-open-probe";
 
 // The first main view of a freshly started program, with the memory back
-// buffer (0) or OpenGL (1), opened at the program's first idle moment (0) or
-// once its idle work is done (1), as a user who looks before clicking.
+// buffer (0) or OpenGL (1), opened at the program's first idle moment (0),
+// when the repaints of its first idle work are still to come, or once that
+// work is done and the program is quiet (1), as for a user who looks before
+// clicking.
 void FirstOpenMainView(benchmark::State& state) {
   WriteSettings(static_cast<int>(state.range(0)));
   const std::string program = ThisProgram().string();
@@ -210,7 +212,11 @@ class FirstOpenApp : public robotApp {
     const bool more = robotApp::IdleAction(idleCount);
     TFrameWindow* frame = GetMainWindow();
     if (done_ || !frame || !frame->IsWindow() || !frame->IsWindowVisible()) return more;
-    if (afterIdleWork_ && more) return true;
+    // Idle work leaves repaints behind, some of them deferred once more: the
+    // program is quiet only when four idle moments in a row, with whatever
+    // came up delivered in between, find nothing more to do.
+    quietMoments_ = more ? 0 : quietMoments_ + 1;
+    if (afterIdleWork_ && quietMoments_ < 4) return true;
     done_ = true;
     const double seconds = OpenMainViewOnce(*this, *mdiClient.GetRaw());
     std::printf("%lld\n", seconds < 0 ? -1LL : static_cast<long long>(seconds * 1e9));
@@ -222,6 +228,7 @@ class FirstOpenApp : public robotApp {
  private:
   bool afterIdleWork_;
   bool done_ = false;
+  int quietMoments_ = 0;
 };
 
 }  // namespace
