@@ -12,8 +12,8 @@
 #include "platform/base/handles.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdiinternal.h"
-#include "platform/wgl/glpool.h"
 #include "platform/wgl/egldisplay.h"
+#include "platform/wgl/glpool.h"
 #include "platform/window/window.h"
 
 namespace platform {
@@ -189,18 +189,6 @@ bool CopyFrame(HWND hwnd, const Drawable& d) {
 }  // namespace
 
 bool OpenGLAvailable() { return TheEgl().ok; }
-
-bool PrepareGLContext() {
-  if (!TheEgl().ok) return false;
-  if (std::optional<KeptContext> kept = TakeKeptContext()) {
-    KeepContext(*kept);
-    return true;
-  }
-  EGLContext egl = NewContext();
-  if (egl == EGL_NO_CONTEXT) return false;
-  KeepContext({egl, std::nullopt});
-  return true;
-}
 
 }  // namespace platform
 

@@ -78,11 +78,9 @@ FARPROC wglGetProcAddress(const char* name);
 namespace platform {
 // Whether off-screen OpenGL is available on this machine.
 bool OpenGLAvailable();
-// A deleted context is kept, reset, for the next wglCreateContext, and a
-// window's off-screen buffer for the next window of its size. This makes a
-// context ahead of need (at idle after start-up), so that the first view finds
-// it ready; false when none can be made.
-bool PrepareGLContext();
+// A deleted context is kept, reset to a new context's state, for the next
+// wglCreateContext, and a window's off-screen buffer for the next window of
+// its size.
 // How many contexts are kept.
 size_t KeptGLContexts();
 // Destroys the kept contexts and window buffers, so the next ones are made

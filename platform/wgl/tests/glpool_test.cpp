@@ -222,11 +222,12 @@ TEST_F(GLPool, RefusalsStayWhileAContextIsKept) {
   ReleaseDC(h, dc);
 }
 
-TEST_F(GLPool, APreparedContextServesTheFirstWindow) {
-  ASSERT_TRUE(platform::PrepareGLContext());
+TEST_F(GLPool, AContextNeverBoundIsKeptAsNew) {
+  {
+    GLView unused(10, 10);
+    unused.DeleteContext();
+  }
   ASSERT_EQ(platform::KeptGLContexts(), 1u);
-  EXPECT_TRUE(platform::PrepareGLContext());  // one is enough
-  EXPECT_EQ(platform::KeptGLContexts(), 1u);
   GLView v(32, 16);
   EXPECT_EQ(platform::KeptGLContexts(), 0u);
   v.Current();
@@ -237,6 +238,12 @@ TEST_F(GLPool, APreparedContextServesTheFirstWindow) {
   v.Clear(0, 1, 0);
   ASSERT_TRUE(SwapBuffers(v.dc));
   EXPECT_EQ(v.Surface().pixelColor(31, 15), QColor(Qt::green));
+  // Bound now, it is reset when given up.
+  glEnable(GL_LIGHTING);
+  v.DeleteContext();
+  GLView next(32, 16);
+  next.Current();
+  EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
 }
 
 TEST_F(GLPool, AWindowResizedToAndFroDrawsAtEachSize) {
