@@ -39,9 +39,11 @@ TRoboClient::TRoboClient(TModule* module) : TMDIClient(module) {
 bool TRoboClient::IdleAction(long idleCount) {
   const bool more = TMDIClient::IdleAction(idleCount);
   if (GLPrepared || !_PtMudGl || !GetSettings().ActOpenGL) return more;
-  // Start-up is over only after the first idle moment; a view opened by
-  // then has made its own.
-  if (idleCount == 0) return true;
+  // Start-up is over only after its first idle work and the repaints that
+  // work leaves, delivered between idle moments; a view opened by then has
+  // made its own context.
+  constexpr long kMomentsBeforeGL = 4;
+  if (idleCount < kMomentsBeforeGL) return true;
   GLPrepared = true;
   if (!PtPersWin.Valid()) PersWin::PrepareOpenGL();
   return more;

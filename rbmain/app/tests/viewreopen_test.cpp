@@ -39,8 +39,7 @@ class ReopenedView : public AppTest {
 
   // The program's idle moments after start-up, as its message loop gives them.
   void Idle() {
-    for (long count = 0; count < 3 && app->IdleAction(count); ++count) {
-    }
+    for (long count = 0; count < 8 && app->IdleAction(count); ++count) Pump(1);
   }
 
   void Close() {
@@ -89,8 +88,7 @@ TEST_F(ReopenedView, TheFirstViewTakesTheContextReadiedAtIdle) {
 // Views that draw with the memory back buffer need no context.
 TEST_F(AppTest, NoContextIsReadiedWithoutOpenGLViews) {
   platform::DropKeptGL();
-  for (long count = 0; count < 3 && app->IdleAction(count); ++count) {
-  }
+  for (long count = 0; count < 8 && app->IdleAction(count); ++count) Pump(1);
   EXPECT_EQ(platform::KeptGLContexts(), 0u);
 }
 
