@@ -1,7 +1,6 @@
 #include "platform/wgl/wgl.h"
 
 #include <EGL/egl.h>
-#include <EGL/eglext.h>
 #include <GL/gl.h>
 
 #include <QImage>
@@ -13,6 +12,8 @@
 #include "platform/base/handles.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdiinternal.h"
+#include "platform/wgl/egldisplay.h"
+#include "platform/wgl/glpool.h"
 #include "platform/window/window.h"
 
 namespace platform {
@@ -41,39 +42,13 @@ PIXELFORMATDESCRIPTOR Describe(int n) {
   return p;
 }
 
-struct Egl {
-  EGLDisplay display = EGL_NO_DISPLAY;
-  EGLConfig config = nullptr;
-  bool ok = false;
-};
-
-Egl& TheEgl() {
-  static Egl egl = [] {
-    Egl e;
-    e.display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
-    if (e.display == EGL_NO_DISPLAY || !eglInitialize(e.display, nullptr, nullptr)) return e;
-    if (!eglBindAPI(EGL_OPENGL_API)) return e;
-    // No alpha: frames read back opaque, as a window shows them.
-    for (EGLint stencil : {8, 0}) {
-      const EGLint attrs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
-                              EGL_RED_SIZE,     8,               EGL_GREEN_SIZE,      8,
-                              EGL_BLUE_SIZE,    8,               EGL_ALPHA_SIZE,      0,
-                              EGL_DEPTH_SIZE,   24,              EGL_STENCIL_SIZE,    stencil,
-                              EGL_NONE};
-      EGLint n = 0;
-      if (eglChooseConfig(e.display, attrs, &e.config, 1, &n) && n > 0) {
-        e.ok = true;
-        break;
-      }
-    }
-    return e;
-  }();
-  return egl;
-}
-
 struct Context {
-  EGLContext egl = EGL_NO_CONTEXT;
+  KeptContext kept;
   int format = 0;
+  // Taken from the kept ones: its first binding gives it the buffer's size
+  // as viewport and scissor box, as EGL does for a new context.
+  bool reused = false;
+  bool bound = false;
 };
 
 HandleTable<Context, HGLRC>& Contexts() {
@@ -100,9 +75,9 @@ struct State {
 
 State& S();
 
-EGLSurface NewSurface(int width, int height) {
-  const EGLint attrs[] = {EGL_WIDTH, std::max(1, width), EGL_HEIGHT, std::max(1, height), EGL_NONE};
-  return eglCreatePbufferSurface(TheEgl().display, TheEgl().config, attrs);
+EGLContext NewContext() {
+  const EGLint attrs[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+  return eglCreateContext(TheEgl().display, TheEgl().config, EGL_NO_CONTEXT, attrs);
 }
 
 // Gives the window's buffer the window's client size.
@@ -111,17 +86,17 @@ bool FitDrawable(HWND hwnd, Drawable& d) {
   if (!w) return false;
   int width = std::max(1, w->ClientWidth()), height = std::max(1, w->ClientHeight());
   if (d.surface != EGL_NO_SURFACE && d.width == width && d.height == height) return true;
-  EGLSurface next = NewSurface(width, height);
+  EGLSurface next = TakeSurface(width, height);
   if (next == EGL_NO_SURFACE) return false;
   State& s = S();
   if (s.currentWindow == hwnd && s.current) {
     Context* c = Contexts().Find(s.current);
-    if (c && !eglMakeCurrent(TheEgl().display, next, next, c->egl)) {
-      eglDestroySurface(TheEgl().display, next);
+    if (c && !eglMakeCurrent(TheEgl().display, next, next, c->kept.egl)) {
+      KeepSurface(next, width, height);
       return false;
     }
   }
-  if (d.surface != EGL_NO_SURFACE) eglDestroySurface(TheEgl().display, d.surface);
+  if (d.surface != EGL_NO_SURFACE) KeepSurface(d.surface, d.width, d.height);
   d.surface = next;
   d.width = width;
   d.height = height;
@@ -152,12 +127,13 @@ State& S() {
       if (st.currentWindow == hwnd) {
         // The context stays current without a buffer until it is released.
         Context* c = Contexts().Find(st.current);
-        eglMakeCurrent(TheEgl().display, EGL_NO_SURFACE, EGL_NO_SURFACE, c ? c->egl : EGL_NO_CONTEXT);
+        eglMakeCurrent(TheEgl().display, EGL_NO_SURFACE, EGL_NO_SURFACE, c ? c->kept.egl : EGL_NO_CONTEXT);
         st.currentWindow = nullptr;
       }
       auto it = st.drawables.find(hwnd);
       if (it != st.drawables.end()) {
-        if (it->second.surface != EGL_NO_SURFACE) eglDestroySurface(TheEgl().display, it->second.surface);
+        const Drawable& d = it->second;
+        if (d.surface != EGL_NO_SURFACE) KeepSurface(d.surface, d.width, d.height);
         st.drawables.erase(it);
       }
       st.formats.erase(hwnd);
@@ -250,10 +226,18 @@ int DescribePixelFormat(HDC hdc, int format, UINT size, PIXELFORMATDESCRIPTOR* p
 HGLRC wglCreateContext(HDC hdc) {
   int format = FormatOf(hdc);
   if (!format || !TheEgl().ok) return nullptr;
-  const EGLint attrs[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
-  EGLContext egl = eglCreateContext(TheEgl().display, TheEgl().config, EGL_NO_CONTEXT, attrs);
-  if (egl == EGL_NO_CONTEXT) return nullptr;
-  auto* c = new Context{egl, format};
+  // Every format is served by the one configuration, so any kept context fits.
+  auto* c = new Context{{}, format};
+  if (std::optional<KeptContext> kept = TakeKeptContext()) {
+    c->kept = *kept;
+    c->reused = kept->start.has_value();
+  } else {
+    c->kept.egl = NewContext();
+    if (c->kept.egl == EGL_NO_CONTEXT) {
+      delete c;
+      return nullptr;
+    }
+  }
   return Contexts().Add(c);
 }
 
@@ -262,8 +246,8 @@ BOOL wglDeleteContext(HGLRC context) {
   if (!c) return FALSE;
   if (S().current == context) ReleaseCurrent();
   for (auto& [hwnd, d] : S().drawables)
-    if (d.last == c->egl) d.last = EGL_NO_CONTEXT;
-  eglDestroyContext(TheEgl().display, c->egl);
+    if (d.last == c->kept.egl) d.last = EGL_NO_CONTEXT;
+  KeepContext(c->kept);
   Contexts().Remove(context);
   delete c;
   return TRUE;
@@ -280,8 +264,17 @@ BOOL wglMakeCurrent(HDC hdc, HGLRC context) {
   State& s = S();
   Drawable& d = s.drawables[hwnd];
   if (!FitDrawable(hwnd, d)) return FALSE;
-  if (!eglMakeCurrent(TheEgl().display, d.surface, d.surface, c->egl)) return FALSE;
-  d.last = c->egl;
+  if (!eglMakeCurrent(TheEgl().display, d.surface, d.surface, c->kept.egl)) return FALSE;
+  d.last = c->kept.egl;
+  if (!c->bound) {
+    c->bound = true;
+    if (c->reused) {
+      glViewport(0, 0, d.width, d.height);
+      glScissor(0, 0, d.width, d.height);
+    } else {
+      c->kept.start = ReadGLStartState();
+    }
+  }
   s.current = context;
   s.currentDC = hdc;
   s.currentWindow = hwnd;

@@ -9,6 +9,8 @@
 // no format needs a palette.
 #pragma once
 
+#include <cstddef>
+
 #include "platform/base/windef.h"
 
 struct PIXELFORMATDESCRIPTOR {
@@ -76,4 +78,12 @@ FARPROC wglGetProcAddress(const char* name);
 namespace platform {
 // Whether off-screen OpenGL is available on this machine.
 bool OpenGLAvailable();
+// A deleted context is kept, reset to a new context's state, for the next
+// wglCreateContext, and a window's off-screen buffer for the next window of
+// its size.
+// How many contexts are kept.
+size_t KeptGLContexts();
+// Destroys the kept contexts and window buffers, so the next ones are made
+// new.
+void DropKeptGL();
 }  // namespace platform

@@ -103,6 +103,10 @@ class PersWin : public TMDIChild {
   virtual int Hold();
   virtual int UnHold();
   virtual int GetHoldNo();
+  // Readies the GL context the next OpenGL view takes, with its renderer's
+  // shaders compiled (at idle, before the first view); false when OpenGL
+  // cannot draw.
+  static bool PrepareOpenGL();
   // Chooses OpenGL before set-up; refused once the view has a Display.
   virtual bool UseOgl(bool sw);
   void SetupWindow() override;

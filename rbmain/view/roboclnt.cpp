@@ -6,10 +6,12 @@
 
 #include "diagnostics/harlic.h"
 #include "idlg/rwmsg.h"
+#include "ogl/ogldll.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/evmacros.h"
 #include "rbmain/settings.h"
+#include "rbmain/view/perswin.h"
 #include "rbmain/view/robotwin.h"
 #include "rbmain/walk.h"
 #include "rbmain/walkdefs.h"
@@ -32,6 +34,19 @@ TRoboClient::TRoboClient(TModule* module) : TMDIClient(module) {
   PtHorizChild.SetName("PtHorizChildrbmain\\mainwin");
   PtSideChild.SetName("PtSideChildrbmain\\mainwin");
   PtFrontChild.SetName("PtFrontChildrbmain\\mainwin");
+}
+
+bool TRoboClient::IdleAction(long idleCount) {
+  const bool more = TMDIClient::IdleAction(idleCount);
+  if (GLPrepared || !_PtMudGl || !GetSettings().ActOpenGL) return more;
+  // Start-up is over only after its first idle work and the repaints that
+  // work leaves, delivered between idle moments; a view opened by then has
+  // made its own context.
+  constexpr long kMomentsBeforeGL = 4;
+  if (idleCount < kMomentsBeforeGL) return true;
+  GLPrepared = true;
+  if (!PtPersWin.Valid()) PersWin::PrepareOpenGL();
+  return more;
 }
 
 // Views outlive this part of the client (the window base deletes them):

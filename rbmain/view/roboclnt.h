@@ -53,6 +53,9 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK) override;
   LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) override;
   BOOL PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) override;
+  // After the program's first idle moment, makes the GL context the first
+  // OpenGL view will take, so that the view opens without waiting for it.
+  bool IdleAction(long idleCount) override;
   // The mass-point record file, when client flag 0x001 asks for it.
   int OpenTraceFile(int a = 0, int b = 0) override;
   // The command-history file, when client flag 0x100 asks for it.
@@ -101,6 +104,7 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
 
   RecordFile TraceRecord;
   RecordFile CommandRecordFile;
+  bool GLPrepared = false;
 
   DECLARE_RESPONSE_TABLE(TRoboClient);
 };

@@ -1,0 +1,95 @@
+// A closing view's GL context is kept and the next view takes it, and one is
+// readied while the program is idle after start-up: such a view must draw
+// what a view with a new context draws.
+#include <vector>
+
+#include "platform/wgl/wgl.h"
+#include "rbmain/app/tests/apptestkit.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+class ReopenedView : public AppTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.ActOpenGL = 1;
+  }
+
+  // The main view's picture after its first paints, 0x00BBGGRR per pixel.
+  std::vector<COLORREF> OpenAndLook() {
+    client->CmOpenPersWin();
+    Pump();
+    RobotPersWin* view = client->PersView();
+    EXPECT_NE(view, nullptr);
+    std::vector<COLORREF> px;
+    if (!view) return px;
+    EXPECT_TRUE(view->Dsp.Valid() && view->Dsp.GetRaw()->IsOpenGL());
+    view->UpdateWindow();
+    RECT r{};
+    GetClientRect(view->HWindow, &r);
+    HDC dc = GetDC(view->HWindow);
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x) px.push_back(GetPixel(dc, x, y) & 0xFFFFFF);
+    ReleaseDC(view->HWindow, dc);
+    return px;
+  }
+
+  // The program's idle moments after start-up, as its message loop gives them.
+  void Idle() {
+    for (long count = 0; count < 8 && app->IdleAction(count); ++count) Pump(1);
+  }
+
+  void Close() {
+    client->CmOpenPersWin();
+    Pump();
+    EXPECT_EQ(client->PersView(), nullptr);
+  }
+};
+
+TEST_F(ReopenedView, DrawsTheSamePictureAsWithANewContext) {
+  if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
+  platform::DropKeptGL();
+  const std::vector<COLORREF> fresh = OpenAndLook();
+  Close();
+  for (int reopen = 0; reopen < 2; ++reopen) {
+    const std::vector<COLORREF> again = OpenAndLook();
+    ASSERT_EQ(again.size(), fresh.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < fresh.size(); ++i) differ += again[i] != fresh[i];
+    EXPECT_EQ(differ, 0u) << "reopen " << reopen;
+    Close();
+  }
+  // The picture is a drawn one: the grid and the robot, not one colour.
+  size_t other = 0;
+  for (COLORREF c : fresh) other += c != fresh.front();
+  EXPECT_GT(other, 500u);
+}
+
+TEST_F(ReopenedView, TheFirstViewTakesTheContextReadiedAtIdle) {
+  if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
+  platform::DropKeptGL();
+  const std::vector<COLORREF> fresh = OpenAndLook();
+  Close();
+  platform::DropKeptGL();
+  Idle();
+  ASSERT_EQ(platform::KeptGLContexts(), 1u);
+  EXPECT_EQ(OpenAndLook(), fresh);
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);
+  Close();
+  // Once is enough: later idle moments make no more.
+  platform::DropKeptGL();
+  Idle();
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);
+}
+
+// Views that draw with the memory back buffer need no context.
+TEST_F(AppTest, NoContextIsReadiedWithoutOpenGLViews) {
+  platform::DropKeptGL();
+  for (long count = 0; count < 8 && app->IdleAction(count); ++count) Pump(1);
+  EXPECT_EQ(platform::KeptGLContexts(), 0u);
+}
+
+}  // namespace
