@@ -8,7 +8,7 @@
 #include "ogl/ogldll.h"
 #include "ogl/stream3d.h"
 #include "platform/wgl/wgl.h"
-#include "platform/window/window.h"
+#include "platform/gdi/paintwindow.h"
 #include "win3d/solids.h"
 
 namespace {
@@ -18,12 +18,8 @@ void RendererFrame(benchmark::State& state) {
     state.SkipWithError("no off-screen OpenGL");
     return;
   }
-  platform::WindowObject w;
-  platform::WindowObject::CreateParams p;
-  p.width = 800;
-  p.height = 600;
-  p.host = false;
-  HWND h = w.CreateHandle(p);
+  platform::PaintWindow w;
+  HWND h = w.Create(800, 600);
   STREAM3D r;
   r.Init(h);
   r.Create(h);

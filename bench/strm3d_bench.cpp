@@ -10,7 +10,7 @@
 #include "ogl/ogldll.h"
 #include "ogl/stream3d.h"
 #include "platform/wgl/wgl.h"
-#include "platform/window/window.h"
+#include "platform/gdi/paintwindow.h"
 
 namespace {
 
@@ -40,12 +40,8 @@ void ViewOpening(benchmark::State& state) {
     return;
   }
   { STREAM3D first; }
-  platform::WindowObject w;
-  platform::WindowObject::CreateParams p;
-  p.width = 800;
-  p.height = 600;
-  p.host = false;
-  HWND h = w.CreateHandle(p);
+  platform::PaintWindow w;
+  HWND h = w.Create(800, 600);
   for (auto _ : state) {
     STREAM3D r;
     r.Init(h);

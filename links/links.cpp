@@ -90,7 +90,7 @@ bool Links::GetJointChange() {
   Link* const* l = links.Held();
   const uint64_t* made = JointStamps.Held();
   for (unsigned i = 0; i < Number; ++i)
-    if (!(l[i]->Flag & JOINT_MX_VALID) || !made || l[i]->MxStamp != made[i]) return true;
+    if (!(l[i]->Flag & JOINT_MX_VALID) || l[i]->MxStamp != made[i]) return true;
   return false;
 }
 
@@ -107,7 +107,7 @@ matrix44 Links::GetTopTopMatrix() {
     matrix44 top = Shift;
     for (unsigned i = 0; i < Number; ++i) {
       top = l[i]->TopFrame() * top;
-      if (made) made[i] = l[i]->MxStamp;
+      made[i] = l[i]->MxStamp;
       jp[i] = top;
       if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << top;
     }

@@ -41,7 +41,8 @@ class Body : public Box {
   virtual vctr3 GetFreeClotchPoint();
   virtual vctr3 GetPivotClotchPoint();
 
-  // The pivot and the free leg, null where a leg is not set (no box).
+  // The pivot and the free leg, null where a leg is not set (no box); read
+  // directly, not through the virtual getters above: the tick asks often.
   RealLinks* PivotLeg() { return (RightPivot() ? RightLeg : LeftLeg).Held(); }
   RealLinks* FreeLeg() { return (RightPivot() ? LeftLeg : RightLeg).Held(); }
 

@@ -77,12 +77,13 @@ matrix44 ThreeLinkFreeCenter(BipedRobot& robot) {
   }
   Body* body = robot.GetBody();
   RealLinks* pivot = robot.GetPivotLeg();
-  if (!body || !pivot) return TdpMul(len, 0, 0, Tz(RB_PI)) * (body ? body->Get() : matrix44()) * robot.GetPivotTopTop();
-  // Asked for several times a tick between changes of the pivot leg or hips.
-  const matrix44 P2F = body->Get(), top = pivot->GetTopTopMatrix();
+  const matrix44 P2F = body ? body->Get() : matrix44(), top = robot.GetPivotTopTop();
+  // Asked for several times a tick between changes of the pivot leg or hips;
+  // a robot without body or pivot leg has no stamps and is not kept.
+  const uint64_t bodyStamp = body ? body->P2FStamp : 0, pivotStamp = pivot ? pivot->TopStamp : 0;
   const vctr3 key(len, 0, 0, 0);
-  if (const matrix44* m = robot.FreeCentre.Find(body->P2FStamp, pivot->TopStamp, key)) return *m;
-  return robot.FreeCentre.Keep(body->P2FStamp, pivot->TopStamp, key, TdpMul(len, 0, 0, Tz(RB_PI)) * P2F * top);
+  if (const matrix44* m = robot.FreeCentre.Find(bodyStamp, pivotStamp, key)) return *m;
+  return robot.FreeCentre.Keep(bodyStamp, pivotStamp, key, TdpMul(len, 0, 0, Tz(RB_PI)) * P2F * top);
 }
 
 vctr3 SolveThreeLinkLeg(BipedRobot& robot, const vctr3& point, bool freeLeg, double bend) {
