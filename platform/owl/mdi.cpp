@@ -86,6 +86,24 @@ QWidget* TMDIClient::MakeHost(QWidget* parent) {
   return area;
 }
 
+TSize TMDIClient::ChildSize(int width, int height) const {
+  if (width != CW_USEDEFAULT && width > 0 && height > 0) return TSize(width, height);
+  return TSize(std::max(200, ClientWidth() * 2 / 3), std::max(150, ClientHeight() * 2 / 3));
+}
+
+TSize TMDIClient::ChildClientSize(int width, int height) const {
+  const TSize outer = ChildSize(width, height);
+  // A sub-window never shown gives the frame and title bar the area puts
+  // around its children.
+  QMargins frame;
+  if (auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow))) {
+    QMdiSubWindow probe(area->viewport());
+    frame = probe.contentsMargins();
+  }
+  return TSize(std::max(1, outer.cx - frame.left() - frame.right()),
+               std::max(1, outer.cy - frame.top() - frame.bottom()));
+}
+
 std::vector<TMDIChild*> TMDIClient::MDIChildren() const {
   std::vector<TMDIChild*> out;
   for (TWindow* c : Children())
@@ -205,8 +223,8 @@ bool TMDIChild::Create() {
   QWidget* outer = owl::OuterOf(h);
   if (outer) {
     if (Attr.X != CW_USEDEFAULT) outer->move(Attr.X, Attr.Y);
-    if (Attr.W != CW_USEDEFAULT && Attr.W > 0 && Attr.H > 0) outer->resize(Attr.W, Attr.H);
-    else outer->resize(std::max(200, client->ClientWidth() * 2 / 3), std::max(150, client->ClientHeight() * 2 / 3));
+    const TSize size = client->ChildSize(Attr.W, Attr.H);
+    outer->resize(size.cx, size.cy);
   }
   SetupWindow();
   if (!::IsWindow(h)) return false;

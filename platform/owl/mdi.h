@@ -22,6 +22,10 @@ class TMDIClient : public TWindow {
   virtual TWindow* CreateChild();
   virtual void ActivateChild(TMDIChild* child);
   std::vector<TMDIChild*> MDIChildren() const;
+  // The outer size of a child asking for the given one (CW_USEDEFAULT or
+  // nothing gets two thirds of the client), and the client area inside it.
+  TSize ChildSize(int width, int height) const;
+  TSize ChildClientSize(int width, int height) const;
 
   QWidget* MakeHost(QWidget* parent) override;
   // Answers the MDI messages (WM_MDIGETACTIVE, WM_MDIACTIVATE, WM_MDICASCADE,

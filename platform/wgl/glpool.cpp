@@ -84,6 +84,12 @@ void KeepContext(const KeptContext& context) {
 
 size_t KeptGLContexts() { return ThePool().contexts.size(); }
 
+bool KeptGLBuffer(int width, int height) {
+  const Pool& p = ThePool();
+  return std::any_of(p.surfaces.begin(), p.surfaces.end(),
+                     [&](const KeptSurface& s) { return s.width == width && s.height == height; });
+}
+
 EGLSurface TakeSurface(int width, int height) {
   Pool& p = ThePool();
   auto it = std::find_if(p.surfaces.begin(), p.surfaces.end(),

@@ -83,6 +83,8 @@ bool OpenGLAvailable();
 // its size.
 // How many contexts are kept.
 size_t KeptGLContexts();
+// Whether a window buffer of this size is kept.
+bool KeptGLBuffer(int width, int height);
 // Destroys the kept contexts and window buffers, so the next ones are made
 // new.
 void DropKeptGL();

@@ -106,7 +106,7 @@ class PersWin : public TMDIChild {
   // Readies the GL context the next OpenGL view takes, with its renderer's
   // shaders compiled (at idle, before the first view); false when OpenGL
   // cannot draw.
-  static bool PrepareOpenGL();
+  static bool PrepareOpenGL(int width, int height);
   // Chooses OpenGL before set-up; refused once the view has a Display.
   virtual bool UseOgl(bool sw);
   void SetupWindow() override;

@@ -8,16 +8,18 @@
 #include "rbmain/view/perswin.h"
 #include "win3d/sheet.h"
 
-bool PersWin::PrepareOpenGL() {
+bool PersWin::PrepareOpenGL(int width, int height) {
   if (!_PtMudGl || !platform::OpenGLAvailable()) return false;
-  // A hidden window of a view's size draws frames through a renderer of its
-  // own, with what a view's first frames hold: lines of the grid and solids
-  // seen from both sides, unlit and lit. Its context, given up at the end,
-  // keeps the shaders compiled for those states; the next view takes it.
+  // A hidden window of the view's client size draws frames through a
+  // renderer of its own, with what a view's first frames hold: lines of the
+  // grid and solids seen from both sides, unlit and lit, then one pixel wider
+  // as the view's refresh makes it. Its context, given up at the end, keeps
+  // the shaders compiled for those states and its window buffers of both
+  // sizes are kept; the next view takes them.
   const SettingsRecord& s = GetSettings();
   platform::PaintWindow window;
-  const int width = std::max(1, static_cast<int>(s.PersWinAttr.z));
-  const int height = std::max(1, static_cast<int>(s.PersWinAttr.t));
+  width = std::max(1, width);
+  height = std::max(1, height);
   HWND h = window.Create(width, height);
   if (!h) return false;
   bool ok = true;
@@ -45,6 +47,7 @@ bool PersWin::PrepareOpenGL() {
     // As a view: its context comes after its set-up, so its first frame is
     // drawn before the lighting is applied by the first resize.
     ok = d.Create(h) && d.Tv() && frame() && d.ReSize(h) && frame();
+    ok = ok && ::SetWindowPos(h, nullptr, 0, 0, width + 1, height, SWP_NOMOVE | SWP_NOZORDER) && d.ReSize(h) && frame();
     d.Destroy(h);
   }
   DestroyWindow(h);

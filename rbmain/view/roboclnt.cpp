@@ -45,7 +45,11 @@ bool TRoboClient::IdleAction(long idleCount) {
   constexpr long kMomentsBeforeGL = 4;
   if (idleCount < kMomentsBeforeGL) return true;
   GLPrepared = true;
-  if (!PtPersWin.Valid()) PersWin::PrepareOpenGL();
+  if (!PtPersWin.Valid()) {
+    const SettingsRecord& s = GetSettings();
+    const TSize view = ChildClientSize(static_cast<int>(s.PersWinAttr.z), static_cast<int>(s.PersWinAttr.t));
+    PersWin::PrepareOpenGL(view.cx, view.cy);
+  }
   return more;
 }
 

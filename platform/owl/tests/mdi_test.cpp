@@ -269,6 +269,29 @@ TEST_F(MdiApp, ChildSurfaceAndClientWindowClosingTakesTheChild) {
   app.PumpWaitingMessages();
 }
 
+// What a child's client area will be is known before the child is made (a
+// view readies its drawing buffers at that size), and asking makes nothing.
+TEST_F(MdiApp, AChildsClientSizeIsKnownBeforeItIsMade) {
+  struct Case {
+    int w, h;
+  };
+  for (const Case c : {Case{400, 400}, Case{250, 180}, Case{CW_USEDEFAULT, 0}}) {
+    const TSize expected = app.client->ChildClientSize(c.w, c.h);
+    EXPECT_TRUE(app.client->MDIChildren().empty());
+    auto* view = new Child(*app.client, "view");
+    view->Attr.W = c.w;
+    view->Attr.H = c.h;
+    ASSERT_TRUE(view->Create());
+    app.PumpWaitingMessages();
+    EXPECT_EQ(view->ClientWidth(), expected.cx) << c.w << "x" << c.h;
+    EXPECT_EQ(view->ClientHeight(), expected.cy) << c.w << "x" << c.h;
+    EXPECT_LT(expected.cx, app.client->ChildSize(c.w, c.h).cx);
+    view->SendMessage(WM_CLOSE);
+    app.PumpWaitingMessages();
+    owl::DeleteCondemned();
+  }
+}
+
 TEST_F(MdiApp, AcceleratorsAndMenuHintsReachTheFrame) {
   owl::RegisterAccelerators(
       MenuJa, {{static_cast<uint8_t>(owl::AccVirtKey | owl::AccShift), static_cast<uint16_t>(VK_F1 + 2), CmApp}});

@@ -72,10 +72,16 @@ TEST_F(ReopenedView, TheFirstViewTakesTheContextReadiedAtIdle) {
   if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
   platform::DropKeptGL();
   const std::vector<COLORREF> fresh = OpenAndLook();
+  RECT r{};
+  GetClientRect(client->PersView()->HWindow, &r);
   Close();
   platform::DropKeptGL();
   Idle();
   ASSERT_EQ(platform::KeptGLContexts(), 1u);
+  // Its window buffers too: of the view's size and one pixel wider, as its
+  // refresh makes it.
+  EXPECT_TRUE(platform::KeptGLBuffer(r.right, r.bottom));
+  EXPECT_TRUE(platform::KeptGLBuffer(r.right + 1, r.bottom));
   EXPECT_EQ(OpenAndLook(), fresh);
   EXPECT_EQ(platform::KeptGLContexts(), 0u);
   Close();
