@@ -1,6 +1,7 @@
 #include "platform/owl/gadgets.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
@@ -9,6 +10,7 @@
 
 #include "platform/owl/framewin.h"
 #include "platform/owl/widgets.h"
+#include "platform/window/host.h"
 
 void TGadget::SetEnabled(bool enabled) {
   Enabled = enabled;
@@ -187,8 +189,30 @@ bool TGadgetWindow::IdleAction(long idleCount) {
   return TWindow::IdleAction(idleCount);
 }
 
+namespace {
+
+// Bars paint themselves, but their windows still take paint messages: the
+// window follows the bar's size, so that what it erases is the bar's size
+// and not the frame's it was made with.
+template <class Bar>
+class BarHost : public Bar {
+ public:
+  BarHost(HWND hwnd, QWidget* parent) : Bar(parent), hwnd_(hwnd) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Resize) platform::DeliverHostEvent(hwnd_, this, e);
+    return Bar::event(e);
+  }
+
+ private:
+  HWND hwnd_;
+};
+
+}  // namespace
+
 QWidget* TGadgetWindow::MakeHost(QWidget* parent) {
-  auto* bar = new QToolBar(parent);
+  auto* bar = new BarHost<QToolBar>(Handle(), parent);
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setOrientation(Direction == Horizontal ? Qt::Horizontal : Qt::Vertical);
@@ -231,7 +255,7 @@ TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsig
     if (modeIndicators & bit) Insert(*new TTextGadget(0, TGadget::Recessed, TTextGadget::Center, 4, name));
 }
 
-QWidget* TStatusBar::MakeHost(QWidget* parent) { return new QStatusBar(parent); }
+QWidget* TStatusBar::MakeHost(QWidget* parent) { return new BarHost<QStatusBar>(Handle(), parent); }
 
 void TStatusBar::SetupWindow() { TGadgetWindow::SetupWindow(); }
 

@@ -292,6 +292,23 @@ TEST_F(MdiApp, AChildsClientSizeIsKnownBeforeItIsMade) {
   }
 }
 
+// Bars paint themselves; their windows are the bars' size, not the frame's
+// they were made with, so their paint messages erase no frame-sized canvas.
+TEST_F(MdiApp, BarWindowsAreTheSizeOfTheirBars) {
+  auto* tf = static_cast<TDecoratedMDIFrame*>(frame);
+  auto* status = new TStatusBar(frame, TGadget::Recessed, TStatusBar::CapsLock);
+  tf->Insert(*status, TDecoratedFrame::Bottom);
+  owl::WidgetOf(frame->HWindow)->show();
+  app.PumpWaitingMessages();
+  for (TWindow* bar : {static_cast<TWindow*>(app.bar), static_cast<TWindow*>(status)}) {
+    const QWidget* w = owl::WidgetOf(bar->HWindow);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(bar->ClientWidth(), w->width());
+    EXPECT_EQ(bar->ClientHeight(), w->height());
+    EXPECT_LT(bar->ClientHeight(), frame->ClientHeight() / 2);
+  }
+}
+
 TEST_F(MdiApp, AcceleratorsAndMenuHintsReachTheFrame) {
   owl::RegisterAccelerators(
       MenuJa, {{static_cast<uint8_t>(owl::AccVirtKey | owl::AccShift), static_cast<uint16_t>(VK_F1 + 2), CmApp}});
