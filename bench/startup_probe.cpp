@@ -1,6 +1,7 @@
 // The program as robot starts it, ending at its first idle moment with the
-// main frame shown: prints the nanoseconds since the time its parent put in
-// ROBOT_PROBE_T0 (CLOCK_MONOTONIC), then quits.
+// main frame shown and the paints that showing it asked for delivered:
+// prints the nanoseconds since the time its parent put in ROBOT_PROBE_T0
+// (CLOCK_MONOTONIC), then quits.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -24,6 +25,7 @@ class ProbeApp : public robotApp {
     TFrameWindow* frame = GetMainWindow();
     if (!done_ && frame && frame->IsWindow() && frame->IsWindowVisible()) {
       done_ = true;
+      for (int i = 0; i < 3; ++i) PumpWaitingMessages();
       const char* t0 = std::getenv("ROBOT_PROBE_T0");
       std::printf("%lld\n", t0 ? NowNs() - std::atoll(t0) : -1LL);
       std::fflush(stdout);
