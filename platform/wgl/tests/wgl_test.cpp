@@ -1,5 +1,6 @@
 #include "platform/wgl/wgl.h"
 
+#include "platform/wgl/egldisplay.h"
 #include "platform/wgl/tests/glview.h"
 
 namespace {
@@ -65,6 +66,20 @@ TEST_F(Wgl, PixelFormatsAreRgbaAndDescribedWithWin32Fields) {
   EXPECT_FALSE(SetPixelFormat(mem, 1, &d));
   DeleteDC(mem);
   ReleaseDC(h, dc);
+}
+
+// Window buffers hold eight bits a colour and alpha, the layout frames are
+// read back in: a deeper one, or one without alpha, makes every read-back
+// convert each pixel.
+TEST_F(Wgl, WindowBuffersAreReadBackWithoutConversion) {
+  const platform::Egl& egl = platform::TheEgl();
+  if (!egl.ok) GTEST_SKIP() << "no off-screen OpenGL";
+  const EGLint attrs[] = {EGL_RED_SIZE, EGL_GREEN_SIZE, EGL_BLUE_SIZE, EGL_ALPHA_SIZE};
+  for (EGLint a : attrs) {
+    EGLint bits = 0;
+    ASSERT_TRUE(eglGetConfigAttrib(egl.display, egl.config, a, &bits));
+    EXPECT_EQ(bits, 8) << std::hex << a;
+  }
 }
 
 TEST_F(Wgl, LitTriangleReachesTheWindowSurface) {
