@@ -104,14 +104,15 @@ matrix44 Links::GetTopTopMatrix() {
     Link* const* l = links.Held();
     matrix44* jp = JPoint.Held();
     uint64_t* made = JointStamps.Held();
-    matrix44 top = Shift;
+    // Each joint frame is made in its place from the one below it.
+    const matrix44* below = &Shift;
     for (unsigned i = 0; i < Number; ++i) {
-      top = l[i]->TopFrame() * top;
+      MulInto(l[i]->TopFrame(), *below, jp[i]);
       made[i] = l[i]->MxStamp;
-      jp[i] = top;
-      if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << top;
+      below = &jp[i];
+      if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << jp[i];
     }
-    TopTop = top;
+    TopTop = *below;
     TopStamp = NewFrameStamp();
     Flag.Set(LINKS_TOP_VALID);
   }

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <iosfwd>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "vector/vctr3.h"
 
 class matrix44 {
@@ -51,12 +55,40 @@ inline vctr3 operator*(const vctr3& p, const matrix44& M) {
                p.x * a[0][3] + p.y * a[1][3] + p.z * a[2][3] + p.t * a[3][3]);
 }
 
-inline matrix44 operator*(const matrix44& A, const matrix44& B) {
-  matrix44 r;
+// out = A x B; out may be A but not B. Written row by row, so that the chains
+// can build their frames in place.
+inline void MulInto(const matrix44& A, const matrix44& B, matrix44& out) {
+#if defined(__SSE2__)
+  // Two columns at a time, B held in registers: the chains multiply frames on
+  // every tick. Each sum is formed in the order of the loop below, so the
+  // values are the same to the bit.
+  const __m128d b0l = _mm_loadu_pd(&B.m[0][0]), b0h = _mm_loadu_pd(&B.m[0][2]);
+  const __m128d b1l = _mm_loadu_pd(&B.m[1][0]), b1h = _mm_loadu_pd(&B.m[1][2]);
+  const __m128d b2l = _mm_loadu_pd(&B.m[2][0]), b2h = _mm_loadu_pd(&B.m[2][2]);
+  const __m128d b3l = _mm_loadu_pd(&B.m[3][0]), b3h = _mm_loadu_pd(&B.m[3][2]);
+  for (int i = 0; i < 4; ++i) {
+    const __m128d a0 = _mm_set1_pd(A.m[i][0]), a1 = _mm_set1_pd(A.m[i][1]);
+    const __m128d a2 = _mm_set1_pd(A.m[i][2]), a3 = _mm_set1_pd(A.m[i][3]);
+    __m128d lo = _mm_add_pd(_mm_mul_pd(a0, b0l), _mm_mul_pd(a1, b1l));
+    __m128d hi = _mm_add_pd(_mm_mul_pd(a0, b0h), _mm_mul_pd(a1, b1h));
+    lo = _mm_add_pd(_mm_add_pd(lo, _mm_mul_pd(a2, b2l)), _mm_mul_pd(a3, b3l));
+    hi = _mm_add_pd(_mm_add_pd(hi, _mm_mul_pd(a2, b2h)), _mm_mul_pd(a3, b3h));
+    _mm_storeu_pd(&out.m[i][0], lo);
+    _mm_storeu_pd(&out.m[i][2], hi);
+  }
+#else
+  double r[4];
   for (int i = 0; i < 4; ++i) {
     const double a0 = A.m[i][0], a1 = A.m[i][1], a2 = A.m[i][2], a3 = A.m[i][3];
-    for (int j = 0; j < 4; ++j) r.m[i][j] = a0 * B.m[0][j] + a1 * B.m[1][j] + a2 * B.m[2][j] + a3 * B.m[3][j];
+    for (int j = 0; j < 4; ++j) r[j] = a0 * B.m[0][j] + a1 * B.m[1][j] + a2 * B.m[2][j] + a3 * B.m[3][j];
+    for (int j = 0; j < 4; ++j) out.m[i][j] = r[j];
   }
+#endif
+}
+
+inline matrix44 operator*(const matrix44& A, const matrix44& B) {
+  matrix44 r;
+  MulInto(A, B, r);
   return r;
 }
 
