@@ -119,6 +119,11 @@ matrix44 Links::GetTopTopMatrix() {
   return TopTop;
 }
 
+const matrix44& Links::TopTopFrame() {
+  if ((GetChkMode() & CHK_LINKCALC) || GetJointChange() || !Flag.Test(LINKS_TOP_VALID)) GetTopTopMatrix();
+  return TopTop;
+}
+
 matrix44 Links::GetTopTop2Base() { return arc(GetTopTopMatrix()); }
 
 uint32_t Links::SetDrawFlag(const uint32_t& f) {

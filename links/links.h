@@ -34,6 +34,9 @@ class Links {
   matrix44 SetShift(const matrix44& m);
   matrix44 ClsShift();
   matrix44 GetTopTopMatrix();
+  // The top frame in place, made again only when stale: for the tick's
+  // readers, which ask for it several times between changes.
+  const matrix44& TopTopFrame();
   matrix44 GetTopTop2Base();
   bool GetJointChange();
 

@@ -104,7 +104,7 @@ matrix44 Body::GetBodyMatrix() {
   if (trace) *PtGetHarlic() << "\n" << std::string(75, '=') << "\n" << "Body::GetBodyMatrix(int i)";
   const vctr3 c = GetPivotClotchPoint();
   RealLinks* leg = GetPivotLeg().Get();
-  const matrix44 TT = leg->GetTopTopMatrix();
+  const matrix44& TT = leg->TopTopFrame();
   Joint* joint = GetPivotClotch().Get();
   const matrix44 J = joint->Get();
   // Asked for several times a tick: made again only from a changed leg, hip

@@ -77,7 +77,9 @@ matrix44 ThreeLinkFreeCenter(BipedRobot& robot) {
   }
   Body* body = robot.GetBody();
   RealLinks* pivot = robot.GetPivotLeg();
-  const matrix44 P2F = body ? body->Get() : matrix44(), top = robot.GetPivotTopTop();
+  static const matrix44 kNone;
+  const matrix44 P2F = body ? body->Get() : kNone;
+  const matrix44& top = pivot ? pivot->TopTopFrame() : kNone;
   // Asked for several times a tick between changes of the pivot leg or hips;
   // a robot without body or pivot leg has no stamps and is not kept.
   const uint64_t bodyStamp = body ? body->P2FStamp : 0, pivotStamp = pivot ? pivot->TopStamp : 0;

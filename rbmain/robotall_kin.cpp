@@ -85,7 +85,7 @@ double BipedRobot::GetTotalMass() {
 
 vctr3 BipedRobot::LegMassPoint(RealLinks* leg) {
   if (leg->Number > sizeof(linkCentres_) / sizeof(linkCentres_[0])) return leg->GetMassPoint();
-  leg->GetTopTopMatrix();
+  leg->TopTopFrame();
   return leg->GetMassPoint(linkCentres_);
 }
 

@@ -27,6 +27,8 @@ matrix44 ArcPolorMatrix(const vctr3& v, int = 1, int = 1);
 void v2pr(const vctr3& v, double& pitch, double& roll);
 // The same for the direction of polar angle s and azimuth a.
 void sa2pr(const double& s, const double& a, double& pitch, double& roll);
+// sa2pr from the sines and cosines of s and a, for callers that keep them.
+void sc2pr(double sinS, double cosS, double sinA, double cosA, double& pitch, double& roll);
 
 // Splits the heading off the frame M: returns yaw, the azimuth of M's x axis,
 // and leaves in M its attitude without heading or translation, so that the old
