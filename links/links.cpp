@@ -11,7 +11,8 @@ const std::string kRule75(75, '=');
 const std::string kRule43(43, '-');
 }  // namespace
 
-Links::Links() : Flag(0), links("links"), JPoint("JPoint"), JointStamps("JointStamps") {}
+Links::Links()
+    : Flag(0), links("links"), JPoint("JPoint"), JointStamps("JointStamps"), BaseStamps("BaseStamps") {}
 
 Links::~Links() {
   if (!Links::Destroy()) HARLIC_REPORT(0, kSrc, "Destroy()");
@@ -24,6 +25,7 @@ bool Links::AllocFrames(const unsigned& n) {
   if (links.Valid()) links.Delete();
   if (JPoint.Valid()) JPoint.Delete();
   if (JointStamps.Valid()) JointStamps.Delete();
+  if (BaseStamps.Valid()) BaseStamps.Delete();
   Number = n;
   // Arrays hold at least one element so that the pointers record arrays.
   const unsigned count = n ? n : 1;
@@ -32,6 +34,8 @@ bool Links::AllocFrames(const unsigned& n) {
   JPoint.Set(new matrix44[count], count);
   ok &= REPORT_UNLESS(JPoint.Valid(), "JPoint");
   JointStamps.Set(new uint64_t[count](), count);
+  BaseStamps.Set(new uint64_t[count](), count);
+  BaseTop = matrix44();
   Flag.Clear(LINKS_TOP_VALID | LINKS_MASS_VALID);
   return ok;
 }
@@ -55,6 +59,7 @@ bool Links::Destroy() {
   links.Delete();
   JPoint.Delete();
   if (JointStamps.Valid()) JointStamps.Delete();
+  if (BaseStamps.Valid()) BaseStamps.Delete();
   return true;
 }
 
@@ -75,8 +80,11 @@ bool Links::InitJoints() {
 }
 
 matrix44 Links::SetShift(const matrix44& m) {
-  Flag.Clear(LINKS_TOP_VALID);
-  Shift = m;
+  // The same base to the bit gives the same frames: they stay.
+  if (!SameBits(m, Shift)) {
+    Flag.Clear(LINKS_TOP_VALID);
+    Shift = m;
+  }
   return Shift;
 }
 
@@ -86,13 +94,15 @@ matrix44 Links::ClsShift() {
   return Shift;
 }
 
-bool Links::GetJointChange() {
+// Whether a joint frame was made again since the frames stamped in made.
+bool Links::Stale(const uint64_t* made) {
   Link* const* l = links.Held();
-  const uint64_t* made = JointStamps.Held();
   for (unsigned i = 0; i < Number; ++i)
     if (!(l[i]->Flag & JOINT_MX_VALID) || l[i]->MxStamp != made[i]) return true;
   return false;
 }
+
+bool Links::GetJointChange() { return Stale(JointStamps.Held()); }
 
 matrix44 Links::GetTopTopMatrix() {
   const bool trace = GetChkMode() & CHK_LINKCALC;
@@ -122,6 +132,19 @@ matrix44 Links::GetTopTopMatrix() {
 const matrix44& Links::TopTopFrame() {
   if ((GetChkMode() & CHK_LINKCALC) || GetJointChange() || !Flag.Test(LINKS_TOP_VALID)) GetTopTopMatrix();
   return TopTop;
+}
+
+const matrix44& Links::BaseTopFrame() {
+  uint64_t* made = BaseStamps.Held();
+  if (Stale(made)) {
+    Link* const* l = links.Held();
+    BaseTop = matrix44();
+    for (unsigned i = 0; i < Number; ++i) {
+      MulInto(l[i]->TopFrame(), BaseTop, BaseTop);
+      made[i] = l[i]->MxStamp;
+    }
+  }
+  return BaseTop;
 }
 
 matrix44 Links::GetTopTop2Base() { return arc(GetTopTopMatrix()); }

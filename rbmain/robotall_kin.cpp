@@ -57,8 +57,10 @@ void BipedRobot::SetupMatrix() {
   Body* body = GetBody();
   if (!free || !body || !GetPivotLeg()) return;
   PivotTopTop = GetPivotTopTop();
-  free->ClsShift();
-  const matrix44 F0 = free->GetTopTopMatrix();
+  // The free leg's top on the identity base; the trace shows it made so.
+  const bool trace = GetChkMode() & CHK_LINKCALC;
+  if (trace) free->ClsShift();
+  const matrix44 F0 = trace ? free->GetTopTopMatrix() : free->BaseTopFrame();
   FreeTopTop = F0;
   BodyMatrix = body->GetBodyMatrix();
   BodyP2FMatrix = body->Get();

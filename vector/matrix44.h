@@ -2,6 +2,7 @@
 // in A x B the factor A acts first, and row 3 holds the translation.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <iosfwd>
 
@@ -55,8 +56,8 @@ inline vctr3 operator*(const vctr3& p, const matrix44& M) {
                p.x * a[0][3] + p.y * a[1][3] + p.z * a[2][3] + p.t * a[3][3]);
 }
 
-// out = A x B; out may be A but not B. Written row by row, so that the chains
-// can build their frames in place.
+// out = A x B; out may be A or B. Written row by row, so that the chains can
+// build their frames in place.
 inline void MulInto(const matrix44& A, const matrix44& B, matrix44& out) {
 #if defined(__SSE2__)
   // Two columns at a time, B held in registers: the chains multiply frames on
@@ -77,12 +78,13 @@ inline void MulInto(const matrix44& A, const matrix44& B, matrix44& out) {
     _mm_storeu_pd(&out.m[i][2], hi);
   }
 #else
-  double r[4];
+  double r[4][4];
   for (int i = 0; i < 4; ++i) {
     const double a0 = A.m[i][0], a1 = A.m[i][1], a2 = A.m[i][2], a3 = A.m[i][3];
-    for (int j = 0; j < 4; ++j) r[j] = a0 * B.m[0][j] + a1 * B.m[1][j] + a2 * B.m[2][j] + a3 * B.m[3][j];
-    for (int j = 0; j < 4; ++j) out.m[i][j] = r[j];
+    for (int j = 0; j < 4; ++j) r[i][j] = a0 * B.m[0][j] + a1 * B.m[1][j] + a2 * B.m[2][j] + a3 * B.m[3][j];
   }
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) out.m[i][j] = r[i][j];
 #endif
 }
 
@@ -90,6 +92,14 @@ inline matrix44 operator*(const matrix44& A, const matrix44& B) {
   matrix44 r;
   MulInto(A, B, r);
   return r;
+}
+
+// The same sixteen numbers bit for bit, as SameBits of vectors.
+inline bool SameBits(const matrix44& A, const matrix44& B) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      if (std::bit_cast<unsigned long long>(A.m[i][j]) != std::bit_cast<unsigned long long>(B.m[i][j])) return false;
+  return true;
 }
 
 inline matrix44& matrix44::operator*=(const matrix44& b) { return *this = *this * b; }
