@@ -98,6 +98,11 @@ class Joint : public JointData {
 
   virtual matrix44 GetJointMatrix() = 0;
   virtual matrix44 Get();
+  // The joint's frame as Get() makes it, read in place.
+  const matrix44& Frame() {
+    if (!(Flag & JOINT_MX_VALID)) Get();
+    return Jmx;
+  }
   virtual uint8_t GetFlag() { return Flag; }
   virtual matrix44 GetArc();
 };

@@ -193,13 +193,8 @@ namespace {
 // (h, 0, 0, 1) x (J x F), the point h along a link's axis: only the first and
 // the last row of J x F meet a non-zero coordinate.
 vctr3 MidPoint(double h, const matrix44& J, const matrix44& F) {
-  double r[2][4];
-  const int rows[2] = {0, 3};
-  for (int k = 0; k < 2; ++k) {
-    const double* a = J.m[rows[k]];
-    for (int j = 0; j < 4; ++j) r[k][j] = a[0] * F.m[0][j] + a[1] * F.m[1][j] + a[2] * F.m[2][j] + a[3] * F.m[3][j];
-  }
-  return vctr3(h * r[0][0] + r[1][0], h * r[0][1] + r[1][1], h * r[0][2] + r[1][2], h * r[0][3] + r[1][3]);
+  const vctr3 x = J.rotx() * F, o = J.bottom() * F;
+  return vctr3(h * x.x + o.x, h * x.y + o.y, h * x.z + o.z, h * x.t + o.t);
 }
 
 }  // namespace
@@ -211,7 +206,7 @@ vctr3 RealLinks::MassPointEngine(vctr3* v) {
   const matrix44* jp = JPoint.GetRaw();
   const matrix44* F = &Shift;
   for (unsigned i = 0; i < Number; ++i) {
-    v[i] = MidPoint(static_cast<RealLink*>(l[i])->Length / 2, l[i]->Get(), *F);
+    v[i] = MidPoint(static_cast<RealLink*>(l[i])->Length / 2, l[i]->Frame(), *F);
     F = &jp[i];
   }
   vctr3 S(0, 0, 0, 0);

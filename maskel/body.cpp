@@ -106,7 +106,7 @@ matrix44 Body::GetBodyMatrix() {
   RealLinks* leg = GetPivotLeg().Get();
   const matrix44& TT = leg->TopTopFrame();
   Joint* joint = GetPivotClotch().Get();
-  const matrix44 J = joint->Get();
+  const matrix44& J = joint->Frame();
   // Asked for several times a tick: made again only from a changed leg, hip
   // joint or hip point.
   const matrix44* frame = trace ? nullptr : bodyFrame_.Find(leg->TopStamp, joint->MxStamp, c);

@@ -50,10 +50,23 @@ class matrix44 {
 // The row vector (x, y, z, t) times M; all four components of the product.
 inline vctr3 operator*(const vctr3& p, const matrix44& M) {
   const double(*a)[4] = M.m;
+#if defined(__SSE2__)
+  // Two components at a time, each summed in the order written below.
+  const __m128d x = _mm_set1_pd(p.x), y = _mm_set1_pd(p.y), z = _mm_set1_pd(p.z), t = _mm_set1_pd(p.t);
+  __m128d lo = _mm_add_pd(_mm_mul_pd(x, _mm_loadu_pd(&a[0][0])), _mm_mul_pd(y, _mm_loadu_pd(&a[1][0])));
+  __m128d hi = _mm_add_pd(_mm_mul_pd(x, _mm_loadu_pd(&a[0][2])), _mm_mul_pd(y, _mm_loadu_pd(&a[1][2])));
+  lo = _mm_add_pd(_mm_add_pd(lo, _mm_mul_pd(z, _mm_loadu_pd(&a[2][0]))), _mm_mul_pd(t, _mm_loadu_pd(&a[3][0])));
+  hi = _mm_add_pd(_mm_add_pd(hi, _mm_mul_pd(z, _mm_loadu_pd(&a[2][2]))), _mm_mul_pd(t, _mm_loadu_pd(&a[3][2])));
+  double r[4];
+  _mm_storeu_pd(&r[0], lo);
+  _mm_storeu_pd(&r[2], hi);
+  return vctr3(r[0], r[1], r[2], r[3]);
+#else
   return vctr3(p.x * a[0][0] + p.y * a[1][0] + p.z * a[2][0] + p.t * a[3][0],
                p.x * a[0][1] + p.y * a[1][1] + p.z * a[2][1] + p.t * a[3][1],
                p.x * a[0][2] + p.y * a[1][2] + p.z * a[2][2] + p.t * a[3][2],
                p.x * a[0][3] + p.y * a[1][3] + p.z * a[2][3] + p.t * a[3][3]);
+#endif
 }
 
 // out = A x B; out may be A or B. Written row by row, so that the chains can
