@@ -100,11 +100,14 @@ class Joint : public JointData {
   virtual matrix44 Get();
   // The joint's frame as Get() makes it, read in place.
   const matrix44& Frame() {
-    if (!(Flag & JOINT_MX_VALID)) Get();
+    if (!(Flag & JOINT_MX_VALID)) MakeFrame();
     return Jmx;
   }
   virtual uint8_t GetFlag() { return Flag; }
   virtual matrix44 GetArc();
+
+ private:
+  void MakeFrame();
 };
 
 class Link : public Joint, public PColor {
@@ -120,7 +123,7 @@ class Link : public Joint, public PColor {
   // The top frame as Top() makes it, read in place: the chains multiply it
   // on every tick.
   const matrix44& TopFrame() {
-    if ((Flag & (JOINT_MX_VALID | JOINT_TOP_VALID)) != (JOINT_MX_VALID | JOINT_TOP_VALID)) Top();
+    if ((Flag & (JOINT_MX_VALID | JOINT_TOP_VALID)) != (JOINT_MX_VALID | JOINT_TOP_VALID)) MakeTop();
     return TopMx;
   }
   virtual matrix44* TopPointer() { return &TopMx; }
@@ -137,6 +140,9 @@ class Link : public Joint, public PColor {
   double Length;
   matrix44 TopMx;
   FLAG DrawFlag;
+
+ private:
+  void MakeTop();
 };
 
 class RealLink : public Link {

@@ -118,9 +118,9 @@ matrix44 Body::GetBodyMatrix() {
     }
     frame = &bodyFrame_.Keep(leg->TopStamp, joint->MxStamp, c, TdpMul(-c.x, -c.y, -c.z, hip));
   }
-  MxBase::Set(*frame);
+  Mx = *frame;
   Flag.Set(BODY_MATRIX_DONE);
-  return MxBase::Get();
+  return Mx;
 }
 
 vctr3 Body::GetMassPoint() { return MassShift * GetBodyMatrix(); }

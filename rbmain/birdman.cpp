@@ -78,7 +78,7 @@ matrix44 ThreeLinkFreeCenter(BipedRobot& robot) {
   Body* body = robot.GetBody();
   RealLinks* pivot = robot.GetPivotLeg();
   static const matrix44 kNone;
-  const matrix44 P2F = body ? body->Get() : kNone;
+  const matrix44& P2F = body ? body->P2FFrame() : kNone;
   const matrix44& top = pivot ? pivot->TopTopFrame() : kNone;
   // Asked for several times a tick between changes of the pivot leg or hips;
   // a robot without body or pivot leg has no stamps and is not kept.

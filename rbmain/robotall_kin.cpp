@@ -79,9 +79,9 @@ void BipedRobot::SetupMatrix() {
 
 double BipedRobot::GetTotalMass() {
   double m = 0;
-  if (GetLeftLeg()) m += GetLeftLeg()->GetMass();
-  if (GetRightLeg()) m += GetRightLeg()->GetMass();
-  if (GetBody()) m += GetBody()->GetMass();
+  if (RealLinks* left = GetLeftLeg()) m += left->GetMass();
+  if (RealLinks* right = GetRightLeg()) m += right->GetMass();
+  if (Body* body = GetBody()) m += body->GetMass();
   return m;
 }
 

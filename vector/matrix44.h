@@ -168,9 +168,14 @@ inline matrix44 Tdp(const double& x, const double& y, const double& z, const dou
 // Tdp(x, y, z, 1) x M without the products by the translation's zeros and
 // ones (the same values but for the sign of an exact zero): M with its fourth
 // row moved by the combination of the other three.
+// out may be M.
+inline void TdpMulInto(const double& x, const double& y, const double& z, const matrix44& M, matrix44& out) {
+  if (&out != &M) out = M;
+  for (int j = 0; j < 4; ++j) out.m[3][j] = x * M.m[0][j] + y * M.m[1][j] + z * M.m[2][j] + M.m[3][j];
+}
 inline matrix44 TdpMul(const double& x, const double& y, const double& z, const matrix44& M) {
-  matrix44 r = M;
-  for (int j = 0; j < 4; ++j) r.m[3][j] = x * M.m[0][j] + y * M.m[1][j] + z * M.m[2][j] + M.m[3][j];
+  matrix44 r;
+  TdpMulInto(x, y, z, M, r);
   return r;
 }
 
