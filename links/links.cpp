@@ -169,8 +169,9 @@ void Links::SetLinkAxisColor(const uint32_t& x, const uint32_t& y, const uint32_
 // ---------------------------------------------------------------- RealLinks
 
 double RealLinks::GetMass() {
+  Link* const* l = links.Held();
   double w = 0;
-  for (unsigned i = 0; i < Number; ++i) w += GetRealLink(i)->Weight;
+  for (unsigned i = 0; i < Number; ++i) w += static_cast<RealLink*>(l[i])->Weight;
   return w;
 }
 
@@ -212,7 +213,7 @@ vctr3 RealLinks::MassPointEngine(vctr3* v) {
   vctr3 S(0, 0, 0, 0);
   double W = 0;
   for (unsigned i = 0; i < Number; ++i) {
-    const double w = GetRealLink(i)->Weight;
+    const double w = static_cast<RealLink*>(l[i])->Weight;
     S = S + v[i] * w;
     W += w;
     v[i].t = w;

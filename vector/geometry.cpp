@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-double castone(const double& x) { return x > 1 ? 1.0 : (x < -1 ? -1.0 : x); }
 
 void v2sa(const vctr3& v, double& s, double& a) {
   s = v.sita(1, 1);

@@ -9,7 +9,7 @@
 #include "vector/vctr3.h"
 
 // x bounded to -1 .. 1, for inverse sines and cosines.
-double castone(const double& x);
+inline double castone(const double& x) { return x > 1 ? 1.0 : (x < -1 ? -1.0 : x); }
 inline double Castone(const double& x) { return castone(x); }
 
 // Polar and azimuth angles of v (0 for the zero vector; azimuth 0 straight up
