@@ -54,18 +54,22 @@ matrix44 BipedRobot::GetFreeTopTop() {
 
 void BipedRobot::SetupMatrix() {
   RealLinks* free = GetFreeLeg();
+  RealLinks* pivot = GetPivotLeg();
   Body* body = GetBody();
-  if (!free || !body || !GetPivotLeg()) return;
-  PivotTopTop = GetPivotTopTop();
+  if (!free || !body || !pivot) return;
+  PivotTopTop = pivot->GetTopTopMatrix();
   // The free leg's top on the identity base; the trace shows it made so.
   const bool trace = GetChkMode() & CHK_LINKCALC;
-  if (trace) free->ClsShift();
-  const matrix44 F0 = trace ? free->GetTopTopMatrix() : free->BaseTopFrame();
-  FreeTopTop = F0;
+  matrix44 traced;
+  if (trace) {
+    free->ClsShift();
+    traced = free->GetTopTopMatrix();
+  }
+  const matrix44& F0 = trace ? traced : free->BaseTopFrame();
   BodyMatrix = body->GetBodyMatrix();
   BodyP2FMatrix = body->Get();
   free->SetShift(arc(F0) * BodyP2FMatrix * PivotTopTop);
-  FreeTopTop = GetFreeTopTop();
+  FreeTopTop = free->GetTopTopMatrix();
   if (Checking(CHK_LINKCALC)) {
     *PtGetHarlic() << "\n" << Rule75() << "\n"
                    << "VOID\tBipedRobot::SetupMatrix()\t各部の座標系,重心などをセットアップする" << "\n"
