@@ -191,10 +191,9 @@ vctr3 RealLinks::GetMassPoint(vctr3* v) {
 
 namespace {
 
-// (h, 0, 0, 1) x (J x F), the point h along a link's axis: only the first and
-// the last row of J x F meet a non-zero coordinate.
-vctr3 MidPoint(double h, const matrix44& J, const matrix44& F) {
-  const vctr3 x = J.rotx() * F, o = J.bottom() * F;
+// (h, 0, 0, 1) x (J x F), the point h along a link's axis, from the only rows
+// of J x F that meet a non-zero coordinate: the first, x, and the last, o.
+vctr3 AlongAxis(double h, const vctr3& x, const vctr3& o) {
   return vctr3(h * x.x + o.x, h * x.y + o.y, h * x.z + o.z, h * x.t + o.t);
 }
 
@@ -205,9 +204,15 @@ vctr3 MidPoint(double h, const matrix44& J, const matrix44& F) {
 vctr3 RealLinks::MassPointEngine(vctr3* v) {
   Link* const* l = links.GetRaw();
   const matrix44* jp = JPoint.GetRaw();
+  // A top frame shares its first row with its joint frame, so the joint points
+  // of a chain made from the joints as they are hold the first row of J x F,
+  // the same to the bit.
+  const bool made = Flag.Test(LINKS_TOP_VALID) && !GetJointChange();
   const matrix44* F = &Shift;
   for (unsigned i = 0; i < Number; ++i) {
-    v[i] = MidPoint(static_cast<RealLink*>(l[i])->Length / 2, l[i]->Frame(), *F);
+    const matrix44& J = l[i]->Frame();
+    const vctr3 x = made ? jp[i].rotx() : J.rotx() * *F;
+    v[i] = AlongAxis(static_cast<RealLink*>(l[i])->Length / 2, x, J.bottom() * *F);
     F = &jp[i];
   }
   vctr3 S(0, 0, 0, 0);

@@ -128,6 +128,41 @@ TEST(Links, OnlyAChangedBaseMakesTheFramesAgain) {
   EXPECT_TRUE(SameBitsAs(c.chain.Shift, base));
 }
 
+// Link centres from frames made afresh: (h, 0, 0, 1) x J x F, link by link.
+vctr3 FreshMassPoint(ZChain& c, unsigned n) {
+  matrix44 F = c.chain.Shift;
+  vctr3 sum(0, 0, 0, 0);
+  double W = 0;
+  for (unsigned i = 0; i < n; ++i) {
+    const vctr3 centre = vctr3(c[i].Length / 2, 0, 0, 1) * (c[i].Get() * F);
+    sum = sum + centre * c[i].Weight;
+    W += c[i].Weight;
+    F = c[i].Top() * F;
+  }
+  return sum / W;
+}
+
+// The mass point follows the joints whether or not the chain's frames were
+// made since they turned: a centre is never taken from a stale joint point.
+TEST(Links, MassPointFollowsTheJointsWithOrWithoutFreshFrames) {
+  ZChain c({{100, 1}, {80, 2}, {50, 3}});
+  c.chain.SetShift(Tdp(10, -20, 30, 1) * Ty(0.4));
+  c[0].P(0.7, 0);
+  c[1].P(-1.9, 0);
+  c[2].P(2.4, 0);
+  vctr3 centres[3];
+  for (bool refresh : {true, false}) {
+    // The last joint turns: the joint points below it stay right.
+    c[2].P(refresh ? 0.9 : -0.6, 0);
+    if (refresh) c.chain.GetTopTopMatrix();
+    const vctr3 m = c.chain.GetMassPoint(centres);
+    const vctr3 fresh = FreshMassPoint(c, 3);
+    EXPECT_EQ(m.x, fresh.x) << "refreshed " << refresh;
+    EXPECT_EQ(m.y, fresh.y) << "refreshed " << refresh;
+    EXPECT_EQ(m.z, fresh.z) << "refreshed " << refresh;
+  }
+}
+
 TEST(Links, DrawFlagsAndSetupBounds) {
   ZChain c({{100, 1}, {100, 1}, {50, 1}});
   ZLink extra(10);
