@@ -262,8 +262,10 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
 
  public:
   // The free leg's centre frame, from the body's hip-to-hip frame, the pivot
-  // leg's top and the free thigh's length (the kinds' GetFreeLegCenterPCI).
+  // leg's top and the free thigh's length (the kinds' GetFreeLegCenterPCI);
+  // and its first factor, which the pivot leg's moves leave as it is.
   FrameMemo FreeCentre;
+  FrameMemo FreeCentreOnHip;
 };
 
 // The joint pitch and roll that turn the link's +x onto v.
