@@ -97,8 +97,9 @@ vctr3 JointData::SetShift(const vctr3& v) {
 
 // ---------------------------------------------------------------- Joint
 
-matrix44 Joint::Get() {
-  if (Flag & JOINT_MX_VALID) return Jmx;
+matrix44 Joint::Get() { return Frame(); }
+
+void Joint::MakeFrame() {
   Jmx = GetJointMatrix();
   // Whatever the derived class put in the translation row is replaced.
   Jmx.m[3][0] = Shift.x;
@@ -107,7 +108,6 @@ matrix44 Joint::Get() {
   Jmx.m[3][3] = 1;
   MxStamp = NewFrameStamp();
   Flag |= JOINT_MX_VALID;
-  return Jmx;
 }
 
 matrix44 Joint::GetArc() { return arc(Get()); }
@@ -119,11 +119,11 @@ Link::Link(const unsigned& p, const unsigned& r, const unsigned& y, const double
   DrawFlag = GetDefaultDrawFlag();
 }
 
-matrix44 Link::Top() {
-  if ((Flag & (JOINT_MX_VALID | JOINT_TOP_VALID)) == (JOINT_MX_VALID | JOINT_TOP_VALID)) return TopMx;
+matrix44 Link::Top() { return TopFrame(); }
+
+void Link::MakeTop() {
   Flag |= JOINT_TOP_VALID;
-  TopMx = TdpMul(Length, 0, 0, Get());
-  return TopMx;
+  TdpMulInto(Length, 0, 0, Frame(), TopMx);
 }
 
 matrix44 Link::ArcTop() { return arc(Top()); }

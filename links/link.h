@@ -98,8 +98,16 @@ class Joint : public JointData {
 
   virtual matrix44 GetJointMatrix() = 0;
   virtual matrix44 Get();
+  // The joint's frame as Get() makes it, read in place.
+  const matrix44& Frame() {
+    if (!(Flag & JOINT_MX_VALID)) MakeFrame();
+    return Jmx;
+  }
   virtual uint8_t GetFlag() { return Flag; }
   virtual matrix44 GetArc();
+
+ private:
+  void MakeFrame();
 };
 
 class Link : public Joint, public PColor {
@@ -115,7 +123,7 @@ class Link : public Joint, public PColor {
   // The top frame as Top() makes it, read in place: the chains multiply it
   // on every tick.
   const matrix44& TopFrame() {
-    if ((Flag & (JOINT_MX_VALID | JOINT_TOP_VALID)) != (JOINT_MX_VALID | JOINT_TOP_VALID)) Top();
+    if ((Flag & (JOINT_MX_VALID | JOINT_TOP_VALID)) != (JOINT_MX_VALID | JOINT_TOP_VALID)) MakeTop();
     return TopMx;
   }
   virtual matrix44* TopPointer() { return &TopMx; }
@@ -132,6 +140,9 @@ class Link : public Joint, public PColor {
   double Length;
   matrix44 TopMx;
   FLAG DrawFlag;
+
+ private:
+  void MakeTop();
 };
 
 class RealLink : public Link {

@@ -11,7 +11,8 @@ const std::string kRule75(75, '=');
 const std::string kRule43(43, '-');
 }  // namespace
 
-Links::Links() : Flag(0), links("links"), JPoint("JPoint"), JointStamps("JointStamps") {}
+Links::Links()
+    : Flag(0), links("links"), JPoint("JPoint"), JointStamps("JointStamps"), BaseStamps("BaseStamps") {}
 
 Links::~Links() {
   if (!Links::Destroy()) HARLIC_REPORT(0, kSrc, "Destroy()");
@@ -24,6 +25,7 @@ bool Links::AllocFrames(const unsigned& n) {
   if (links.Valid()) links.Delete();
   if (JPoint.Valid()) JPoint.Delete();
   if (JointStamps.Valid()) JointStamps.Delete();
+  if (BaseStamps.Valid()) BaseStamps.Delete();
   Number = n;
   // Arrays hold at least one element so that the pointers record arrays.
   const unsigned count = n ? n : 1;
@@ -32,6 +34,8 @@ bool Links::AllocFrames(const unsigned& n) {
   JPoint.Set(new matrix44[count], count);
   ok &= REPORT_UNLESS(JPoint.Valid(), "JPoint");
   JointStamps.Set(new uint64_t[count](), count);
+  BaseStamps.Set(new uint64_t[count](), count);
+  BaseTop = matrix44();
   Flag.Clear(LINKS_TOP_VALID | LINKS_MASS_VALID);
   return ok;
 }
@@ -55,6 +59,7 @@ bool Links::Destroy() {
   links.Delete();
   JPoint.Delete();
   if (JointStamps.Valid()) JointStamps.Delete();
+  if (BaseStamps.Valid()) BaseStamps.Delete();
   return true;
 }
 
@@ -75,8 +80,11 @@ bool Links::InitJoints() {
 }
 
 matrix44 Links::SetShift(const matrix44& m) {
-  Flag.Clear(LINKS_TOP_VALID);
-  Shift = m;
+  // The same base to the bit gives the same frames: they stay.
+  if (!SameBits(m, Shift)) {
+    Flag.Clear(LINKS_TOP_VALID);
+    Shift = m;
+  }
   return Shift;
 }
 
@@ -86,13 +94,15 @@ matrix44 Links::ClsShift() {
   return Shift;
 }
 
-bool Links::GetJointChange() {
+// Whether a joint frame was made again since the frames stamped in made.
+bool Links::Stale(const uint64_t* made) {
   Link* const* l = links.Held();
-  const uint64_t* made = JointStamps.Held();
   for (unsigned i = 0; i < Number; ++i)
     if (!(l[i]->Flag & JOINT_MX_VALID) || l[i]->MxStamp != made[i]) return true;
   return false;
 }
+
+bool Links::GetJointChange() { return Stale(JointStamps.Held()); }
 
 matrix44 Links::GetTopTopMatrix() {
   const bool trace = GetChkMode() & CHK_LINKCALC;
@@ -104,18 +114,37 @@ matrix44 Links::GetTopTopMatrix() {
     Link* const* l = links.Held();
     matrix44* jp = JPoint.Held();
     uint64_t* made = JointStamps.Held();
-    matrix44 top = Shift;
+    // Each joint frame is made in its place from the one below it.
+    const matrix44* below = &Shift;
     for (unsigned i = 0; i < Number; ++i) {
-      top = l[i]->TopFrame() * top;
+      MulInto(l[i]->TopFrame(), *below, jp[i]);
       made[i] = l[i]->MxStamp;
-      jp[i] = top;
-      if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << top;
+      below = &jp[i];
+      if (trace) *PtGetHarlic() << "\n" << kRule43 << "\n" << "m" << i << "=" << jp[i];
     }
-    TopTop = top;
+    TopTop = *below;
     TopStamp = NewFrameStamp();
     Flag.Set(LINKS_TOP_VALID);
   }
   return TopTop;
+}
+
+const matrix44& Links::TopTopFrame() {
+  if ((GetChkMode() & CHK_LINKCALC) || GetJointChange() || !Flag.Test(LINKS_TOP_VALID)) GetTopTopMatrix();
+  return TopTop;
+}
+
+const matrix44& Links::BaseTopFrame() {
+  uint64_t* made = BaseStamps.Held();
+  if (Stale(made)) {
+    Link* const* l = links.Held();
+    BaseTop = matrix44();
+    for (unsigned i = 0; i < Number; ++i) {
+      MulInto(l[i]->TopFrame(), BaseTop, BaseTop);
+      made[i] = l[i]->MxStamp;
+    }
+  }
+  return BaseTop;
 }
 
 matrix44 Links::GetTopTop2Base() { return arc(GetTopTopMatrix()); }
@@ -140,8 +169,9 @@ void Links::SetLinkAxisColor(const uint32_t& x, const uint32_t& y, const uint32_
 // ---------------------------------------------------------------- RealLinks
 
 double RealLinks::GetMass() {
+  Link* const* l = links.Held();
   double w = 0;
-  for (unsigned i = 0; i < Number; ++i) w += GetRealLink(i)->Weight;
+  for (unsigned i = 0; i < Number; ++i) w += static_cast<RealLink*>(l[i])->Weight;
   return w;
 }
 
@@ -161,16 +191,10 @@ vctr3 RealLinks::GetMassPoint(vctr3* v) {
 
 namespace {
 
-// (h, 0, 0, 1) x (J x F), the point h along a link's axis: only the first and
-// the last row of J x F meet a non-zero coordinate.
-vctr3 MidPoint(double h, const matrix44& J, const matrix44& F) {
-  double r[2][4];
-  const int rows[2] = {0, 3};
-  for (int k = 0; k < 2; ++k) {
-    const double* a = J.m[rows[k]];
-    for (int j = 0; j < 4; ++j) r[k][j] = a[0] * F.m[0][j] + a[1] * F.m[1][j] + a[2] * F.m[2][j] + a[3] * F.m[3][j];
-  }
-  return vctr3(h * r[0][0] + r[1][0], h * r[0][1] + r[1][1], h * r[0][2] + r[1][2], h * r[0][3] + r[1][3]);
+// (h, 0, 0, 1) x (J x F), the point h along a link's axis, from the only rows
+// of J x F that meet a non-zero coordinate: the first, x, and the last, o.
+vctr3 AlongAxis(double h, const vctr3& x, const vctr3& o) {
+  return vctr3(h * x.x + o.x, h * x.y + o.y, h * x.z + o.z, h * x.t + o.t);
 }
 
 }  // namespace
@@ -180,15 +204,21 @@ vctr3 MidPoint(double h, const matrix44& J, const matrix44& F) {
 vctr3 RealLinks::MassPointEngine(vctr3* v) {
   Link* const* l = links.GetRaw();
   const matrix44* jp = JPoint.GetRaw();
+  // A top frame shares its first row with its joint frame, so the joint points
+  // of a chain made from the joints as they are hold the first row of J x F,
+  // the same to the bit.
+  const bool made = Flag.Test(LINKS_TOP_VALID) && !GetJointChange();
   const matrix44* F = &Shift;
   for (unsigned i = 0; i < Number; ++i) {
-    v[i] = MidPoint(static_cast<RealLink*>(l[i])->Length / 2, l[i]->Get(), *F);
+    const matrix44& J = l[i]->Frame();
+    const vctr3 x = made ? jp[i].rotx() : J.rotx() * *F;
+    v[i] = AlongAxis(static_cast<RealLink*>(l[i])->Length / 2, x, J.bottom() * *F);
     F = &jp[i];
   }
   vctr3 S(0, 0, 0, 0);
   double W = 0;
   for (unsigned i = 0; i < Number; ++i) {
-    const double w = GetRealLink(i)->Weight;
+    const double w = static_cast<RealLink*>(l[i])->Weight;
     S = S + v[i] * w;
     W += w;
     v[i].t = w;

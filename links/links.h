@@ -34,6 +34,14 @@ class Links {
   matrix44 SetShift(const matrix44& m);
   matrix44 ClsShift();
   matrix44 GetTopTopMatrix();
+  // The top frame in place, made again only when stale: for the tick's
+  // readers, which ask for it several times between changes.
+  const matrix44& TopTopFrame();
+  // The top frame on the identity base, the value ClsShift and then
+  // GetTopTopMatrix would give, leaving Shift and the frames kept for it as
+  // they are: a leg hung from a hip needs it to find its base. Kept until a
+  // joint frame is made again.
+  const matrix44& BaseTopFrame();
   matrix44 GetTopTop2Base();
   bool GetJointChange();
 
@@ -52,11 +60,16 @@ class Links {
   // The stamps of the links' joint frames TopTop was made from: a joint frame
   // made again since, by whoever asked for it first, makes TopTop stale.
   PPTR<uint64_t> JointStamps;
+  matrix44 BaseTop;
+  PPTR<uint64_t> BaseStamps;  // as JointStamps, for BaseTop
   uint32_t LinkAxisColor[3] = {0xFF0000, 0x0000FF, 0x00FF00};
   int32_t LinkAxisLength = 50;
 
  protected:
   bool AllocFrames(const unsigned& n);
+
+ private:
+  bool Stale(const uint64_t* made);
 };
 
 class RealLinks : public Links {

@@ -104,9 +104,9 @@ matrix44 Body::GetBodyMatrix() {
   if (trace) *PtGetHarlic() << "\n" << std::string(75, '=') << "\n" << "Body::GetBodyMatrix(int i)";
   const vctr3 c = GetPivotClotchPoint();
   RealLinks* leg = GetPivotLeg().Get();
-  const matrix44 TT = leg->GetTopTopMatrix();
+  const matrix44& TT = leg->TopTopFrame();
   Joint* joint = GetPivotClotch().Get();
-  const matrix44 J = joint->Get();
+  const matrix44& J = joint->Frame();
   // Asked for several times a tick: made again only from a changed leg, hip
   // joint or hip point.
   const matrix44* frame = trace ? nullptr : bodyFrame_.Find(leg->TopStamp, joint->MxStamp, c);
@@ -118,9 +118,9 @@ matrix44 Body::GetBodyMatrix() {
     }
     frame = &bodyFrame_.Keep(leg->TopStamp, joint->MxStamp, c, TdpMul(-c.x, -c.y, -c.z, hip));
   }
-  MxBase::Set(*frame);
+  Mx = *frame;
   Flag.Set(BODY_MATRIX_DONE);
-  return MxBase::Get();
+  return Mx;
 }
 
 vctr3 Body::GetMassPoint() { return MassShift * GetBodyMatrix(); }

@@ -24,6 +24,12 @@ class Body : public Box {
 
   // The pivot-to-free transform between the two hips, cached.
   matrix44 Get() override;
+  // The same, read in place: the free leg's centre frame asks for it several
+  // times a tick.
+  const matrix44& P2FFrame() {
+    if (!ConputedP2F()) Get();
+    return P2F;
+  }
 
   virtual matrix44 GetBodyMatrix();
   virtual double GetMass() { return Mass; }

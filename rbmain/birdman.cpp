@@ -77,13 +77,17 @@ matrix44 ThreeLinkFreeCenter(BipedRobot& robot) {
   }
   Body* body = robot.GetBody();
   RealLinks* pivot = robot.GetPivotLeg();
-  const matrix44 P2F = body ? body->Get() : matrix44(), top = robot.GetPivotTopTop();
+  static const matrix44 kNone;
+  const matrix44& P2F = body ? body->P2FFrame() : kNone;
+  const matrix44& top = pivot ? pivot->TopTopFrame() : kNone;
   // Asked for several times a tick between changes of the pivot leg or hips;
   // a robot without body or pivot leg has no stamps and is not kept.
   const uint64_t bodyStamp = body ? body->P2FStamp : 0, pivotStamp = pivot ? pivot->TopStamp : 0;
   const vctr3 key(len, 0, 0, 0);
   if (const matrix44* m = robot.FreeCentre.Find(bodyStamp, pivotStamp, key)) return *m;
-  return robot.FreeCentre.Keep(bodyStamp, pivotStamp, key, TdpMul(len, 0, 0, Tz(RB_PI)) * P2F * top);
+  const matrix44* onHip = robot.FreeCentreOnHip.Find(bodyStamp, bodyStamp, key);
+  if (!onHip) onHip = &robot.FreeCentreOnHip.Keep(bodyStamp, bodyStamp, key, TdpMul(len, 0, 0, Tz(RB_PI)) * P2F);
+  return robot.FreeCentre.Keep(bodyStamp, pivotStamp, key, *onHip * top);
 }
 
 vctr3 SolveThreeLinkLeg(BipedRobot& robot, const vctr3& point, bool freeLeg, double bend) {

@@ -121,7 +121,6 @@ vctr3 BipedRobot::GetPivotClotchPoint() {
 }
 matrix44 BipedRobot::GetBodyMatrix() { return GetBody() ? GetBody()->GetBodyMatrix() : matrix44(); }
 
-double BipedRobot::GetFreeLegReach() { return GetFreeShinLength() + GetFreeThighLength(); }
 double BipedRobot::GetTouchDownZone() { return GetSettings().TouchDownZone; }
 double BipedRobot::GetFallDownZone() { return GetSettings().FallDownZone; }
 
@@ -143,6 +142,11 @@ void SetPR(Joint* j, const double& pitch, const double& roll) {
 
 double BipedRobot::GetFreeShinLength() { return LengthOf(GetFreeLeg(), 0); }
 double BipedRobot::GetFreeThighLength() { return LengthOf(GetFreeLeg(), 1); }
+// The leg is asked once: the foothold wants its reach every tick.
+double BipedRobot::GetFreeLegReach() {
+  RealLinks* free = GetFreeLeg();
+  return LengthOf(free, 0) + LengthOf(free, 1);
+}
 double BipedRobot::GetPivotShinLength() { return LengthOf(GetPivotLeg(), 0); }
 double BipedRobot::GetPivotThighLength() { return LengthOf(GetPivotLeg(), 1); }
 Link* BipedRobot::GetFreeKneeJoint() { return LinkOf(GetFreeLeg(), 1); }

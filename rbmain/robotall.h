@@ -250,17 +250,22 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
   // Link centres of one leg, so a mass-point refresh allocates nothing.
   vctr3 linkCentres_[16];
   vctr3 LegMassPoint(RealLinks* leg);
-  // sa2pr of the pendulum's angles, kept for the tick that starts from them.
-  struct {
+  // The pendulum's angles with their sines, cosines and sa2pr, kept: the
+  // tick's end and the next tick's start read them again.
+  struct PendulumAngles {
     bool valid = false;
     double sita = 0, alpha = 0, pitch = 0, roll = 0;
+    double sinS = 0, cosS = 1, sinA = 0, cosA = 1;
   } pendulumPR_;
+  const PendulumAngles& PendulumAt(double sita, double alpha);
   void PendulumPitchRoll(double sita, double alpha, double& pitch, double& roll);
 
  public:
   // The free leg's centre frame, from the body's hip-to-hip frame, the pivot
-  // leg's top and the free thigh's length (the kinds' GetFreeLegCenterPCI).
+  // leg's top and the free thigh's length (the kinds' GetFreeLegCenterPCI);
+  // and its first factor, which the pivot leg's moves leave as it is.
   FrameMemo FreeCentre;
+  FrameMemo FreeCentreOnHip;
 };
 
 // The joint pitch and roll that turn the link's +x onto v.

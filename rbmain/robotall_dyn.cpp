@@ -112,17 +112,27 @@ void SetJointPitchRollFromVector(Joint* joint, const vctr3& v) {
   joint->R(roll, 0);
 }
 
-void BipedRobot::PendulumPitchRoll(double sita, double alpha, double& pitch, double& roll) {
+const BipedRobot::PendulumAngles& BipedRobot::PendulumAt(double sita, double alpha) {
   // The angles one tick ends with are those the next one starts from.
-  if (!(pendulumPR_.valid && std::bit_cast<uint64_t>(sita) == std::bit_cast<uint64_t>(pendulumPR_.sita) &&
-        std::bit_cast<uint64_t>(alpha) == std::bit_cast<uint64_t>(pendulumPR_.alpha))) {
-    pendulumPR_.sita = sita;
-    pendulumPR_.alpha = alpha;
-    sa2pr(sita, alpha, pendulumPR_.pitch, pendulumPR_.roll);
-    pendulumPR_.valid = true;
+  PendulumAngles& k = pendulumPR_;
+  if (!(k.valid && std::bit_cast<uint64_t>(sita) == std::bit_cast<uint64_t>(k.sita) &&
+        std::bit_cast<uint64_t>(alpha) == std::bit_cast<uint64_t>(k.alpha))) {
+    k.sita = sita;
+    k.alpha = alpha;
+    k.sinS = std::sin(sita);
+    k.cosS = std::cos(sita);
+    k.sinA = std::sin(alpha);
+    k.cosA = std::cos(alpha);
+    sc2pr(k.sinS, k.cosS, k.sinA, k.cosA, k.pitch, k.roll);
+    k.valid = true;
   }
-  pitch = pendulumPR_.pitch;
-  roll = pendulumPR_.roll;
+  return k;
+}
+
+void BipedRobot::PendulumPitchRoll(double sita, double alpha, double& pitch, double& roll) {
+  const PendulumAngles& k = PendulumAt(sita, alpha);
+  pitch = k.pitch;
+  roll = k.roll;
 }
 
 void BipedRobot::Dynamic(TimerEx& timer) {
@@ -225,7 +235,8 @@ void BipedRobot::Dynamic(TimerEx& timer) {
   UpdateContactFlags();
 
   const double Sa = pd->Sita, A = pd->Alpha, dS = pd->DtSita, dA = pd->DtAlpha;
-  const double sinS = std::sin(Sa), cosS = std::cos(Sa), sinA = std::sin(A), cosA = std::cos(A);
+  const PendulumAngles& k = PendulumAt(Sa, A);
+  const double sinS = k.sinS, cosS = k.cosS, sinA = k.sinA, cosA = k.cosA;
   // The velocity of the pendulum's point, (sin S cos A, cos S, sin S sin A) L.
   auto pendulumVelocity = [&](double L) {
     return vctr3(L * (cosS * cosA * dS - sinS * sinA * dA), -L * sinS * dS, L * (cosS * sinA * dS + sinS * cosA * dA),

@@ -54,16 +54,22 @@ matrix44 BipedRobot::GetFreeTopTop() {
 
 void BipedRobot::SetupMatrix() {
   RealLinks* free = GetFreeLeg();
+  RealLinks* pivot = GetPivotLeg();
   Body* body = GetBody();
-  if (!free || !body || !GetPivotLeg()) return;
-  PivotTopTop = GetPivotTopTop();
-  free->ClsShift();
-  const matrix44 F0 = free->GetTopTopMatrix();
-  FreeTopTop = F0;
+  if (!free || !body || !pivot) return;
+  PivotTopTop = pivot->GetTopTopMatrix();
+  // The free leg's top on the identity base; the trace shows it made so.
+  const bool trace = GetChkMode() & CHK_LINKCALC;
+  matrix44 traced;
+  if (trace) {
+    free->ClsShift();
+    traced = free->GetTopTopMatrix();
+  }
+  const matrix44& F0 = trace ? traced : free->BaseTopFrame();
   BodyMatrix = body->GetBodyMatrix();
   BodyP2FMatrix = body->Get();
   free->SetShift(arc(F0) * BodyP2FMatrix * PivotTopTop);
-  FreeTopTop = GetFreeTopTop();
+  FreeTopTop = free->GetTopTopMatrix();
   if (Checking(CHK_LINKCALC)) {
     *PtGetHarlic() << "\n" << Rule75() << "\n"
                    << "VOID\tBipedRobot::SetupMatrix()\t各部の座標系,重心などをセットアップする" << "\n"
@@ -77,15 +83,15 @@ void BipedRobot::SetupMatrix() {
 
 double BipedRobot::GetTotalMass() {
   double m = 0;
-  if (GetLeftLeg()) m += GetLeftLeg()->GetMass();
-  if (GetRightLeg()) m += GetRightLeg()->GetMass();
-  if (GetBody()) m += GetBody()->GetMass();
+  if (RealLinks* left = GetLeftLeg()) m += left->GetMass();
+  if (RealLinks* right = GetRightLeg()) m += right->GetMass();
+  if (Body* body = GetBody()) m += body->GetMass();
   return m;
 }
 
 vctr3 BipedRobot::LegMassPoint(RealLinks* leg) {
   if (leg->Number > sizeof(linkCentres_) / sizeof(linkCentres_[0])) return leg->GetMassPoint();
-  leg->GetTopTopMatrix();
+  leg->TopTopFrame();
   return leg->GetMassPoint(linkCentres_);
 }
 

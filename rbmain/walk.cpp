@@ -23,6 +23,19 @@ std::ofstream* WalkDebugStream() {
   return out && out->is_open() ? out : nullptr;
 }
 
+// The centrifugal acceleration of the mass point at R from the pivot foot,
+// moving at V: the velocity across the pendulum, squared, over its length.
+vctr3 CentrifugalOf(const vctr3& R, const vctr3& V) {
+  const double r = R.norm();
+  if (r == 0 || !std::isfinite(r)) return vctr3(0, 0, 0, 1);
+  const double along = (V * R) / r;
+  double across2 = V * V - along * along;
+  if (across2 < 0) across2 = 0;
+  vctr3 c = R.one() * (across2 / r);
+  c.t = 1;
+  return c;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tick
@@ -175,7 +188,8 @@ void Walk::UpdateContactBits() {
   const vctr3 M = GetMassPoint(false);
   const vctr3 V = GetVelosityVectorW();
 
-  GetCentrifugalVector(true);
+  // The pole and the velocity just read are those the vector is made from.
+  Centrifugal = CentrifugalOf(R, V);
   const double r = R.norm();
   const double threshold = r != 0 ? WALK_GRAVITY * R.y / r : WALK_GRAVITY;
   GetTouchPointW(1.0);
@@ -239,18 +253,7 @@ void Walk::UpdateLegBits() {
 vctr3 Walk::GetCentrifugalVector(bool recompute) {
   if (recompute) {
     const vctr3 R = GetMassPointPTW(true, false);
-    const double r = R.norm();
-    if (r == 0 || !std::isfinite(r)) {
-      Centrifugal = vctr3(0, 0, 0, 1);
-    } else {
-      // The velocity across the pendulum: its squared length over the length.
-      const vctr3 V = GetVelosityVectorW();
-      const double along = (V * R) / r;
-      double across2 = V * V - along * along;
-      if (across2 < 0) across2 = 0;
-      Centrifugal = R.one() * (across2 / r);
-      Centrifugal.t = 1;
-    }
+    Centrifugal = CentrifugalOf(R, GetVelosityVectorW());
   }
   if (State & STT_OVEROUTFORTH) return Centrifugal;
   return vctr3(0, 0, 0, 1);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-double castone(const double& x) { return x > 1 ? 1.0 : (x < -1 ? -1.0 : x); }
 
 void v2sa(const vctr3& v, double& s, double& a) {
   s = v.sita(1, 1);
@@ -25,9 +24,12 @@ void v2pr(const vctr3& v, double& pitch, double& roll) {
   pitch = std::atan2(v.y * std::cos(roll) + v.z * std::sin(roll), v.x);
 }
 
+void sc2pr(double sinS, double cosS, double sinA, double cosA, double& pitch, double& roll) {
+  v2pr(vctr3(sinS * cosA, cosS, sinS * sinA), pitch, roll);
+}
+
 void sa2pr(const double& s, const double& a, double& pitch, double& roll) {
-  const double ss = std::sin(s);
-  v2pr(vctr3(ss * std::cos(a), std::cos(s), ss * std::sin(a)), pitch, roll);
+  sc2pr(std::sin(s), std::cos(s), std::sin(a), std::cos(a), pitch, roll);
 }
 
 double Cut_Base_PRY_Yaw(matrix44& M) {

@@ -9,7 +9,7 @@
 #include "vector/vctr3.h"
 
 // x bounded to -1 .. 1, for inverse sines and cosines.
-double castone(const double& x);
+inline double castone(const double& x) { return x > 1 ? 1.0 : (x < -1 ? -1.0 : x); }
 inline double Castone(const double& x) { return castone(x); }
 
 // Polar and azimuth angles of v (0 for the zero vector; azimuth 0 straight up
@@ -27,6 +27,8 @@ matrix44 ArcPolorMatrix(const vctr3& v, int = 1, int = 1);
 void v2pr(const vctr3& v, double& pitch, double& roll);
 // The same for the direction of polar angle s and azimuth a.
 void sa2pr(const double& s, const double& a, double& pitch, double& roll);
+// sa2pr from the sines and cosines of s and a, for callers that keep them.
+void sc2pr(double sinS, double cosS, double sinA, double cosA, double& pitch, double& roll);
 
 // Splits the heading off the frame M: returns yaw, the azimuth of M's x axis,
 // and leaves in M its attitude without heading or translation, so that the old

@@ -2,8 +2,13 @@
 // in A x B the factor A acts first, and row 3 holds the translation.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <iosfwd>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "vector/vctr3.h"
 
@@ -45,19 +50,69 @@ class matrix44 {
 // The row vector (x, y, z, t) times M; all four components of the product.
 inline vctr3 operator*(const vctr3& p, const matrix44& M) {
   const double(*a)[4] = M.m;
+#if defined(__SSE2__)
+  // Two components at a time, each summed in the order written below.
+  const __m128d x = _mm_set1_pd(p.x), y = _mm_set1_pd(p.y), z = _mm_set1_pd(p.z), t = _mm_set1_pd(p.t);
+  __m128d lo = _mm_add_pd(_mm_mul_pd(x, _mm_loadu_pd(&a[0][0])), _mm_mul_pd(y, _mm_loadu_pd(&a[1][0])));
+  __m128d hi = _mm_add_pd(_mm_mul_pd(x, _mm_loadu_pd(&a[0][2])), _mm_mul_pd(y, _mm_loadu_pd(&a[1][2])));
+  lo = _mm_add_pd(_mm_add_pd(lo, _mm_mul_pd(z, _mm_loadu_pd(&a[2][0]))), _mm_mul_pd(t, _mm_loadu_pd(&a[3][0])));
+  hi = _mm_add_pd(_mm_add_pd(hi, _mm_mul_pd(z, _mm_loadu_pd(&a[2][2]))), _mm_mul_pd(t, _mm_loadu_pd(&a[3][2])));
+  double r[4];
+  _mm_storeu_pd(&r[0], lo);
+  _mm_storeu_pd(&r[2], hi);
+  return vctr3(r[0], r[1], r[2], r[3]);
+#else
   return vctr3(p.x * a[0][0] + p.y * a[1][0] + p.z * a[2][0] + p.t * a[3][0],
                p.x * a[0][1] + p.y * a[1][1] + p.z * a[2][1] + p.t * a[3][1],
                p.x * a[0][2] + p.y * a[1][2] + p.z * a[2][2] + p.t * a[3][2],
                p.x * a[0][3] + p.y * a[1][3] + p.z * a[2][3] + p.t * a[3][3]);
+#endif
+}
+
+// out = A x B; out may be A or B. Written row by row, so that the chains can
+// build their frames in place.
+inline void MulInto(const matrix44& A, const matrix44& B, matrix44& out) {
+#if defined(__SSE2__)
+  // Two columns at a time, B held in registers: the chains multiply frames on
+  // every tick. Each sum is formed in the order of the loop below, so the
+  // values are the same to the bit.
+  const __m128d b0l = _mm_loadu_pd(&B.m[0][0]), b0h = _mm_loadu_pd(&B.m[0][2]);
+  const __m128d b1l = _mm_loadu_pd(&B.m[1][0]), b1h = _mm_loadu_pd(&B.m[1][2]);
+  const __m128d b2l = _mm_loadu_pd(&B.m[2][0]), b2h = _mm_loadu_pd(&B.m[2][2]);
+  const __m128d b3l = _mm_loadu_pd(&B.m[3][0]), b3h = _mm_loadu_pd(&B.m[3][2]);
+  for (int i = 0; i < 4; ++i) {
+    const __m128d a0 = _mm_set1_pd(A.m[i][0]), a1 = _mm_set1_pd(A.m[i][1]);
+    const __m128d a2 = _mm_set1_pd(A.m[i][2]), a3 = _mm_set1_pd(A.m[i][3]);
+    __m128d lo = _mm_add_pd(_mm_mul_pd(a0, b0l), _mm_mul_pd(a1, b1l));
+    __m128d hi = _mm_add_pd(_mm_mul_pd(a0, b0h), _mm_mul_pd(a1, b1h));
+    lo = _mm_add_pd(_mm_add_pd(lo, _mm_mul_pd(a2, b2l)), _mm_mul_pd(a3, b3l));
+    hi = _mm_add_pd(_mm_add_pd(hi, _mm_mul_pd(a2, b2h)), _mm_mul_pd(a3, b3h));
+    _mm_storeu_pd(&out.m[i][0], lo);
+    _mm_storeu_pd(&out.m[i][2], hi);
+  }
+#else
+  double r[4][4];
+  for (int i = 0; i < 4; ++i) {
+    const double a0 = A.m[i][0], a1 = A.m[i][1], a2 = A.m[i][2], a3 = A.m[i][3];
+    for (int j = 0; j < 4; ++j) r[i][j] = a0 * B.m[0][j] + a1 * B.m[1][j] + a2 * B.m[2][j] + a3 * B.m[3][j];
+  }
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) out.m[i][j] = r[i][j];
+#endif
 }
 
 inline matrix44 operator*(const matrix44& A, const matrix44& B) {
   matrix44 r;
-  for (int i = 0; i < 4; ++i) {
-    const double a0 = A.m[i][0], a1 = A.m[i][1], a2 = A.m[i][2], a3 = A.m[i][3];
-    for (int j = 0; j < 4; ++j) r.m[i][j] = a0 * B.m[0][j] + a1 * B.m[1][j] + a2 * B.m[2][j] + a3 * B.m[3][j];
-  }
+  MulInto(A, B, r);
   return r;
+}
+
+// The same sixteen numbers bit for bit, as SameBits of vectors.
+inline bool SameBits(const matrix44& A, const matrix44& B) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      if (std::bit_cast<unsigned long long>(A.m[i][j]) != std::bit_cast<unsigned long long>(B.m[i][j])) return false;
+  return true;
 }
 
 inline matrix44& matrix44::operator*=(const matrix44& b) { return *this = *this * b; }
@@ -113,9 +168,14 @@ inline matrix44 Tdp(const double& x, const double& y, const double& z, const dou
 // Tdp(x, y, z, 1) x M without the products by the translation's zeros and
 // ones (the same values but for the sign of an exact zero): M with its fourth
 // row moved by the combination of the other three.
+// out may be M.
+inline void TdpMulInto(const double& x, const double& y, const double& z, const matrix44& M, matrix44& out) {
+  if (&out != &M) out = M;
+  for (int j = 0; j < 4; ++j) out.m[3][j] = x * M.m[0][j] + y * M.m[1][j] + z * M.m[2][j] + M.m[3][j];
+}
 inline matrix44 TdpMul(const double& x, const double& y, const double& z, const matrix44& M) {
-  matrix44 r = M;
-  for (int j = 0; j < 4; ++j) r.m[3][j] = x * M.m[0][j] + y * M.m[1][j] + z * M.m[2][j] + M.m[3][j];
+  matrix44 r;
+  TdpMulInto(x, y, z, M, r);
   return r;
 }
 

@@ -76,6 +76,93 @@ TEST(Links, AJointChangeReachesTheChainWhoeverAsksFirst) {
   EXPECT_FALSE(c.chain.GetJointChange());
 }
 
+bool SameBitsAs(const matrix44& a, const matrix44& b) { return SameBits(a, b); }
+
+// The top on the identity base is what ClsShift and GetTopTopMatrix give, to
+// the bit, without touching the base or the frames kept for it; it follows a
+// joint change whoever makes the joint's frame first.
+TEST(Links, TopOnTheIdentityBaseLeavesTheChainAsItIs) {
+  ZChain c({{100, 1}, {80, 1}, {50, 1}});
+  c[0].P(0.7, 0);
+  c[1].P(-1.9, 0);
+  c[2].P(2.4, 0);
+  const matrix44 base = Tdp(10, -20, 30, 1) * Ty(0.4);
+  for (int round = 0; round < 2; ++round) {
+    c.chain.SetShift(base);
+    const matrix44 top = c.chain.GetTopTopMatrix();
+    const matrix44 joint1 = c.chain.JPoint.Get()[1];
+    const uint64_t stamp = c.chain.TopStamp;
+
+    const matrix44 onIdentity = c.chain.BaseTopFrame();
+    EXPECT_TRUE(SameBitsAs(c.chain.Shift, base));
+    EXPECT_TRUE(SameBitsAs(c.chain.GetTopTopMatrix(), top));
+    EXPECT_TRUE(SameBitsAs(c.chain.JPoint.Get()[1], joint1));
+    EXPECT_EQ(c.chain.TopStamp, stamp);
+
+    c.chain.ClsShift();
+    EXPECT_TRUE(SameBitsAs(onIdentity, c.chain.GetTopTopMatrix())) << "round " << round;
+
+    c[1].P(0.5, 0);
+    c[1].Top();
+  }
+}
+
+// A base of the same bits keeps the frames; any other bits, even 0 for -0,
+// make them again.
+TEST(Links, OnlyAChangedBaseMakesTheFramesAgain) {
+  ZChain c({{100, 1}, {100, 1}});
+  c[0].P(0.3, 0);
+  matrix44 base = Tdp(5, 6, 7, 1);
+  base.m[0][1] = -0.0;
+  c.chain.SetShift(base);
+  c.chain.GetTopTopMatrix();
+  const uint64_t stamp = c.chain.TopStamp;
+  const matrix44 same = base;
+  c.chain.SetShift(same);
+  c.chain.GetTopTopMatrix();
+  EXPECT_EQ(c.chain.TopStamp, stamp);
+  base.m[0][1] = 0.0;
+  c.chain.SetShift(base);
+  c.chain.GetTopTopMatrix();
+  EXPECT_NE(c.chain.TopStamp, stamp);
+  EXPECT_TRUE(SameBitsAs(c.chain.Shift, base));
+}
+
+// Link centres from frames made afresh: (h, 0, 0, 1) x J x F, link by link.
+vctr3 FreshMassPoint(ZChain& c, unsigned n) {
+  matrix44 F = c.chain.Shift;
+  vctr3 sum(0, 0, 0, 0);
+  double W = 0;
+  for (unsigned i = 0; i < n; ++i) {
+    const vctr3 centre = vctr3(c[i].Length / 2, 0, 0, 1) * (c[i].Get() * F);
+    sum = sum + centre * c[i].Weight;
+    W += c[i].Weight;
+    F = c[i].Top() * F;
+  }
+  return sum / W;
+}
+
+// The mass point follows the joints whether or not the chain's frames were
+// made since they turned: a centre is never taken from a stale joint point.
+TEST(Links, MassPointFollowsTheJointsWithOrWithoutFreshFrames) {
+  ZChain c({{100, 1}, {80, 2}, {50, 3}});
+  c.chain.SetShift(Tdp(10, -20, 30, 1) * Ty(0.4));
+  c[0].P(0.7, 0);
+  c[1].P(-1.9, 0);
+  c[2].P(2.4, 0);
+  vctr3 centres[3];
+  for (bool refresh : {true, false}) {
+    // The last joint turns: the joint points below it stay right.
+    c[2].P(refresh ? 0.9 : -0.6, 0);
+    if (refresh) c.chain.GetTopTopMatrix();
+    const vctr3 m = c.chain.GetMassPoint(centres);
+    const vctr3 fresh = FreshMassPoint(c, 3);
+    EXPECT_EQ(m.x, fresh.x) << "refreshed " << refresh;
+    EXPECT_EQ(m.y, fresh.y) << "refreshed " << refresh;
+    EXPECT_EQ(m.z, fresh.z) << "refreshed " << refresh;
+  }
+}
+
 TEST(Links, DrawFlagsAndSetupBounds) {
   ZChain c({{100, 1}, {100, 1}, {50, 1}});
   ZLink extra(10);

@@ -17,11 +17,13 @@ bool SameFrame(const matrix44& a, const matrix44& b) {
   return true;
 }
 
-matrix44 FreshChainTop(RealLinks& leg) {
-  matrix44 m = leg.Shift;
+matrix44 FreshChainTop(RealLinks& leg, const matrix44& base) {
+  matrix44 m = base;
   for (unsigned i = 0; i < leg.Number; ++i) m = leg.GetLink(i)->Top() * m;
   return m;
 }
+
+matrix44 FreshChainTop(RealLinks& leg) { return FreshChainTop(leg, leg.Shift); }
 
 struct Change {
   const char* name;
@@ -31,6 +33,7 @@ struct Change {
 const Change kChanges[] = {
     {"pivot hip turned", [](Bird_Man_Robot& r) { r.SetPivotClotchPR(0.3, -0.1); }},
     {"free hip turned", [](Bird_Man_Robot& r) { r.SetFreeClotchPR(-0.4, 0.2); }},
+    {"free knee bent", [](Bird_Man_Robot& r) { r.GetFreeKneeJoint()->P(-0.7, 0); }},
     {"pivot knee bent", [](Bird_Man_Robot& r) { r.GetPivotKneeJoint()->P(-0.5, 0); }},
     {"hip points moved",
      [](Bird_Man_Robot& r) {
@@ -74,6 +77,12 @@ TEST_F(RobotFramesTest, KeptFramesFollowEveryChange) {
       const double thigh = static_cast<RealLink*>(free.GetLink(2))->Length;
       const matrix44 centre = TdpMul(thigh, 0, 0, Tz(RB_PI)) * body.Get() * FreshChainTop(pivot);
       EXPECT_TRUE(SameFrame(r->GetFreeLegCenterPCI(), centre)) << what;
+
+      // The free leg hangs from the free hip by its top on the identity base.
+      r->SetupMatrix();
+      const matrix44 hung = arc(FreshChainTop(free, matrix44())) * body.Get() * FreshChainTop(pivot);
+      EXPECT_TRUE(SameFrame(free.Shift, hung)) << what;
+      EXPECT_TRUE(SameFrame(free.GetTopTopMatrix(), FreshChainTop(free))) << what;
     }
   }
 }
