@@ -65,30 +65,6 @@ class FrameHost : public QMainWindow {
   }
 };
 
-Qt::Key QtKeyOfVirtualKey(int vk) {
-  if (vk >= 'A' && vk <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (vk - 'A'));
-  if (vk >= '0' && vk <= '9') return static_cast<Qt::Key>(Qt::Key_0 + (vk - '0'));
-  if (vk >= VK_F1 && vk <= VK_F12) return static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_F1));
-  switch (vk) {
-    case VK_BACK: return Qt::Key_Backspace;
-    case VK_TAB: return Qt::Key_Tab;
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_SPACE: return Qt::Key_Space;
-    case VK_PRIOR: return Qt::Key_PageUp;
-    case VK_NEXT: return Qt::Key_PageDown;
-    case VK_END: return Qt::Key_End;
-    case VK_HOME: return Qt::Key_Home;
-    case VK_LEFT: return Qt::Key_Left;
-    case VK_UP: return Qt::Key_Up;
-    case VK_RIGHT: return Qt::Key_Right;
-    case VK_DOWN: return Qt::Key_Down;
-    case VK_INSERT: return Qt::Key_Insert;
-    case VK_DELETE: return Qt::Key_Delete;
-    default: return Qt::Key_unknown;
-  }
-}
-
 // Menu text with its accelerator part ("\tAlt+F4") split off for Qt.
 QString ItemText(const std::string& text) {
   QString t = QString::fromStdString(text);
@@ -291,7 +267,7 @@ bool TFrameWindow::LoadAcceleratorTable(TResId resId) {
   for (QShortcut* old : host->findChildren<QShortcut*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
   HWND frame = HWindow;
   for (const owl::AccelEntry& e : *table) {
-    int key = (e.Flags & owl::AccVirtKey) ? static_cast<int>(owl::QtKeyOfVirtualKey(e.Key)) : static_cast<int>(e.Key);
+    int key = (e.Flags & owl::AccVirtKey) ? platform::QtKeyOfVirtualKey(e.Key) : static_cast<int>(e.Key);
     if (key == Qt::Key_unknown) continue;
     int mods = 0;
     if (e.Flags & owl::AccShift) mods |= Qt::SHIFT;

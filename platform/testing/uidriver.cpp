@@ -22,20 +22,6 @@ QString Shown(const QAction* a) {
   return tab < 0 ? t : t.left(tab);
 }
 
-Qt::Key KeyOf(int vk) {
-  if (vk >= 'A' && vk <= 'Z') return static_cast<Qt::Key>(Qt::Key_A + (vk - 'A'));
-  if (vk >= VK_F1 && vk <= VK_F12) return static_cast<Qt::Key>(Qt::Key_F1 + (vk - VK_F1));
-  switch (vk) {
-    case VK_RETURN: return Qt::Key_Return;
-    case VK_ESCAPE: return Qt::Key_Escape;
-    case VK_TAB: return Qt::Key_Tab;
-    case VK_DELETE: return Qt::Key_Delete;
-    case VK_INSERT: return Qt::Key_Insert;
-    case VK_BACK: return Qt::Key_Backspace;
-    default: return Qt::Key_unknown;
-  }
-}
-
 QWidget* KeyTarget(HWND window) {
   QWidget* w = owl::WidgetOf(window);
   if (!w) return nullptr;
@@ -117,7 +103,7 @@ void PressKey(HWND window, int virtualKey, bool shift, bool control) {
   Qt::KeyboardModifiers mods;
   if (shift) mods |= Qt::ShiftModifier;
   if (control) mods |= Qt::ControlModifier;
-  if (QWidget* w = KeyTarget(window)) QTest::keyClick(w, KeyOf(virtualKey), mods);
+  if (QWidget* w = KeyTarget(window)) QTest::keyClick(w, static_cast<Qt::Key>(platform::QtKeyOfVirtualKey(virtualKey)), mods);
 }
 
 void ActivateAndFocus(HWND window) {

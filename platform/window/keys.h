@@ -34,4 +34,6 @@ constexpr int VK_F12 = 0x7B;
 namespace platform {
 // The virtual key of a Qt key code (Qt::Key), 0 when there is none.
 int VirtualKeyOfQtKey(int qtKey);
+// The Qt key code of a virtual key, Qt::Key_unknown when there is none.
+int QtKeyOfVirtualKey(int vk);
 }  // namespace platform
