@@ -1,7 +1,6 @@
 #include "platform/owl/gadgets.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
@@ -189,30 +188,8 @@ bool TGadgetWindow::IdleAction(long idleCount) {
   return TWindow::IdleAction(idleCount);
 }
 
-namespace {
-
-// Bars paint themselves, but their windows still take paint messages: the
-// window follows the bar's size, so that what it erases is the bar's size
-// and not the frame's it was made with.
-template <class Bar>
-class BarHost : public Bar {
- public:
-  BarHost(HWND hwnd, QWidget* parent) : Bar(parent), hwnd_(hwnd) {}
-
- protected:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::Resize) platform::DeliverHostEvent(hwnd_, this, e);
-    return Bar::event(e);
-  }
-
- private:
-  HWND hwnd_;
-};
-
-}  // namespace
-
 QWidget* TGadgetWindow::MakeHost(QWidget* parent) {
-  auto* bar = new BarHost<QToolBar>(Handle(), parent);
+  auto* bar = new platform::SizedHost<QToolBar>(Handle(), parent);
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setOrientation(Direction == Horizontal ? Qt::Horizontal : Qt::Vertical);
@@ -255,7 +232,7 @@ TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsig
     if (modeIndicators & bit) Insert(*new TTextGadget(0, TGadget::Recessed, TTextGadget::Center, 4, name));
 }
 
-QWidget* TStatusBar::MakeHost(QWidget* parent) { return new BarHost<QStatusBar>(Handle(), parent); }
+QWidget* TStatusBar::MakeHost(QWidget* parent) { return new platform::SizedHost<QStatusBar>(Handle(), parent); }
 
 void TStatusBar::SetupWindow() { TGadgetWindow::SetupWindow(); }
 

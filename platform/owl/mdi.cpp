@@ -15,18 +15,9 @@ namespace owl {
 namespace {
 
 // The MDI area: activation follows Qt's sub-window activation.
-class ClientHost : public QMdiArea {
+class ClientHost : public platform::SizedHost<QMdiArea> {
  public:
-  ClientHost(HWND hwnd, QWidget* parent) : QMdiArea(parent), hwnd_(hwnd) {
-    setBackground(QColor(128, 128, 128));
-  }
-  HWND hwnd_;
-
- protected:
-  bool event(QEvent* e) override {
-    if (e->type() == QEvent::Resize) platform::DeliverHostEvent(hwnd_, this, e);
-    return QMdiArea::event(e);
-  }
+  ClientHost(HWND hwnd, QWidget* parent) : SizedHost(hwnd, parent) { setBackground(QColor(128, 128, 128)); }
 };
 
 // The widget inside a sub-window; closing the sub-window asks the child.

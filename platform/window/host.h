@@ -2,6 +2,7 @@
 // Qt input into window messages. Only the layer includes this header.
 #pragma once
 
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/window/window.h"
@@ -27,6 +28,24 @@ class SurfaceWidget : public QWidget {
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  HWND hwnd_;
+};
+
+// A Qt widget that paints itself as a window's host (a bar, an MDI area):
+// the window still takes paint messages, and follows the widget's size so that
+// what it erases is the widget's size and not the one it was made with.
+template <class Widget>
+class SizedHost : public Widget {
+ public:
+  SizedHost(HWND hwnd, QWidget* parent) : Widget(parent), hwnd_(hwnd) {}
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::Resize) DeliverHostEvent(hwnd_, this, e);
+    return Widget::event(e);
+  }
 
  private:
   HWND hwnd_;
