@@ -32,11 +32,18 @@ bool CloseBox(HWND hwnd);
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 
+// How long any test waits for something that must happen (a modal window
+// to end, a window to show) before it calls it a hang. It only turns a hang
+// into a failure: it is far above the slowest honest run, the sanitizer build
+// on two loaded cores, and below CTest's 300-second limit.
+inline constexpr int kPatienceMs = 60000;
+
 // Fails the running test when it is still alive after the given time and
 // then calls `rescue` (which ends the modal loops the test is stuck in), so
 // a dialog that takes no input fails instead of hanging.
 class Watchdog {
  public:
+  explicit Watchdog(std::function<void()> rescue) : Watchdog(kPatienceMs, std::move(rescue)) {}
   Watchdog(int ms, std::function<void()> rescue);
   ~Watchdog();
   bool Fired() const;
