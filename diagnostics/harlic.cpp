@@ -6,6 +6,8 @@
 #include <ctime>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/base/console.h"
 #include "platform/base/files.h"
@@ -26,15 +28,80 @@ int chkMode = 0;
 int runNumber = 0;
 unsigned logCount = 0;
 
-std::ofstream& ErrorStream() {
-  static std::ofstream s;
-  return s;
+// The error file. A check that fails on every frame or tick would fill it
+// with one record again and again: each record is written once, and how
+// often it came again is written when the file is closed.
+struct ErrorFile {
+  std::ofstream stream;
+  std::vector<std::string> records;  // in the order written
+  std::unordered_map<std::string, size_t> index;
+  std::vector<unsigned long> repeats;
+
+  // Records remembered per file; past them, records are written as they come.
+  static constexpr size_t kKept = 4096;
+
+  ~ErrorFile() { WriteRepeats(); }
+
+  void Write(const std::string& record) {
+    if (stream.is_open()) {
+      if (auto it = index.find(record); it != index.end()) {
+        ++repeats[it->second];
+        return;
+      }
+      if (records.size() < kKept) {
+        index.emplace(record, records.size());
+        records.push_back(record);
+        repeats.push_back(0);
+      }
+    }
+    stream << record;
+    stream.flush();
+  }
+  void WriteRepeats() {
+    if (stream.is_open())
+      for (size_t i = 0; i < records.size(); ++i)
+        if (repeats[i]) stream << "\nREPEAT\tCount = " << repeats[i] << "\t" << records[i].substr(1);
+    records.clear();
+    index.clear();
+    repeats.clear();
+  }
+};
+
+ErrorFile& TheErrorFile() {
+  static ErrorFile f;
+  return f;
 }
 
-std::ofstream* LogStreams() {
-  static std::ofstream s[10];
-  return s;
+std::ofstream& ErrorStream() { return TheErrorFile().stream; }
+
+// The numbered logs, with the names they were opened under and where their
+// header ends: a log that got nothing past its header is removed when it is
+// closed, so a long walk (a new set of logs at every walk end) leaves only
+// the logs that hold records.
+struct LogFiles {
+  std::ofstream streams[10];
+  std::string names[10];
+  std::streamoff headerEnd[10] = {};
+
+  ~LogFiles() {
+    for (unsigned i = 0; i < 10; ++i) Close(i);
+  }
+  void Close(unsigned i) {
+    std::ofstream& out = streams[i];
+    if (!out.is_open()) return;
+    out.flush();
+    const bool empty = out.tellp() == headerEnd[i];
+    out.close();
+    if (empty) std::remove(platform::MapPath(names[i]).c_str());
+  }
+};
+
+LogFiles& Logs() {
+  static LogFiles l;
+  return l;
 }
+
+std::ofstream* LogStreams() { return Logs().streams; }
 
 void WriteHeader(std::ofstream& out, const char* classname) {
   const std::string rule(75, '=');
@@ -66,10 +133,7 @@ int base_Log_Box(int32_t flags, const char* kind, const char* file, const unsign
   const std::string rec = record.str();
 
   if (lognum == HARLIC_NO_LOG) {
-    if (!(reportFlags & DBGBOX_NORECORD)) {
-      GetHarlic() << rec;
-      GetHarlic().flush();
-    }
+    if (!(reportFlags & DBGBOX_NORECORD)) TheErrorFile().Write(rec);
   } else if (IsLog(lognum)) {
     *PtGetWinLog(lognum) << rec;
     PtGetWinLog(lognum)->flush();
@@ -196,11 +260,13 @@ int SetupHarlic(const char* classname, const char* prefix) {
   char name[64];
   if (prefix) std::snprintf(name, sizeof name, "%s%d.txt", prefix, runNumber);
   else std::snprintf(name, sizeof name, "harlic%d.txt", runNumber);
+  TheErrorFile().WriteRepeats();
   Reopen(ErrorStream(), name, classname);
   return runNumber++;
 }
 
 int CloseHarlic() {
+  TheErrorFile().WriteRepeats();
   if (ErrorStream().is_open()) {
     ErrorStream().flush();
     ErrorStream().close();
@@ -220,7 +286,10 @@ int SetupWinLog(const char* classname, unsigned n, int bump) {
   for (unsigned i = 0; i < n; ++i) {
     char name[64];
     std::snprintf(name, sizeof name, "log%u-%d.txt", i, runNumber);
-    Reopen(LogStreams()[i], name, classname);
+    LogFiles& l = Logs();
+    l.names[i] = name;
+    Reopen(l.streams[i], name, classname);
+    l.headerEnd[i] = l.streams[i].is_open() ? static_cast<std::streamoff>(l.streams[i].tellp()) : -1;
     ++logCount;
   }
   if (bump) ++runNumber;
@@ -228,12 +297,7 @@ int SetupWinLog(const char* classname, unsigned n, int bump) {
 }
 
 int CloseWinLog() {
-  for (int i = 0; i < 10; ++i) {
-    if (LogStreams()[i].is_open()) {
-      LogStreams()[i].flush();
-      LogStreams()[i].close();
-    }
-  }
+  for (unsigned i = 0; i < 10; ++i) Logs().Close(i);
   return 1;
 }
 

@@ -1,6 +1,7 @@
 // "castwin.ini": the cascade's restart point, read when the library is
 // loaded and written back when it is unloaded (a missing file so fills
-// itself). A file missing at load is told once the program can show a box.
+// itself), unless the program saved it first. A file missing at load is
+// told once the program can show a box.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ constexpr int kMax = 2000;
 
 // A file that is there but was not read is not saved over at the end.
 bool unread = false;
+// Whether the file was saved since it was loaded: the program saves it at
+// its close, where a failure can be shown, and the unload then leaves it.
+bool saved = false;
 
 struct CastWinKey {
   const char* name;
@@ -46,6 +50,7 @@ std::string untold;
 bool LoadCastWin(const char* fileName, bool tell) {
   DlgCascade& c = GetDlgCascade();
   for (const CastWinKey& k : kKeys) c.*k.value = k.start;
+  saved = false;
   platform::ReadError error;
   std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName, platform::kParameterFileLimit, &error);
   unread = !in && error != platform::ReadError::Missing;
@@ -65,6 +70,7 @@ bool LoadCastWin(const char* fileName, bool tell) {
 }
 
 bool SaveCastWin(const char* fileName) {
+  saved = true;
   if (unread) return false;
   platform::SafeOut out;
   if (out.Open(fileName)) {
@@ -74,8 +80,7 @@ bool SaveCastWin(const char* fileName) {
     for (const CastWinKey& k : kKeys) SetData(out, k.name, c.*k.value);
     if (out.Commit()) return true;
   }
-  const std::string text = std::string("Couldn't write ") + fileName + ".";
-  ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
+  ::MessageBox(nullptr, out.ErrorText().c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
   return false;
 }
 
@@ -86,7 +91,9 @@ namespace {
 // error: the program tells of a missing file at start-up instead.
 struct CastWinKeeper {
   CastWinKeeper() { LoadCastWin(CastWinFileName, false); }
-  ~CastWinKeeper() { SaveCastWin(); }
+  ~CastWinKeeper() {
+    if (!saved) SaveCastWin();
+  }
 };
 CastWinKeeper keeper;
 

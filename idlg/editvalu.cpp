@@ -53,5 +53,5 @@ double TEditValu::GetValu() {
     HARLIC_REPORT(1, kSrc, "GetText(textbuf,TEDITVALULEN)");
     return 0.0;
   }
-  return platform::ParseNumber(textbuf);
+  return platform::ParseTypedNumber(textbuf);
 }

@@ -28,4 +28,21 @@ bool OpenForSave(platform::SafeOut& out, const char* fileName, const std::string
 // box, when the writing failed (the old file is then unchanged).
 bool CloseSaved(platform::SafeOut& out, const char* fileName);
 
+// The saves that follow leave the file as it is: it holds what the load
+// could not take whole, and writing it back would lose that.
+void KeepAsItIs(const char* fileName);
+
+// The failure box says why the file could not be written and that the old
+// one is kept. While one of these lives, a save that fails the way the same
+// file's last save failed is not told again: the program's exit saves each
+// file twice (when the close is allowed, and after the frame has stored its
+// placement), and one box per failure is enough.
+class TellOnce {
+ public:
+  TellOnce();
+  ~TellOnce();
+  TellOnce(const TellOnce&) = delete;
+  TellOnce& operator=(const TellOnce&) = delete;
+};
+
 }  // namespace settings_io

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -29,6 +30,26 @@ TEST(Logs, RunNumbersNameTheFilesAndLogCountIsClamped) {
   EXPECT_EQ(IsLog(2), 0);
   EXPECT_EQ(PtGetWinLog(2), PtGetWinLog(0));
   CloseWinLog();
+}
+
+// Every walk end sets the logs up again under a new run number: a log that
+// got nothing past its header goes when it is closed, one with records stays.
+TEST(Logs, ALogWithNothingPastItsHeaderIsRemovedWhenClosed) {
+  *GetHarlicNo() = 0;
+  for (int run = 0; run < 50; ++run) {
+    SetupWinLog("C", 2, 1);
+    if (run == 7) *PtGetWinLog(1) << "\nrecord of run 7";
+  }
+  EXPECT_TRUE(platform::FileExists("log0-49.txt")) << "the logs open now";
+  EXPECT_TRUE(platform::FileExists("log1-49.txt"));
+  EXPECT_TRUE(platform::FileExists("log1-7.txt"));
+  EXPECT_NE(robottest::ReadFile("log1-7.txt").find("\nrecord of run 7"), std::string::npos);
+  CloseWinLog();
+  int logs = 0;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    logs += e.path().filename().string().rfind("log", 0) == 0;
+  EXPECT_EQ(logs, 1);
+  EXPECT_TRUE(platform::FileExists("log1-7.txt"));
 }
 
 TEST(Logs, ErrorFileNamesAndHeader) {

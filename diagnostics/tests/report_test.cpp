@@ -48,6 +48,33 @@ TEST_F(Report, RecordAndBoxHaveTheirExactForm) {
   EXPECT_EQ(box.style, 0x2000u);
 }
 
+// A check that fails on every frame is written once; how often it came again
+// follows when the error file is closed (or replaced by the next one).
+TEST_F(Report, ARepeatedRecordIsWrittenOnceWithItsCount) {
+  unsigned frame = 84, other = 90;
+  for (int i = 0; i < 500; ++i) {
+    HarlicReportAt(DBGBOX_NOBOX, "win3d\\display", frame, "Line(TPoint(p0.x,p0.y),TPoint(p1.x,p1.y))");
+    if (i % 100 == 0) HarlicReportAt(DBGBOX_NOBOX, "win3d\\display", other, "Clipping(p0)");
+  }
+  HarlicReportAt(DBGBOX_NOBOX, "win3d\\display", other, "PolyCircleStartUp(p0,buf)");
+  const std::string line = "DBG\tFile = win3d\\display\tLine = 84\tLine(TPoint(p0.x,p0.y),TPoint(p1.x,p1.y))"
+                           "\tOpt = 0\thWndParent =0";
+  const std::string clip = "DBG\tFile = win3d\\display\tLine = 90\tClipping(p0)\tOpt = 0\thWndParent =0";
+  const std::string circle =
+      "DBG\tFile = win3d\\display\tLine = 90\tPolyCircleStartUp(p0,buf)\tOpt = 0\thWndParent =0";
+  EXPECT_EQ(Records(), "\n" + line + "\n" + clip + "\n" + circle);
+  SetupHarlic("ReportTest", "rep2");
+  const std::string file = robottest::ReadFile("rep" + std::to_string(no_) + ".txt");
+  EXPECT_EQ(file.substr(file.find("\n" + line)),
+            "\n" + line + "\n" + clip + "\n" + circle + "\nREPEAT\tCount = 499\t" + line + "\nREPEAT\tCount = 4\t" + clip);
+  // The next file counts afresh.
+  HarlicReportAt(DBGBOX_NOBOX, "win3d\\display", frame, "Line(TPoint(p0.x,p0.y),TPoint(p1.x,p1.y))");
+  GetHarlic().flush();
+  const std::string next = robottest::ReadFile("rep2" + std::to_string(no_ + 1) + ".txt");
+  EXPECT_NE(next.find("\n" + line), std::string::npos);
+  EXPECT_EQ(next.find("REPEAT"), std::string::npos);
+}
+
 TEST_F(Report, FlagBitsSuppressBoxesAndRecords) {
   unsigned line = 5;
   // Bit 0: record only, for this one report.

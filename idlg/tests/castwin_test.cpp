@@ -100,7 +100,7 @@ namespace {
 
 TEST_F(CastWin, AFailedSaveSaysSoAndLeavesTheOldFile) {
   robottest::ExpectFailedSavesKeep("castwin.ini", "\nINI_DlgPositionX\t12\r\n", [] { return SaveCastWin(); }, 1,
-                                   "Couldn't write castwin.ini.");
+                                   "castwin.ini", true);
 }
 
 TEST_F(CastWin, AFileThatCannotBeReadIsNamedAndNotSavedOver) {

@@ -45,6 +45,22 @@ TEST_F(EditValu, TypedTextSurvivesRefreshesUntilItIsRead) {
   EXPECT_DOUBLE_EQ(edit->GetValu(), 0.5);
 }
 
+// A comma where the decimal point would be, as a German desktop writes
+// numbers, is the decimal sign: never the whole part alone.
+TEST_F(EditValu, ADecimalCommaIsTheDecimalSign) {
+  const struct {
+    const char* typed;
+    double want;
+  } cases[] = {
+      {"250,5", 250.5}, {"-0,25", -0.25}, {"1,5e2", 150.0}, {"250.5", 250.5},
+      {"1.5,5", 1.5},   {",5", 0.0},     {"12,abc", 12.0},
+  };
+  for (const auto& c : cases) {
+    Type(c.typed);
+    EXPECT_DOUBLE_EQ(edit->GetValu(), c.want) << c.typed;
+  }
+}
+
 TEST_F(EditValu, AnEmptyFieldReadsAsZeroWithALogLineOnly) {
   Type("");
   EXPECT_DOUBLE_EQ(edit->GetValu(), 0.0);

@@ -73,13 +73,16 @@ TEST_F(TraceDraw, PathSegmentsAreClippedWhereTheyAre) {
   d << behind;
   EXPECT_TRUE(Segments().empty());
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
-  // Every segment that fails its clipping is recorded, drawn or not.
+  // Every segment that fails its clipping is recorded, drawn or not: once,
+  // and the second time as a count when the error file closes.
+  CloseHarlic();
   const std::string records = Records();
   size_t failed = 0;
   for (auto at = records.find("clipping(trace0,trace1,display.hScr)"); at != std::string::npos;
        at = records.find("clipping(trace0,trace1,display.hScr)", at + 1))
     ++failed;
   EXPECT_EQ(failed, 2u);
+  EXPECT_NE(records.find("\nREPEAT\tCount = 1\t"), std::string::npos);
 }
 
 TEST_F(TraceDraw, NothingBeforeTheDisplayIsReady) {

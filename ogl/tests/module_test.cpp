@@ -74,7 +74,10 @@ TEST_F(ModuleTest, NoPairAtAllFailsWithoutModules) {
   EXPECT_FALSE(SetupOpengl());
   platform::MapLibraryName("opengl32.dll", "libGL.so.1");
   EXPECT_EQ(_PtMudGl, nullptr);
+  // A record that comes again is written once, and counted when the file closes.
+  CloseHarlic();
   EXPECT_EQ(Count(Records(), "nErrCode"), 3);
+  EXPECT_EQ(Count(Records(), "\nREPEAT\tCount = 1\t"), 1);
   EXPECT_EQ(Records().find("Get Opengl Module!"), std::string::npos);
 }
 

@@ -4,10 +4,12 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -150,30 +152,46 @@ std::string MapPath(std::string_view path) {
   return resolved;
 }
 
+namespace {
+
+// Opens the file for reading when it is one a reader takes: a regular file
+// (a folder opens as a stream on Linux) of at most limit bytes. -1 and why
+// otherwise.
+int OpenForRead(const std::string& mapped, std::uintmax_t limit, struct stat& st, ReadError& why) {
+  if (::stat(mapped.c_str(), &st) != 0) {
+    why = errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Unreadable;
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = ReadError::Unreadable;
+    return -1;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > limit) {
+    why = ReadError::TooLarge;
+    return -1;
+  }
+  int fd = ::open(mapped.c_str(), O_RDONLY);
+  if (fd < 0) why = ReadError::Unreadable;
+  return fd;
+}
+
+}  // namespace
+
+ReadError CheckTextFile(std::string_view path, std::uintmax_t limit) {
+  ReadError why = ReadError::None;
+  struct stat st;
+  int fd = OpenForRead(MapPath(path), limit, st, why);
+  if (fd >= 0) ::close(fd);
+  return why;
+}
+
 std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t limit, ReadError* error) {
   ReadError dummy;
   ReadError& why = error ? *error : dummy;
   why = ReadError::None;
-  const std::string mapped = MapPath(path);
-  // A folder opens as a stream on Linux; only regular files are text files.
   struct stat st;
-  if (::stat(mapped.c_str(), &st) != 0) {
-    why = errno == ENOENT || errno == ENOTDIR ? ReadError::Missing : ReadError::Unreadable;
-    return std::nullopt;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    why = ReadError::Unreadable;
-    return std::nullopt;
-  }
-  if (static_cast<std::uintmax_t>(st.st_size) > limit) {
-    why = ReadError::TooLarge;
-    return std::nullopt;
-  }
-  int fd = ::open(mapped.c_str(), O_RDONLY);
-  if (fd < 0) {
-    why = ReadError::Unreadable;
-    return std::nullopt;
-  }
+  int fd = OpenForRead(MapPath(path), limit, st, why);
+  if (fd < 0) return std::nullopt;
   // Read into one buffer of the file's size; a file that grows meanwhile is
   // read on up to the limit.
   std::string text;
@@ -242,7 +260,50 @@ bool OpenTextOut(std::ofstream& out, std::string_view path, bool append) {
   return out.is_open();
 }
 
+bool OpenNewTextOut(std::ofstream& out, std::string_view path, int* error) {
+  if (out.is_open()) out.close();
+  out.clear();
+  const std::string mapped = MapPath(path);
+  int fd = ::open(mapped.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (error) *error = errno;
+    return false;
+  }
+  ::close(fd);
+  // The file is ours and empty: appending to it truncates nothing.
+  out.open(mapped, std::ios::binary | std::ios::app);
+  if (!out.is_open() && error) *error = errno ? errno : EIO;
+  return out.is_open();
+}
+
 bool FileExists(std::string_view path) { return Exists(MapPath(path)); }
+
+int HighestFileNumber(std::string_view head, std::string_view tail) {
+  std::string h = DecodeText(head);
+  for (char& c : h)
+    if (c == '\\') c = '/';
+  const size_t slash = h.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : MapPath(h.substr(0, slash + 1));
+  const std::string base = slash == std::string::npos ? h : h.substr(slash + 1);
+  std::string end(1, '.');
+  end += DecodeText(tail);
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return -1;
+  int highest = -1;
+  while (dirent* e = ::readdir(d)) {
+    const std::string_view name(e->d_name);
+    if (name.size() <= base.size() + end.size() || ::strncasecmp(e->d_name, base.c_str(), base.size()) != 0) continue;
+    const std::string_view digits = name.substr(base.size(), name.size() - base.size() - end.size());
+    if (::strcasecmp(e->d_name + name.size() - end.size(), end.c_str()) != 0 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+      continue;
+    long long n = 0;
+    for (char c : digits) n = std::min<long long>(n * 10 + (c - '0'), INT_MAX - 1);
+    highest = std::max(highest, static_cast<int>(n));
+  }
+  ::closedir(d);
+  return highest;
+}
 
 namespace {
 
@@ -282,6 +343,47 @@ void SetSaveFault(SaveStep step, int error) {
   else saveFault.reset();
 }
 
+namespace {
+
+// A save's new file: "." + the target's name (at most 200 bytes, so it stays
+// within the folder's name length) + "." + six letters or digits.
+std::string TempPrefix(const std::string& name) {
+  std::string prefix(1, '.');
+  prefix.append(name, 0, 200).push_back('.');
+  return prefix;
+}
+
+bool IsTempOf(const char* entry, const std::string& prefix) {
+  const size_t n = std::strlen(entry);
+  if (n != prefix.size() + 6 || std::strncmp(entry, prefix.c_str(), prefix.size()) != 0) return false;
+  for (size_t i = prefix.size(); i < n; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+  return true;
+}
+
+// Removes the new files of earlier saves of the same target that no live
+// save holds: what a process killed between making one and renaming it left.
+void RemoveStaleTemps(const std::string& folder, const std::string& prefix) {
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return;
+  std::vector<std::string> found;
+  while (dirent* e = ::readdir(d))
+    if (IsTempOf(e->d_name, prefix)) found.push_back(folder + e->d_name);
+  ::closedir(d);
+  for (const std::string& path : found) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat held, named;
+    // Still the file that was locked: a name is never taken from a live save.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::lstat(path.c_str(), &named) == 0 && held.st_ino == named.st_ino && held.st_dev == named.st_dev)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
 SafeOut::~SafeOut() { Discard(); }
 
 bool SafeOut::Open(std::string_view path) {
@@ -300,16 +402,30 @@ bool SafeOut::Open(std::string_view path) {
   const size_t slash = target_.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
   const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  // The new file's name stays within the folder's name length.
-  std::string pattern = folder + "." + name.substr(0, 200) + ".XXXXXX";
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    Fail(errno);
+  const std::string prefix = TempPrefix(name);
+  RemoveStaleTemps(folder, prefix);
+  // A cleaner of another process may take the new file between its making
+  // and its lock; then a fresh one is made.
+  for (int tries = 0; tries < 8 && lock_ < 0; ++tries) {
+    std::string pattern = folder + prefix + "XXXXXX";
+    int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+      Fail(errno);
+      return false;
+    }
+    struct stat st;
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+      temp_ = pattern;
+      lock_ = fd;
+    } else {
+      ::close(fd);
+    }
+  }
+  if (lock_ < 0) {
+    Fail(EAGAIN);
     return false;
   }
-  temp_ = pattern;
-  ::fchmod(fd, NewFileMode(target_));
-  ::close(fd);
+  ::fchmod(lock_, NewFileMode(target_));
   std::ofstream::open(temp_, std::ios::binary | std::ios::trunc);
   if (!is_open()) {
     Fail(errno ? errno : EIO);
@@ -339,14 +455,10 @@ bool SafeOut::Commit() {
   }
   // The data reach the disk before the name does, so a crash leaves either
   // the old file or the whole new one.
-  int fd = ::open(temp_.c_str(), O_RDONLY);
-  if (fd < 0 || ::fsync(fd) != 0) {
-    int e = errno;
-    if (fd >= 0) ::close(fd);
-    Fail(e);
+  if (::fsync(lock_) != 0) {
+    Fail(errno);
     return false;
   }
-  ::close(fd);
   if (int e = InjectedError(SaveStep::Replace)) {
     Fail(e);
     return false;
@@ -356,12 +468,12 @@ bool SafeOut::Commit() {
     return false;
   }
   temp_.clear();
+  ::close(lock_);
+  lock_ = -1;
   return true;
 }
 
-std::string SafeOut::ErrorText() const {
-  return target_ + ": " + (error_ ? std::strerror(error_) : "not saved");
-}
+std::string SafeOut::ErrorText() const { return SaveFailureText(target_, error_ ? error_ : EIO); }
 
 void SafeOut::Fail(int error) {
   error_ = error ? error : EIO;
@@ -373,6 +485,44 @@ void SafeOut::Discard() {
   if (is_open()) std::ofstream::close();
   if (!temp_.empty()) ::unlink(temp_.c_str());
   temp_.clear();
+  if (lock_ >= 0) ::close(lock_);
+  lock_ = -1;
+}
+
+std::string SaveFailureText(std::string_view path, int error) {
+  const char* reason;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      reason = "ディスクに空きがありません";
+      break;
+    case EROFS:
+      reason = "読み取り専用のディスクです";
+      break;
+    case EACCES:
+    case EPERM:
+      reason = "書き込む権限がありません";
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      reason = "フォルダがありません";
+      break;
+    case EISDIR:
+      reason = "同じ名前のフォルダがあります";
+      break;
+    case ENAMETOOLONG:
+      reason = "名前が長すぎます";
+      break;
+    default:
+      reason = "書き込みに失敗しました";
+      break;
+  }
+  const std::string name = DecodeText(path);
+  std::string text = name + "\nファイルに書き込めません: " + reason + " (" + std::strerror(error) + ").";
+  struct stat st;
+  if (::stat(MapPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    text += "\n元のファイルはそのまま残っています.";
+  return text;
 }
 
 }  // namespace platform

@@ -45,6 +45,10 @@ inline constexpr std::uintmax_t kParameterFileLimit = 1u << 20;   // settings, r
 std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t limit = kTextFileLimit,
                                         ReadError* error = nullptr);
 
+// Whether ReadTextFile would read the file, without reading it: the same
+// reasons, from the file's kind and size and a trial open.
+ReadError CheckTextFile(std::string_view path, std::uintmax_t limit = kTextFileLimit);
+
 // An input stream over ReadTextFile's text; null when the file was not read.
 std::unique_ptr<std::istream> OpenTextIn(std::string_view path, std::uintmax_t limit = kTextFileLimit,
                                          ReadError* error = nullptr);
@@ -57,11 +61,19 @@ std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t
 // through SafeOut.
 bool OpenTextOut(std::ofstream& out, std::string_view path, bool append = false);
 
+// Opens a file for writing only when no file of that name (letter case
+// aside) exists yet, so a record never empties a file it did not make. False,
+// with the errno in *error (EEXIST for a name that is taken), otherwise.
+bool OpenNewTextOut(std::ofstream& out, std::string_view path, int* error = nullptr);
+
 // Saves a file whole or not at all. The text goes to a new file in the
-// target's folder; Commit flushes it to the disk, closes it and renames it
-// over the target. When any step fails (a full disk, a read-only folder) the
-// new file is removed and the target stays byte for byte as it was; a
-// SafeOut dropped without Commit leaves the target alone too.
+// target's folder (".NAME.XXXXXX"); Commit flushes it to the disk, closes it
+// and renames it over the target. When any step fails (a full disk, a
+// read-only folder) the new file is removed and the target stays byte for
+// byte as it was; a SafeOut dropped without Commit leaves the target alone
+// too. A new file that a killed process left behind is removed by the next
+// save of the same target: each save holds a lock on its new file while it
+// lives, so one that nobody holds is stale.
 class SafeOut : public std::ofstream {
  public:
   SafeOut() = default;
@@ -74,7 +86,7 @@ class SafeOut : public std::ofstream {
   bool Commit();
   // The errno of the step that failed (0 while all is well).
   int Error() const { return error_; }
-  // "name: reason" for a message that names the file.
+  // The message of a failed save: SaveFailureText for this target.
   std::string ErrorText() const;
 
  private:
@@ -83,8 +95,14 @@ class SafeOut : public std::ofstream {
 
   std::string target_;
   std::string temp_;
+  int lock_ = -1;  // the new file, locked while this save lives
   int error_ = 0;
 };
+
+// The message of a save that failed with the errno `error`: the file, the
+// reason in the user's words (a full disk, a read-only folder ...) and,
+// when the file exists, that it is kept as it was.
+std::string SaveFailureText(std::string_view path, int error);
 
 // The steps of a save, for tests that make one fail.
 enum class SaveStep { Create, Write, Replace };
@@ -95,5 +113,9 @@ enum class SaveStep { Create, Write, Replace };
 void SetSaveFault(SaveStep step, int error);
 
 bool FileExists(std::string_view path);
+
+// The highest n of the files named head, n, ".", tail (n of one digit or
+// more, letter case aside) in head's folder; -1 when there is none.
+int HighestFileNumber(std::string_view head, std::string_view tail);
 
 }  // namespace platform

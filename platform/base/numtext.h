@@ -62,4 +62,25 @@ inline double ParseNumber(const char* text, const char** end = nullptr) {
   return v;
 }
 
+// A number as a user types it into a field: as ParseNumber, but a comma
+// standing where the decimal point would (digits, the comma, a digit) is
+// taken as the decimal sign, as many desktops write it: "250,5" is 250.5,
+// never 250.
+inline double ParseTypedNumber(const char* text, const char** end = nullptr) {
+  const char* stop = text;
+  double v = ParseNumber(text, &stop);
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  const std::string before(text, stop);
+  if (*stop == ',' && digit(stop[1]) && stop > text && digit(stop[-1]) &&
+      before.find_first_of(".eExX") == std::string::npos) {
+    std::string typed(text);
+    typed[before.size()] = '.';
+    const char* stop2 = nullptr;
+    v = ParseNumber(typed.c_str(), &stop2);
+    stop = text + (stop2 - typed.c_str());
+  }
+  if (end) *end = stop;
+  return v;
+}
+
 }  // namespace platform

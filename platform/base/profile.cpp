@@ -87,14 +87,16 @@ std::string UserProfile() { return "win.ini"; }
 namespace platform {
 
 // Sections in file order, with indexes by folded name: a key is found in
-// constant time, so a reader of many keys stays linear in the file.
+// constant time, so a reader of many keys stays linear in the file. A name
+// may stand on more than one section (the lines before the first header and
+// a "[]" section are both ""): a key is looked for in each, in file order.
 struct ProfileFile::Data {
   std::vector<Section> sections;  // [0]: the lines before the first section
-  std::unordered_map<std::string, size_t> sectionIndex;
+  std::unordered_map<std::string, std::vector<size_t>> sectionIndex;
   std::vector<std::unordered_map<std::string, size_t>> keyIndex;
 
   void AddSection(std::string name, bool header) {
-    sectionIndex.emplace(Folded(name), sections.size());
+    sectionIndex[Folded(name)].push_back(sections.size());
     sections.push_back({std::move(name), header, {}});
     keyIndex.emplace_back();
   }
@@ -106,18 +108,31 @@ struct ProfileFile::Data {
     sectionIndex.clear();
     keyIndex.assign(sections.size(), {});
     for (size_t i = 0; i < sections.size(); ++i) {
-      if (i > 0) sectionIndex.emplace(Folded(sections[i].name), i);
+      sectionIndex[Folded(sections[i].name)].push_back(i);
       for (size_t k = 0; k < sections[i].entries.size(); ++k)
         if (!sections[i].entries[k].key.empty()) keyIndex[i].emplace(Folded(sections[i].entries[k].key), k);
     }
   }
-  const size_t* FindSection(const char* name) const {
+  // The sections of the name, in file order; null when there is none.
+  const std::vector<size_t>* FindSections(const char* name) const {
     auto it = sectionIndex.find(Folded(name));
     return it == sectionIndex.end() ? nullptr : &it->second;
   }
   const size_t* FindKey(size_t section, const char* key) const {
     auto it = keyIndex[section].find(Folded(key));
     return it == keyIndex[section].end() ? nullptr : &it->second;
+  }
+  // The first section of the name that holds the key.
+  bool Find(const char* section, const char* key, size_t& s, size_t& k) const {
+    const std::vector<size_t>* all = FindSections(section);
+    if (!all) return false;
+    for (size_t i : *all)
+      if (const size_t* found = FindKey(i, key)) {
+        s = i;
+        k = *found;
+        return true;
+      }
+    return false;
   }
 };
 
@@ -156,42 +171,50 @@ ProfileFile::~ProfileFile() = default;
 
 std::optional<std::string> ProfileFile::Get(const char* section, const char* key) const {
   if (!section || !key) return std::nullopt;
-  const size_t* s = data_->FindSection(section);
-  if (!s) return std::nullopt;
-  const size_t* k = data_->FindKey(*s, key);
-  if (!k) return std::nullopt;
-  return Unquote(data_->sections[*s].entries[*k].value);
+  size_t s, k;
+  if (!data_->Find(section, key, s, k)) return std::nullopt;
+  // The caller sees a C string: the value ends at a zero byte the file holds,
+  // and what it sees is trimmed as a whole value is, so it reads the same
+  // after it is written back.
+  const std::string& value = data_->sections[s].entries[k].value;
+  return Unquote(Trim(std::string_view(value.data(), strnlen(value.data(), value.size()))));
 }
 
 void ProfileFile::Set(const char* section, const char* key, const char* value) {
   if (!section) return;
-  const size_t* found = data_->FindSection(section);
+  const std::vector<size_t>* found = data_->FindSections(section);
   if (!key) {
     if (!found) return;
-    data_->sections.erase(data_->sections.begin() + static_cast<std::ptrdiff_t>(*found));
+    // Every section of the name goes, from the last so the indexes hold.
+    const std::vector<size_t> gone = *found;
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+      if (*it == 0) data_->sections[0].entries.clear();
+      else data_->sections.erase(data_->sections.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
     data_->Reindex();
     changed_ = true;
     return;
   }
-  if (!found) {
-    if (!value) return;
-    data_->AddSection(section, true);
-    found = data_->FindSection(section);
-  }
-  const size_t s = *found;
-  std::vector<Entry>& entries = data_->sections[s].entries;
-  if (const size_t* k = data_->FindKey(s, key)) {
+  size_t s, k;
+  if (data_->Find(section, key, s, k)) {
+    std::vector<Entry>& entries = data_->sections[s].entries;
     if (!value) {
-      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(*k));
+      entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(k));
       data_->Reindex();
       changed_ = true;
-    } else if (entries[*k].value != value) {
-      entries[*k].value = value;
+    } else if (entries[k].value != value) {
+      entries[k].value = value;
       changed_ = true;
     }
     return;
   }
   if (!value) return;
+  if (!found) {
+    data_->AddSection(section, true);
+    found = data_->FindSections(section);
+  }
+  s = found->front();
+  std::vector<Entry>& entries = data_->sections[s].entries;
   data_->keyIndex[s].emplace(Folded(key), entries.size());
   entries.push_back({key, value, {}});
   changed_ = true;
@@ -232,9 +255,10 @@ std::vector<std::string> ProfileFile::Sections() const {
 
 std::vector<std::string> ProfileFile::Keys(const char* section) const {
   std::vector<std::string> names;
-  if (const size_t* s = section ? data_->FindSection(section) : nullptr)
-    for (const Entry& e : data_->sections[*s].entries)
-      if (!e.key.empty()) names.push_back(e.key);
+  if (const std::vector<size_t>* all = section ? data_->FindSections(section) : nullptr)
+    for (size_t s : *all)
+      for (const Entry& e : data_->sections[s].entries)
+        if (!e.key.empty()) names.push_back(e.key);
   return names;
 }
 

@@ -21,7 +21,7 @@ SmallTmpfs::~SmallTmpfs() {
 }
 
 void ExpectFailedSavesKeep(const std::string& file, const std::string& old, const std::function<bool()>& save,
-                           size_t boxes, const std::string& shown) {
+                           size_t boxes, const std::string& shown, bool saysWhy) {
   for (const SaveFaultCase& c : kSaveFaults) {
     WriteFile(file, old);
     Boxes().Clear();
@@ -32,7 +32,12 @@ void ExpectFailedSavesKeep(const std::string& file, const std::string& old, cons
     }
     EXPECT_EQ(Boxes().Boxes().size(), boxes) << file << ", " << c.what;
     if (!shown.empty() && !Boxes().Boxes().empty()) {
-      EXPECT_NE(Boxes().Boxes()[0].text.find(shown), std::string::npos) << Boxes().Boxes()[0].text;
+      const std::string& text = Boxes().Boxes()[0].text;
+      EXPECT_NE(text.find(shown), std::string::npos) << text;
+      if (saysWhy) {
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_NE(text.find(kOldFileKept), std::string::npos) << text;
+      }
     }
     EXPECT_EQ(ReadFile(file), old) << file << ", " << c.what;
   }

@@ -17,13 +17,17 @@ struct SaveFaultCase {
   platform::SaveStep step;
   int error;
   const char* what;
+  const char* reason;  // what the failure box says of it
 };
 
 inline const SaveFaultCase kSaveFaults[] = {
-    {platform::SaveStep::Create, EROFS, "read-only folder"},
-    {platform::SaveStep::Write, ENOSPC, "full disk"},
-    {platform::SaveStep::Replace, EIO, "rename fails"},
+    {platform::SaveStep::Create, EROFS, "read-only folder", "読み取り専用のディスクです"},
+    {platform::SaveStep::Write, ENOSPC, "full disk", "ディスクに空きがありません"},
+    {platform::SaveStep::Replace, EIO, "rename fails", "書き込みに失敗しました"},
 };
+
+// What the box of a failed save says after the file's name and the reason.
+inline const char* const kOldFileKept = "元のファイルはそのまま残っています.";
 
 class ScopedSaveFault {
  public:
@@ -35,10 +39,11 @@ class ScopedSaveFault {
 
 // Writes `old` into `file` and runs `save` under each fault of kSaveFaults:
 // every save must answer false, show `boxes` boxes (answered OK), the first
-// naming `shown` when it is given, and leave the file byte for byte as it
+// naming `shown` when it is given (and, with `saysWhy`, the fault's reason
+// and that the old file is kept), and leave the file byte for byte as it
 // was.
 void ExpectFailedSavesKeep(const std::string& file, const std::string& old, const std::function<bool()>& save,
-                           size_t boxes, const std::string& shown = {});
+                           size_t boxes, const std::string& shown = {}, bool saysWhy = false);
 
 // The names in a folder, so a test sees that a failed save left nothing
 // behind.

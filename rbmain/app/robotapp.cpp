@@ -21,6 +21,7 @@
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/settings.h"
 #include "rbmain/settings_filelist.h"
+#include "rbmain/settings_io.h"
 #include "vector/calcmode.h"
 #include "win3d/wingmod.h"
 
@@ -79,7 +80,11 @@ robotApp::~robotApp() {
     delete splash;
   }
   if (Printer.Valid()) Printer.Delete();
-  SaveSettingsFiles();
+  {
+    // The close check saved them already; a failure it told is not told again.
+    settings_io::TellOnce once;
+    SaveSettingsFiles();
+  }
   pMatorDlg().Cls();
   if (theApp == this) theApp = nullptr;
 }
@@ -227,6 +232,9 @@ bool robotApp::CanClose() {
   bool result = TApplication::CanClose();
   if (result) {
     SaveSettingsFiles();
+    // Saved while a box can still say that it failed, not when the library
+    // is unloaded after the application is gone.
+    SaveCastWin();
     SettingsRecord& s = GetSettings();
     if (s.CTL3DAutoClass) EnableCtl3dAutosubclass(false);
     if (s.UseCTL3D) EnableCtl3d(false);

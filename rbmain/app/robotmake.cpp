@@ -39,7 +39,17 @@ TColor ColorOf(const vctr3& v) {
 
 bool SameKind(const char* entry, const char* kind) { return strcasecmp(entry, kind) == 0; }
 
-bool Readable(const char* path) { return platform::OpenTextIn(path) != nullptr; }
+// Why a robot or walk file would not be read (None when it would); the file
+// is looked at, not read.
+platform::ReadError Unreadable(const char* path) {
+  return platform::CheckTextFile(path, platform::kParameterFileLimit);
+}
+
+// "Can't Open File" with the path and the reason.
+void CannotOpenBox(HWND owner, const char* path, platform::ReadError why) {
+  const std::string text = platform::ReadErrorText(path, why, platform::kParameterFileLimit);
+  ::MessageBox(owner, text.c_str(), "Can't Open File", MB_OK);
+}
 
 // Abort in the existing-robot box cancels the command that asked for the
 // robot; its caller learns so here, the slot being as full as before.
@@ -91,6 +101,16 @@ bool robotMDIClient::CreateRobot() {
 }
 
 bool robotMDIClient::GetRobot(const char* fileName) {
+  // A file that would not be read makes no robot at all: the user asked for
+  // that file, not for a robot of built-in data.
+  if (fileName && *fileName) {
+    if (platform::ReadError why = Unreadable(fileName); why != platform::ReadError::None) {
+      Hold();
+      CannotOpenBox(HWindow, fileName, why);
+      UnHold();
+      return false;
+    }
+  }
   RobotFileName = fileName ? fileName : "";
   CreateRobot();
   if (createAborted) return false;
@@ -142,7 +162,8 @@ int robotMDIClient::SelectRobot(int slot, const char* fileName) {
     switch (CheckSlotWalkFile(slot, HWindow)) {
       case 1: {
         const char* path = GetFileNameList().WalkFile(slot + 1);
-        if (std::unique_ptr<std::istream> in = platform::OpenTextIn(path)) robot->LoadWalkData(*in, path);
+        if (std::unique_ptr<std::istream> in = platform::OpenTextIn(path, platform::kParameterFileLimit))
+          robot->LoadWalkData(*in, path);
         break;
       }
       case 2:
@@ -186,8 +207,8 @@ bool robotMDIClient::GetSlotRobotFile(int slot, char* buffer, HWND owner) {
     buffer[FILE_NAME_LIST_TEXT_SIZE - 1] = '\0';
     return true;
   }
-  if (!Readable(entry)) {
-    ::MessageBox(owner, entry, "Can't Open File", MB_OK);
+  if (platform::ReadError why = Unreadable(entry); why != platform::ReadError::None) {
+    CannotOpenBox(owner, entry, why);
     return false;
   }
   strncpy(buffer, entry, FILE_NAME_LIST_TEXT_SIZE - 1);
@@ -200,8 +221,9 @@ int robotMDIClient::CheckSlotWalkFile(int slot, HWND owner) {
   const char* entry = GetFileNameList().WalkFile(slot + 1);
   if (SameKind(entry, "DEFAULT")) return 0;
   if (SameKind(entry, "FILE")) return 2;
-  if (Readable(entry)) return 1;
-  ::MessageBox(owner, entry, "Can't Open File", MB_OK);
+  platform::ReadError why = Unreadable(entry);
+  if (why == platform::ReadError::None) return 1;
+  CannotOpenBox(owner, entry, why);
   return 0;
 }
 

@@ -23,15 +23,16 @@ TEST_F(SavesTest, AFailedSaveReportsAndLeavesTheOldFile) {
   struct Saver {
     const char* file;
     std::function<bool()> save;
+    bool saysWhy;  // the box gives the reason and that the old file is kept
   } const savers[] = {
-      {"Duror.ini", [] { return SaveInit(GetSettings(), "Duror.ini") == 0; }},
-      {"inifiles.ini", [] { return SaveFileNameList(GetFileNameList(), "inifiles.ini") == 0; }},
-      {"bird.rbt", [robot] { return robot->FileSave("bird.rbt") != nullptr; }},
+      {"Duror.ini", [] { return SaveInit(GetSettings(), "Duror.ini") == 0; }, true},
+      {"inifiles.ini", [] { return SaveFileNameList(GetFileNameList(), "inifiles.ini") == 0; }, true},
+      {"bird.rbt", [robot] { return robot->FileSave("bird.rbt") != nullptr; }, false},
   };
   // A user's file in its own layout: a failed save must not touch a byte.
   const std::string old = "\r\n  user's own file\r\nStartDlgCount\t7\r\n\xE6\x97\xA5 tail";
   for (const Saver& s : savers) {
-    ExpectFailedSavesKeep(s.file, old, s.save, 1, s.file);
+    ExpectFailedSavesKeep(s.file, old, s.save, 1, s.file, s.saysWhy);
     // Without a fault the same save replaces the file.
     EXPECT_TRUE(s.save()) << s.file;
     EXPECT_NE(ReadFile(s.file), old) << s.file;

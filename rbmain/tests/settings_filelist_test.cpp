@@ -111,27 +111,60 @@ TEST(FileNameList, MissingKeyIsPromptedAndTakesDefault) {
   EXPECT_STREQ(list.RobotFile(1), "robo.rbt");
 }
 
-TEST(FileNameList, PathWithABlankKeepsItsFirstWord) {
-  robottest::WriteFile("inifiles.ini", ListHead() + ListBody("C:\\Robot Files\\bird.rbt", "walk 3.wpr"));
+// An entry is the rest of its line, as the list is written: paths with
+// blanks and Japanese names come back whole, after a blank or a tab.
+TEST(FileNameList, AnEntryIsTheRestOfItsLine) {
+  std::string text = ListHead() + ListBody("C:\\Robot Files\\bird.rbt", "walk 3.wpr  ");
+  text += "\r\nFILE_ROBOT06 My Robots/ロボット 1.rbt\r\nFILE_WALK06\t \tロボット の 歩行.wpr";
+  text.replace(text.find("\nFILE_ROBOT06\tDEFAULT"), std::strlen("\nFILE_ROBOT06\tDEFAULT"), "");
+  text.replace(text.find("\nFILE_WALK06\tDEFAULT"), std::strlen("\nFILE_WALK06\tDEFAULT"), "");
+  robottest::WriteFile("inifiles.ini", text);
   FileNameList list;
   ResetFileNameList(list);
   EXPECT_EQ(_LoadInitFile(list, "inifiles.ini"), 0);
   EXPECT_TRUE(Boxes().Boxes().empty());
-  EXPECT_STREQ(list.RobotFile(1), "C:\\Robot");
-  EXPECT_STREQ(list.WalkFile(3), "walk");
+  EXPECT_STREQ(list.RobotFile(1), "C:\\Robot Files\\bird.rbt");
+  EXPECT_STREQ(list.WalkFile(3), "walk 3.wpr");
+  EXPECT_STREQ(list.RobotFile(6), "My Robots/ロボット 1.rbt");
+  EXPECT_STREQ(list.WalkFile(6), "ロボット の 歩行.wpr");
+
+  ASSERT_EQ(SaveFileNameList(list, "inifiles.ini"), 0);
+  const std::string saved = robottest::ReadFile("inifiles.ini");
+  EXPECT_NE(saved.find("\nFILE_ROBOT06\tMy Robots/ロボット 1.rbt\n"), std::string::npos) << saved;
+  FileNameList back;
+  ResetFileNameList(back);
+  EXPECT_EQ(_LoadInitFile(back, "inifiles.ini"), 0);
+  for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i) EXPECT_STREQ(back[i], list[i]) << i;
 }
 
-TEST(FileNameList, PathLongerThanAnEntryIsCutAndReported) {
-  std::string longPath = "C:\\" + std::string(400, 'p') + ".rbt";
-  robottest::WriteFile("inifiles.ini", ListHead() + ListBody(longPath, "DEFAULT"));
+// An entry the list cannot hold whole (longer than a field, or with a zero
+// byte past its first word) is named once and takes DEFAULT, and the file
+// is then left as the user wrote it: writing it back would lose the entry.
+TEST(FileNameList, AnEntryThatCannotBeHeldWholeLeavesTheFileAsItIs) {
+  const std::string longPath = "C:\\" + std::string(400, 'p') + ".rbt";
+  std::string text = ListHead() + ListBody(longPath, "walk.wpr");
+  const std::string zero("\nFILE_ROBOT02\tmy file\0.rbt", 26);
+  text.replace(text.find("\nFILE_ROBOT02\tDEFAULT"), std::strlen("\nFILE_ROBOT02\tDEFAULT"), zero);
+  robottest::WriteFile("inifiles.ini", text);
   Boxes().Push(IDOK);
   FileNameList list;
   ResetFileNameList(list);
   EXPECT_EQ(_LoadInitFile(list, "inifiles.ini"), 0);
-  EXPECT_EQ(std::string(list.RobotFile(1)), longPath.substr(0, FILE_NAME_LIST_TEXT_SIZE - 1));
+  EXPECT_STREQ(list.RobotFile(1), "DEFAULT");
   EXPECT_STREQ(list.RobotFile(2), "DEFAULT");
+  EXPECT_STREQ(list.WalkFile(3), "walk.wpr");
   ASSERT_EQ(Boxes().Boxes().size(), 1u);
-  EXPECT_NE(Boxes().Boxes()[0].text.find("FILE_ROBOT01"), std::string::npos);
+  const std::string& said = Boxes().Boxes()[0].text;
+  EXPECT_NE(said.find("inifiles.ini"), std::string::npos) << said;
+  EXPECT_NE(said.find("FILE_ROBOT01"), std::string::npos) << said;
+  EXPECT_NE(said.find("FILE_ROBOT02"), std::string::npos) << said;
+  EXPECT_NE(SaveFileNameList(list, "inifiles.ini"), 0);
+  EXPECT_EQ(Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::ReadFile("inifiles.ini"), text);
+  // Once the file is read whole again, it is saved again.
+  robottest::WriteFile("inifiles.ini", ListHead() + ListBody("robo.rbt", "walk.wpr"));
+  EXPECT_EQ(_LoadInitFile(list, "inifiles.ini"), 0);
+  EXPECT_EQ(SaveFileNameList(list, "inifiles.ini"), 0);
 }
 
 TEST(FileNameList, SaveThatCannotWriteSaysSoAndFails) {

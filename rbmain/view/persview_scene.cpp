@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "links/linkdraw.h"
 #include "maskel/maskdraw.h"
 #include "rbmain/robotall.h"
 #include "rbmain/view/robotwin.h"
@@ -40,10 +41,12 @@ void DrawReach(Display& d, BipedRobot& r) {
   const double reach = r.GetFreeLegReach();
   vctr3 g = c;
   g.y = r.GetHeight(c);
-  d.SelectObject((r.UpdateState(false) & STT_OVERLEGAREA) ? TColor::LtRed : TColor::LtCyan);
+  const TColor colour = (r.UpdateState(false) & STT_OVERLEGAREA) ? TColor::LtRed : TColor::LtCyan;
+  d.SelectObject(colour);
   d.PolyCircle(g, vctr3(0, std::sqrt(std::fabs(reach * reach - c.y * c.y)), 0, 1));
-  d.PolyLine(c, g);
   d.RestorePen();
+  // On the display's own path: a GL view has no GDI handle to draw a line on.
+  DrawSegment(d, colour, c, g);
 }
 
 enum class Word { Body, Robot };

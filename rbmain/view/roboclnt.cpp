@@ -2,6 +2,8 @@
 #include "rbmain/view/roboclnt.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <memory>
 
 #include "diagnostics/harlic.h"
@@ -122,15 +124,25 @@ void WriteTime(std::ofstream& out) {
 }  // namespace
 
 bool TRoboClient::OpenRecord(RecordFile& file, std::ofstream& out, const char* head, const char* ext, int flagBit) {
-  // A number is used once per client: a reopen never truncates the record
-  // of an earlier run, also when the run count has not moved.
-  int number = std::max(RecordNumber(), file.number + 1);
-  char name[1024];
-  MakeNumberedFileName(name, head, ext, &number);
+  // The number goes on past the run count, past this client's earlier
+  // records and past every such file in the folder (an earlier start of the
+  // program numbered its runs from 0 too): a record is always a new file.
+  int number = std::max({RecordNumber(), file.number + 1, platform::HighestFileNumber(head, ext) + 1});
+  char name[1024] = {};
   out.close();
   out.clear();
   file.name.clear();
-  if (!platform::OpenTextOut(out, name)) {
+  bool opened = false;
+  // A name taken meanwhile (by another program, or in another letter case)
+  // moves on to the next number; nothing is ever emptied.
+  for (int tries = 0; tries < 100 && !opened && number < INT_MAX; ++tries) {
+    MakeNumberedFileName(name, head, ext, &number);
+    int error = 0;
+    opened = platform::OpenNewTextOut(out, name, &error);
+    if (!opened && error != EEXIST) break;
+    if (!opened) ++number;
+  }
+  if (!opened) {
     // Recording stops, so the failure is told once.
     Flag.Clear(flagBit);
     Hold();

@@ -95,8 +95,9 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
     std::string name;
     int number = -1;
   };
-  // Opens head<number>.ext afresh with its time line; a file that cannot
-  // be opened is reported and its flag bit cleared.
+  // Opens a new file head<number>.ext with its time line, numbered past
+  // every such file in the folder; a file that cannot be made is reported
+  // and its flag bit cleared.
   bool OpenRecord(RecordFile& file, std::ofstream& out, const char* head, const char* ext, int flagBit);
 
   LRESULT EvCloseChildren(WPARAM, LPARAM);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/base/files.h"
 #include "platform/testing/savefault.h"
@@ -82,6 +86,7 @@ TEST(Files, SaysWhyAFileWasNotRead) {
     platform::ReadError error = platform::ReadError::Missing;
     auto text = platform::ReadTextFile(c.file, c.limit, &error);
     EXPECT_EQ(error, c.error);
+    EXPECT_EQ(platform::CheckTextFile(c.file, c.limit), c.error);
     EXPECT_EQ(text.has_value(), c.error == platform::ReadError::None);
     if (text) {
       EXPECT_EQ(*text, "0123456789\n01234567");
@@ -140,6 +145,60 @@ TEST(SafeOut, AFailedStepLeavesTheOldFileByteForByte) {
     EXPECT_EQ(robottest::ReadFile("data.ini"), old) << c.what;
     EXPECT_EQ(robottest::FolderEntries("."), std::vector<std::string>{"data.ini"}) << c.what;
   }
+}
+
+// What a save killed between making its new file and renaming it left is
+// removed by the next save of the same file; the new file of a save that
+// is still going, and the temporaries of other files, stay.
+TEST(SafeOut, TheNextSaveRemovesStaleTemporariesOfItsFile) {
+  robottest::WriteFile("Duror.ini", "old");
+  for (const char* stale : {".Duror.ini.a1B2c3", ".Duror.ini.ZZZZZZ"}) robottest::WriteFile(stale, "cut");
+  const std::vector<std::string> others = {".Duror.ini.toolong7", ".inifiles.ini.a1B2c3", "Duror.ini.a1B2c3"};
+  for (const std::string& other : others) robottest::WriteFile(other, "other");
+  auto without = [&](const std::string& extra) {
+    std::vector<std::string> want = others;
+    want.push_back("Duror.ini");
+    if (!extra.empty()) want.push_back(extra);
+    std::sort(want.begin(), want.end());
+    return want;
+  };
+
+  platform::SafeOut running("Duror.ini");
+  running << "written first";
+  std::string temp;
+  for (const std::string& name : robottest::FolderEntries("."))
+    if (name.rfind(".Duror.ini.", 0) == 0 && name.size() == 17) temp = name;
+  ASSERT_FALSE(temp.empty());
+  EXPECT_EQ(robottest::FolderEntries("."), without(temp));
+
+  // A save that is still going keeps its new file while another one saves.
+  platform::SafeOut next("Duror.ini");
+  next << "written second";
+  ASSERT_TRUE(next.Commit());
+  EXPECT_EQ(robottest::FolderEntries("."), without(temp));
+  ASSERT_TRUE(running.Commit());
+  EXPECT_EQ(robottest::ReadFile("Duror.ini"), "written first");
+  EXPECT_EQ(robottest::FolderEntries("."), without(""));
+}
+
+// A record file is made new or not at all: a name that is taken, in any
+// letter case, is refused and the file there keeps every byte.
+TEST(Files, ANewFileNeverEmptiesAnOldOne) {
+  robottest::WriteFile("Bipd0001.rcd", "yesterday");
+  for (const char* name : {"Bipd0001.rcd", "BIPD0001.RCD"}) {
+    std::ofstream out;
+    int error = 0;
+    EXPECT_FALSE(platform::OpenNewTextOut(out, name, &error)) << name;
+    EXPECT_EQ(error, EEXIST) << name;
+  }
+  EXPECT_EQ(robottest::ReadFile("Bipd0001.rcd"), "yesterday");
+  std::ofstream out;
+  ASSERT_TRUE(platform::OpenNewTextOut(out, "Bipd0002.rcd"));
+  out << "today";
+  out.close();
+  EXPECT_EQ(robottest::ReadFile("Bipd0002.rcd"), "today");
+  EXPECT_EQ(platform::HighestFileNumber("bipd", "RCD"), 2);
+  EXPECT_EQ(platform::HighestFileNumber("Bipd", "wcm"), -1);
 }
 
 TEST(SafeOut, AReallyFullDiskLeavesTheOldFile) {

@@ -85,6 +85,44 @@ TEST(Profile, AnEmptySectionNameStaysItsOwnSection) {
   EXPECT_EQ(Get("A", "b", "none", "e.ini"), "none");
 }
 
+// Keys before the first header and keys under "[]" are both read under the
+// section "", before and after a key of the file is removed.
+TEST(Profile, KeysOutsideANamedSectionAreRead) {
+  robottest::WriteFile("n.ini", "top=1\n[A]\na=2\n[]\nunder=3\n");
+  EXPECT_EQ(Get("", "top", "none", "n.ini"), "1");
+  EXPECT_EQ(Get("", "under", "none", "n.ini"), "3");
+  EXPECT_EQ(Get("A", "under", "none", "n.ini"), "none");
+  platform::ProfileFile profile("n.ini");
+  profile.Set("A", "a", nullptr);  // the indexes are made again
+  EXPECT_EQ(profile.Get("", "top").value_or("none"), "1");
+  EXPECT_EQ(profile.Get("", "under").value_or("none"), "3");
+  profile.Set("", "under", "4");
+  ASSERT_TRUE(profile.Save());
+  EXPECT_EQ(robottest::ReadFile("n.ini"), "top=1\n\n[A]\n\n[]\nunder=4\n");
+}
+
+// What a caller reads is what it gets back after writing it: a value ends at
+// a zero byte, and the blanks and CR before the zero go as at a line's end.
+TEST(Profile, AValueReadsTheSameAfterItIsWrittenBack) {
+  const struct {
+    const char* what;
+    std::string line;
+    const char* want;
+  } cases[] = {
+      {"CR before a zero byte", std::string("k=50\r\0x\n", 8), "50"},
+      {"blank before a zero byte", std::string("k=50 \0x\n", 8), "50"},
+      {"quoted", "k=\"5 0\" \r\n", "5 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    robottest::WriteFile("v.ini", "[S]\n" + c.line);
+    const std::string read = Get("S", "k", "def", "v.ini");
+    EXPECT_EQ(read, c.want);
+    ASSERT_TRUE(WritePrivateProfileString("S", "k", read.c_str(), "v.ini"));
+    EXPECT_EQ(Get("S", "k", "def", "v.ini"), read);
+  }
+}
+
 TEST(Profile, AFileThatWasNotReadIsNeverWrittenOver) {
   // Far larger than any profile: read as empty, and left alone.
   std::string big = "[S]\nk=1\n" + std::string(platform::kParameterFileLimit, ';') + "\n";

@@ -1,5 +1,6 @@
 // Menu commands of the client on a running application: enablers with and
 // without the main view, batch mode, rule groups, area shapes, robot slots.
+#include <cstdio>
 #include <filesystem>
 
 #include "idlg/rwmsg.h"
@@ -227,14 +228,22 @@ TEST_F(AppTest, RecordDataNamesItsFileAfterTheRunCount) {
   robottest::Boxes().Push(IDOK);
   client->HandleCommand(150);
 
-  // A file that cannot be opened is named in the report and the record stays off.
+  // A name that is taken (here by a folder) goes on to the next number.
   std::filesystem::create_directory("Bipd0002.rcd");
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Bipd0003.rcd");
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(150);
+
+  // A file that cannot be made is named in the report and the record stays off.
+  std::snprintf(GetSettings().DefRecordFileHead, SETTINGS_TEXT_SIZE, "gone/Bipd");
   const size_t shown = robottest::Boxes().Boxes().size();
   robottest::Boxes().Push(IDOK);
   client->HandleCommand(150);
   ASSERT_EQ(robottest::Boxes().Boxes().size(), shown + 1);
   EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
-  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "Bipd0002.rcd");
+  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "gone/Bipd0004.rcd");
   EXPECT_FALSE(client->Flag.Test(0x1));
 }
 

@@ -2,7 +2,10 @@
 // a slot, the control boxes beside the main view, dropped files.
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
+#include "platform/owl/commdlg.h"
 #include "platform/owl/dragdrop.h"
 #include "rbmain/app/tests/apptestkit.h"
 
@@ -44,11 +47,6 @@ TEST_F(AppTest, StartUpEntriesOfASlot) {
   snprintf(list[20], FILE_NAME_LIST_TEXT_SIZE, "File");
   EXPECT_EQ(client->CheckSlotWalkFile(0, nullptr), 2);
 
-  snprintf(list[1], FILE_NAME_LIST_TEXT_SIZE, "missing.rbt");
-  robottest::Boxes().Push(IDOK);
-  EXPECT_FALSE(client->GetSlotRobotFile(1, buffer, nullptr));
-  EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
-  EXPECT_EQ(robottest::Boxes().Boxes().back().text, "missing.rbt");
 
   std::ofstream("walk.wpr") << "\n";
   snprintf(list[21], FILE_NAME_LIST_TEXT_SIZE, "walk.wpr");
@@ -57,6 +55,67 @@ TEST_F(AppTest, StartUpEntriesOfASlot) {
   snprintf(list[1], FILE_NAME_LIST_TEXT_SIZE, "robot.rbt");
   EXPECT_TRUE(client->GetSlotRobotFile(1, buffer, nullptr));
   EXPECT_STREQ(buffer, "robot.rbt");
+}
+
+// A file that will not be read says why: the entry's path, then the reason.
+TEST_F(AppTest, StartUpEntriesThatCannotBeReadSayWhy) {
+  std::filesystem::create_directory("folder.rbt");
+  robottest::WriteFile("huge.wpr", std::string((1u << 20) + 1, '#'));
+  const struct {
+    const char* entry;
+    const char* why;
+  } cases[] = {{"missing.rbt", "見つかりません"}, {"folder.rbt", "読み取れません"}, {"huge.wpr", "大きすぎます"}};
+  FileNameList& list = GetFileNameList();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    snprintf(list[1], FILE_NAME_LIST_TEXT_SIZE, "%s", c.entry);
+    snprintf(list[21], FILE_NAME_LIST_TEXT_SIZE, "%s", c.entry);
+    char buffer[1024] = "untouched";
+    robottest::Boxes().Push(IDOK);
+    robottest::Boxes().Push(IDOK);
+    EXPECT_FALSE(client->GetSlotRobotFile(1, buffer, nullptr));
+    EXPECT_EQ(client->CheckSlotWalkFile(1, nullptr), 0);
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 2u);
+    for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) {
+      EXPECT_EQ(box.caption, "Can't Open File");
+      EXPECT_EQ(box.text.rfind(std::string(c.entry) + "\n", 0), 0u) << box.text;
+      EXPECT_NE(box.text.find(c.why), std::string::npos) << box.text;
+    }
+    EXPECT_STREQ(buffer, "untouched");
+    robottest::Boxes().Clear();
+  }
+}
+
+// Load Robot with a file that is refused adds no robot of built-in data in
+// the next slot: the user asked for that file.
+TEST_F(AppTest, ARefusedRobotFileAddsNoRobot) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  std::filesystem::create_directory("folder.rbt");
+  robottest::WriteFile("huge.rbt", std::string((1u << 20) + 1, '#'));
+  std::string answer;
+  platform::FileAnswerer previous =
+      platform::SetFileAnswerer([&](const platform::FileRequest&) -> std::optional<std::string> { return answer; });
+  for (const char* file : {"folder.rbt", "huge.rbt"}) {
+    SCOPED_TRACE(file);
+    answer = file;
+    robottest::Boxes().Push(IDOK);
+    client->HandleCommand(24344);
+    Pump();
+    EXPECT_FALSE(client->PtRobots[1].Valid());
+    EXPECT_EQ(client->CurrentRobot, 0);
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, "Can't Open File");
+    const std::string& said = robottest::Boxes().Boxes()[0].text;
+    EXPECT_NE(said.find(std::string(file) + "\n"), std::string::npos) << said;
+    robottest::Boxes().Clear();
+  }
+  // A file that is read makes the robot.
+  client->FocusRobot()->FileSave("good.rbt");
+  answer = "good.rbt";
+  client->HandleCommand(24344);
+  Pump();
+  EXPECT_TRUE(client->PtRobots[1].Valid());
+  platform::SetFileAnswerer(previous);
 }
 
 // Entries written as on the original system, with backslashes, name files

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -71,26 +72,46 @@ TEST_F(ViewTest, AReopenedCommandHistoryKeepsTheEarlierRecord) {
   EXPECT_EQ(second.substr(second.find('\n') + 1), header);
 }
 
-// A record that cannot be opened says so once and stops recording.
+// A record that cannot be made (its folder is missing) says so once and
+// stops recording.
 TEST_F(ViewTest, ARecordFileThatCannotBeOpenedIsReported) {
   auto trace = [](TRoboClient& c) { return c.OpenTraceFile(); };
   auto record = [](TRoboClient& c) { return c.OpenCommandRecordFile(); };
+  std::snprintf(GetSettings().DefRecordFileHead, SETTINGS_TEXT_SIZE, "gone/Bipd");
+  std::snprintf(GetSettings().DefRecordCmFileHead, SETTINGS_TEXT_SIZE, "gone/Bipd");
   const struct {
     int32_t flag;
     const char* name;
     int (*open)(TRoboClient&);
-  } cases[] = {{0x001, "Bipd0000.rcd", +trace}, {0x100, "Bipd0000.wcm", +record}};
+  } cases[] = {{0x001, "gone/Bipd0000.rcd", +trace}, {0x100, "gone/Bipd0000.wcm", +record}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::create_directory(c.name);  // a folder stands where the file would go
     client->Flag.Assign(c.flag);
     robottest::Boxes().Push(IDOK);
     EXPECT_NE(c.open(*client), 0);
-    ASSERT_FALSE(robottest::Boxes().Boxes().empty());
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
     EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
     EXPECT_EQ(robottest::Boxes().Boxes().back().text, c.name);
     EXPECT_FALSE(client->Flag.Test(c.flag)) << "recording stops";
+    robottest::Boxes().Clear();
   }
+}
+
+// Files of an earlier start of the program (numbered from 0 again) are never
+// emptied: a new record is numbered past the highest such file, whatever
+// the letter case.
+TEST_F(ViewTest, ANewRecordIsNumberedPastTheFilesInItsFolder) {
+  const std::string kept = "earlier run\n";
+  for (const char* name : {"Bipd0000.rcd", "bipd0004.RCD", "Bipd0002.wcm", "Bipd0009.rbt", "Bipd00x7.rcd"})
+    robottest::WriteFile(name, kept);
+  client->Flag.Assign(0x101);
+  EXPECT_EQ(client->OpenTraceFile(), 0);
+  EXPECT_EQ(client->TraceFileName(), "Bipd0005.rcd");
+  EXPECT_EQ(client->OpenCommandRecordFile(), 0);
+  EXPECT_EQ(client->CommandRecordName(), "Bipd0003.wcm");
+  for (const char* name : {"Bipd0000.rcd", "bipd0004.RCD", "Bipd0002.wcm"})
+    EXPECT_EQ(robottest::ReadFile(name), kept) << name;
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
 }
 
 TEST_F(ViewTest, WithoutAMainViewTheClientsHoldsDoNothing) {
