@@ -25,6 +25,7 @@ struct State {
   std::set<std::string> bad;          // section + "\n" + key of the values kept at their defaults
   std::vector<std::string> problems;  // one line each for the box
   std::string lastShown;              // the box shown last, not shown again while nothing changes
+  int holdBack = 0;                   // HoldBackBox objects alive
 };
 
 State& Current() {
@@ -120,6 +121,7 @@ void ShowOnce(State& s) {
     for (const std::string& p : s.problems) text += p + "\n";
     if (!s.bad.empty()) text += "この値は使えないため既定値を使います.";
   }
+  if (s.holdBack) return;
   if (!text.empty() && text != s.lastShown) MessageBox(nullptr, text.c_str(), "stream 3d", MB_OK | MB_ICONEXCLAMATION);
   s.lastShown = text;
 }
@@ -145,6 +147,9 @@ Session::~Session() {
   s.file.reset();
   ShowOnce(s);
 }
+
+HoldBackBox::HoldBackBox() { ++Current().holdBack; }
+HoldBackBox::~HoldBackBox() { --Current().holdBack; }
 
 std::string NumberText(double value, bool asFloat) {
   // Plain digits while they stay short; very large and very small values

@@ -25,6 +25,17 @@ class Session {
   Session& operator=(const Session&) = delete;
 };
 
+// While one lives, the box of a Session is held back and not counted as
+// shown, so the next reading of the same problems shows it: for readings the
+// user did not ask for.
+class HoldBackBox {
+ public:
+  HoldBackBox();
+  ~HoldBackBox();
+  HoldBackBox(const HoldBackBox&) = delete;
+  HoldBackBox& operator=(const HoldBackBox&) = delete;
+};
+
 // What a real value must be besides finite.
 enum class RealCheck { Finite, Positive, NonNegative, FieldOfView, DepthRange, Shininess };
 
