@@ -170,10 +170,12 @@ void robotMDIClient::CmEditRobot() {
     if (dbgEditFile* editor = PtEditRobotWin.GetRaw()) {
       editor->SendMessage(WM_CLOSE);
     } else {
+      // A robot that could not be saved (the save said so) has no file to edit.
       const char* tmp = GetSettings().RoboEditTMPFileName;
-      robot->FileSave(tmp);
-      if (robotApp* app = GetRobotApp()) CopyName(app->FileData.FileName, tmp, app->FileData.MaxPath);
-      EditRobotFile();
+      if (robot->FileSave(tmp)) {
+        if (robotApp* app = GetRobotApp()) CopyName(app->FileData.FileName, tmp, app->FileData.MaxPath);
+        EditRobotFile();
+      }
     }
   }
   AfterMenu();
@@ -259,9 +261,10 @@ void robotMDIClient::CmEditWalkParam() {
       editor->SendMessage(WM_CLOSE);
     } else {
       const char* tmp = GetSettings().DefWalkFileNameTmp;
-      WriteWalkParameter(tmp);
-      if (robotApp* app = GetRobotApp()) CopyName(app->FileData.FileName, tmp, app->FileData.MaxPath);
-      EditWalkFile();
+      if (WriteWalkParameter(tmp)) {
+        if (robotApp* app = GetRobotApp()) CopyName(app->FileData.FileName, tmp, app->FileData.MaxPath);
+        EditWalkFile();
+      }
     }
   }
   AfterMenu();

@@ -369,6 +369,33 @@ TEST_F(AppTest, AFailedWalkFileSaveSaysSoAndLeavesTheOldFile) {
   EXPECT_NE(robottest::ReadFile("walk.wpr"), old);
 }
 
+// The editors show the robot and its walk as saved to their temporary files:
+// a save that failed says so once and no editor opens on an old or missing file.
+TEST_F(AppTest, AnEditorWhoseTemporaryFileCannotBeSavedDoesNotOpen) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  struct Case {
+    UINT command;
+    PPTRW<dbgEditFile> robotMDIClient::*holder;
+    const char* file;
+  } cases[] = {
+      {24349, &robotMDIClient::PtEditRobotWin, GetSettings().RoboEditTMPFileName},
+      {24368, &robotMDIClient::PtEditWalkWin, GetSettings().DefWalkFileNameTmp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    {
+      robottest::ScopedSaveFault fault(robottest::kSaveFaults[0]);
+      client->HandleCommand(c.command);
+      Pump();
+    }
+    EXPECT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    EXPECT_FALSE((client->*c.holder).Valid());
+    EXPECT_FALSE(std::filesystem::exists(c.file));
+  }
+}
+
 TEST_F(AppTest, AWalkFileFarTooLargeIsNamedAndNotRead) {
   ASSERT_NE(OpenMainView(), nullptr);
   robottest::WriteFile("huge.wpr", "\nStepTime\t0.5\n" + std::string(2u << 20, '#'));
