@@ -119,8 +119,8 @@ void InterfaceRobotClient::OpenRunRecords(Walk* robot) {
   RunRobot = nullptr;
 }
 
+// Every slot's robot goes, whichever slot is current.
 bool InterfaceRobotClient::CloseAll() {
-  if (!RobotAt(CurrentRobot)) return false;
   CloseCommandFile();
   CommandRecord.close();
   TraceFile.close();
