@@ -129,11 +129,13 @@ void APXPrintOut::PreparePage(TRect& page) {
   const int nonClientH = OrgR.Height() - page.Height();
 
   if (Scale) {
+    const TRect area = Printable.IsEmpty() ? TRect(TPoint(0, 0), PageSize) : Printable;
     page = client;
     PrevMode = DC->SetMapMode(MapMode);
-    DC->SetViewportExt(PageSize, &OldVExt);
-    page.right = page.left + RoundedScale(PageSize.cx, screenX, printerX);
-    page.bottom = page.top + RoundedScale(PageSize.cy, screenY, printerY);
+    DC->SetViewportOrg(area.TopLeft(), &OldVOrg);
+    DC->SetViewportExt(area.Size(), &OldVExt);
+    page.right = page.left + RoundedScale(area.Width(), screenX, printerX);
+    page.bottom = page.top + RoundedScale(area.Height(), screenY, printerY);
     DC->SetWindowExt(TSize(page.Width(), page.Height()), &OldWExt);
   }
   Window->SetRedraw(false);
@@ -147,6 +149,7 @@ void APXPrintOut::RestorePage() {
   if (Scale) {
     DC->SetWindowExt(OldWExt);
     DC->SetViewportExt(OldVExt);
+    DC->SetViewportOrg(OldVOrg);
     DC->SetMapMode(PrevMode);
   }
 }
@@ -190,6 +193,9 @@ void APXPrintOut::PrintPage(int page, TRect& rect, unsigned) {
   if (!Window || !DC || !Printer) return;
   TRect area;
   PreparePage(area);
+  // On a page of the whole paper the window paints the printable part only.
+  const TRect whole = rect;
+  if (!Printable.IsEmpty()) rect = Printable;
   if (Scale) DC->DPtoLP(rect);
   TPrintDialog::TData& s = Printer->GetSetup();
   const int from = s.FromPage, to = s.ToPage;
@@ -198,6 +204,7 @@ void APXPrintOut::PrintPage(int page, TRect& rect, unsigned) {
   s.FromPage = from;
   s.ToPage = to;
   if (Scale) DC->LPtoDP(rect);
+  if (!Printable.IsEmpty()) rect = whole;
   RestorePage();
 }
 
@@ -223,7 +230,14 @@ PreviewWindow::PreviewWindow(TWindow* parent, TPrinter* printer, TWindow* currWi
   if (Client) Client->SetBkgndColor(GetSysColor(COLOR_APPWORKSPACE));
   PrnDC = new TPrintDC(Printer->GetSetup());
   PrintExtent = new TSize(std::max(1, PrnDC->GetDeviceCaps(HORZRES)), std::max(1, PrnDC->GetDeviceCaps(VERTRES)));
+  // The pages show the whole paper, margins and all, as it comes out of the
+  // printer.
+  const TPoint offset(std::max(0, PrnDC->GetDeviceCaps(PHYSICALOFFSETX)),
+                      std::max(0, PrnDC->GetDeviceCaps(PHYSICALOFFSETY)));
+  PaperExtent = TSize(std::max(PrintExtent->cx + offset.x, PrnDC->GetDeviceCaps(PHYSICALWIDTH)),
+                      std::max(PrintExtent->cy + offset.y, PrnDC->GetDeviceCaps(PHYSICALHEIGHT)));
   Printout = new APXPrintOut(Printer, kPreviewTitle, CurrWindow, true);
+  Printout->SetPrintable(TRect(offset, *PrintExtent));
 
   PreviewSpeedBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
   PreviewSpeedBar->Insert(*new TButtonGadget(CM_PREVPREVIOUS, CM_PREVPREVIOUS, TButtonGadget::Command, true));
@@ -260,13 +274,13 @@ PreviewWindow::~PreviewWindow() {
 
 void PreviewWindow::SetupWindow() {
   TDecoratedFrame::SetupWindow();
-  Page1 = new TPreviewPage(Client, *Printout, *PrnDC, *PrintExtent, 1);
+  Page1 = new TPreviewPage(Client, *Printout, *PrnDC, PaperExtent, 1);
   Page1->Create();
   TPrintDialog::TData& s = Setup();
   s.FromPage = s.ToPage = s.MinPage = s.MaxPage = 1;
   Page2 = nullptr;
 
-  const TSize& ext = *PrintExtent;
+  const TSize& ext = PaperExtent;
   TRect area = Client->GetClientRect();
   TLayoutMetrics m;
   m.X.Set(lmLeft, lmRightOf, lmParent, lmLeft, kPageMargin);
@@ -336,7 +350,7 @@ void PreviewWindow::CmOneUp() {
 
 void PreviewWindow::CmTwoUp() {
   if (!Page2) {
-    Page2 = new TPreviewPage(Client, *Printout, *PrnDC, *PrintExtent, 2);
+    Page2 = new TPreviewPage(Client, *Printout, *PrnDC, PaperExtent, 2);
     Page2->Create();
     TLayoutMetrics m;
     m.X.Set(lmLeft, lmRightOf, Page1, lmRight, kPageGap);
