@@ -9,6 +9,7 @@
 #include "dorvin/editfile.h"
 #include "idlg/rwmsg.h"
 #include "platform/base/files.h"
+#include "rbmain/app/menus.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
@@ -151,7 +152,8 @@ void robotMDIClient::CmLoadRobot() {
       if (empty >= 0)
         SelectRobot(empty, path.c_str());
       else
-        MessageBox("All 20 robot slots are in use", __ProgramName(), MB_OK);
+        MessageBox(MenuLanguageText("20 台分のロボットの枠はすべて使われています", "All 20 robot slots are in use"),
+                   __ProgramName(), MB_OK);
     } else if (GetRobot(path.c_str())) {
       if (RobotPersWin* view = PersView()) {
         view->SendMessage(RWM_CTRLBOX);

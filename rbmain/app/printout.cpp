@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "diagnostics/harlic.h"
 #include "platform/gdi/dc.h"
+#include "rbmain/app/menus.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 
@@ -28,6 +30,13 @@ const struct PreviewFaces {
 } previewFaces;
 
 int RoundedScale(int value, int num, int den) { return den > 0 ? (value * 2 * num + den) / (2 * den) : value; }
+
+// The pages shown, in the menus' language.
+std::string PageText(int from, int to) {
+  std::string text = MenuLanguageText("ページ ", from != to ? "Pages " : "Page ") + std::to_string(from);
+  if (from != to) text += " - " + std::to_string(to);
+  return text;
+}
 
 }  // namespace
 
@@ -248,7 +257,7 @@ PreviewWindow::PreviewWindow(TWindow* parent, TPrinter* printer, TWindow* currWi
   PreviewSpeedBar->Insert(*new TButtonGadget(CM_PREVTWOUP, CM_PREVTWOUP, TButtonGadget::Exclusive, true));
   PreviewSpeedBar->Insert(*new TSeparatorGadget(12));
   PreviewSpeedBar->Insert(
-      *new TTextGadget(IDG_PREVPAGETEXT, TGadget::Recessed, TTextGadget::Left, 10, "Page 1"));
+      *new TTextGadget(IDG_PREVPAGETEXT, TGadget::Recessed, TTextGadget::Left, 10, PageText(1, 1).c_str()));
   PreviewSpeedBar->Insert(*new TSeparatorGadget(20));
   PreviewSpeedBar->Insert(*new TButtonGadget(IDB_PREVPRINT, CM_FILEPRINT, TButtonGadget::Command, true));
   Insert(*PreviewSpeedBar, TDecoratedFrame::Top);
@@ -311,12 +320,8 @@ void PreviewWindow::ShowPages() {
   const TPrintDialog::TData& s = Setup();
   if (Page1) Page1->SetPageNumber(s.FromPage);
   if (Page2) Page2->SetPageNumber(s.ToPage);
-  char text[40];
-  if (Page2 && s.FromPage != s.ToPage)
-    std::snprintf(text, sizeof text, "ページ %d - %d", s.FromPage, s.ToPage);
-  else
-    std::snprintf(text, sizeof text, "ページ %d", s.FromPage);
-  if (auto* g = dynamic_cast<TTextGadget*>(PreviewSpeedBar->GadgetWithId(IDG_PREVPAGETEXT))) g->SetText(text);
+  const std::string text = PageText(s.FromPage, Page2 ? s.ToPage : s.FromPage);
+  if (auto* g = dynamic_cast<TTextGadget*>(PreviewSpeedBar->GadgetWithId(IDG_PREVPAGETEXT))) g->SetText(text.c_str());
 }
 
 void PreviewWindow::CmPrevious() {

@@ -169,7 +169,7 @@ TEST_F(PrintedText, ThePreviewShowsWholePagesAndItsButtonsTurnThem) {
     EXPECT_NEAR(static_cast<double>(image->width()) / image->height(), static_cast<double>(paper.cx) / paper.cy, 0.01);
     TRect shown = preview->Layout()->ChildRect(*preview->FirstPage());
     EXPECT_LE(shown.bottom, preview->Layout()->ClientHeight());
-    EXPECT_EQ(PageText(*preview), "Page 1");
+    EXPECT_EQ(PageText(*preview), "ページ 1");
     EXPECT_FALSE(ClickBar(*preview, CM_PREVPREVIOUS));  // nothing before page 1
 
     EXPECT_TRUE(ClickBar(*preview, CM_PREVNEXT));
