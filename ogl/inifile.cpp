@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -108,7 +109,7 @@ double ReadChecked(const char* section, const char* key, double def, RealCheck c
   const char* end = nullptr;
   const double v = platform::ParseNumber(t.c_str(), &end);
   // Beyond the float range OpenGL would be handed an infinity.
-  const bool fits = !asFloat || std::isfinite(static_cast<float>(v));
+  const bool fits = !asFloat || std::fabs(v) <= std::numeric_limits<float>::max();
   if (!t.empty() && end == t.c_str() + t.size() && Passes(v, check) && fits) return v;
   Bad(section, key, *text, NumberText(def));
   return def;
