@@ -4,10 +4,23 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/msgbox.h"
+#include "platform/owl/applicat.h"
+#include "platform/owl/commdlg.h"
+
 namespace {
 
 constexpr unsigned kFileBuffer = 1024;
 constexpr unsigned kCustomFilter = 40;  // the least the system box takes
+
+// A chosen name that does not fit the buffer it must go into is refused,
+// and the user is told why nothing was opened or saved.
+void TooLong(HWND owner, const char* chosen, size_t limit) {
+  std::string text = "ファイル名が長すぎます (" + std::to_string(limit - 1) + " バイトまで).";
+  if (chosen && *chosen) text.append("\n").append(chosen);
+  TApplication* app = GetApplicationObject();
+  ::MessageBox(owner, text.c_str(), app ? app->GetName() : "", MB_ICONEXCLAMATION | MB_OK);
+}
 
 }  // namespace
 
@@ -54,9 +67,16 @@ int GetFile(HWND owner, TOpenSaveDialog::TData& data, int save) {
   ofn.Flags = data.Flags;
   ofn.lpstrDefExt = data.DefExt && *data.DefExt ? data.DefExt : "TXT";
   const BOOL ok = save ? GetSaveFileName(&ofn) : GetOpenFileName(&ofn);
-  if (!ok) return 0;
+  if (!ok) {
+    if (CommDlgExtendedError() == FNERR_BUFFERTOOSMALL) TooLong(owner, nullptr, kFileBuffer);
+    return 0;
+  }
   // The working folder stays where it is, so the caller keeps the full path.
-  if (!data.FileName || std::strlen(file) >= static_cast<size_t>(data.MaxPath)) return 0;
+  if (!data.FileName) return 0;
+  if (std::strlen(file) >= static_cast<size_t>(data.MaxPath)) {
+    TooLong(owner, file, static_cast<size_t>(data.MaxPath));
+    return 0;
+  }
   std::strcpy(data.FileName, file);
   return ok;
 }

@@ -27,6 +27,13 @@ const CaptureRefusal kRefusals[] = {
     {JOYERR_UNPLUGGED, "\t指定されたジョイスティックは、システムに接続されていません。"},
 };
 
+// What the system's answer means for the user; null for the others.
+const char* RefusalText(MMRESULT result) {
+  for (const CaptureRefusal& r : kRefusals)
+    if (r.result == result) return r.text;
+  return nullptr;
+}
+
 }  // namespace
 
 void APIJoyStick::Init() {
@@ -120,11 +127,9 @@ bool APIJoyStick::SetCapture(HWND window) {
   MMRESULT jsc = joySetCapture(window, JOYSTICKID1, kCapturePeriod, TRUE);
   if (jsc != JOYERR_NOERROR) {
     Log("jsc", __LINE__);
-    for (const CaptureRefusal& r : kRefusals) {
-      if (r.result == jsc) {
-        MessageBox(window, r.text, "API JoyStick", MB_OK);
-        return false;
-      }
+    if (const char* text = RefusalText(jsc)) {
+      MessageBox(window, text, "API JoyStick", MB_OK);
+      return false;
     }
   }
   joySetThreshold(JOYSTICKID1, kCaptureThreshold);
@@ -136,6 +141,17 @@ bool APIJoyStick::Setup(HWND owner, long flags) {
   JOYCAPS* caps = Jcaps.get();
   JOYINFO* info = Jinfo.get();
   if (!caps || !info) return false;
+  // With no stick there is nothing to move: say so instead of asking, and
+  // keep the calibration. The query of flag 4 says it in its own words.
+  if (!(flags & 4)) {
+    JOYCAPS probe;
+    const MMRESULT ret = joyGetDevCaps(JOYSTICKID1, &probe, sizeof probe);
+    if (ret != JOYERR_NOERROR) {
+      Log("ret", __LINE__);
+      JoySetupBox(owner, RefusalText(ret == MMSYSERR_NODRIVER ? MMSYSERR_NODRIVER : JOYERR_UNPLUGGED));
+      return false;
+    }
+  }
   const JOYCAPS before = *caps;
   caps->wXmin = caps->wYmin = 65535;
   caps->wXmax = caps->wYmax = 0;

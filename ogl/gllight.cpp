@@ -75,23 +75,20 @@ bool GLLight::Init_data() {
   const char* s = section.c_str();
   static const char* const kPosition[4] = {"light_position[0]", "light_position[1]", "light_position[2]",
                                            "light_position[3]"};
-  static const char* const kDiffuse[4] = {"light_diffuse[0]", "light_diffuse[1]", "light_diffuse[2]",
-                                          "light_diffuse[3]"};
-  static const char* const kSpecular[4] = {"light_specular[0]", "light_specular[1]", "light_specular[2]",
-                                           "light_specular[3]"};
   for (int i = 0; i < 4; ++i) position[i] = static_cast<float>(ReadInt(s, kPosition[i], i < 3 ? 10000 : 0));
   for (int i = 0; i < 4; ++i) WriteInt(s, kPosition[i], Truncate(position[i]));
-  for (int i = 0; i < 4; ++i) diffuse[i] = static_cast<float>(ReadReal(s, kDiffuse[i], i < 3 ? 0.7 : 1.0));
-  for (int i = 0; i < 4; ++i) WriteReal(s, kDiffuse[i], diffuse[i]);
-  for (int i = 0; i < 4; ++i) specular[i] = static_cast<float>(ReadReal(s, kSpecular[i], i < 3 ? 0.4 : 1.0));
-  for (int i = 0; i < 4; ++i) WriteReal(s, kSpecular[i], specular[i]);
-  // OpenGL refuses a negative attenuation.
-  constantAtt = ReadReal(s, "ConstantAtt", 1.0, RealCheck::NonNegative);
-  linearAtt = ReadReal(s, "LinearAtt", 0.0, RealCheck::NonNegative);
-  quadraticAtt = ReadReal(s, "QuadraticAtt", 0.0, RealCheck::NonNegative);
-  WriteReal(s, "ConstantAtt", constantAtt);
-  WriteReal(s, "LinearAtt", linearAtt);
-  WriteReal(s, "QuadraticAtt", quadraticAtt);
+  const double diffuseDef[4] = {0.7, 0.7, 0.7, 1.0}, specularDef[4] = {0.4, 0.4, 0.4, 1.0};
+  ReadFloats(s, "light_diffuse", diffuse, diffuseDef, 4);
+  ReadFloats(s, "light_specular", specular, specularDef, 4);
+  // OpenGL takes them as floats and refuses a negative attenuation.
+  struct Att {
+    const char* key;
+    double def;
+    double* field;
+  } const att[] = {
+      {"ConstantAtt", 1.0, &constantAtt}, {"LinearAtt", 0.0, &linearAtt}, {"QuadraticAtt", 0.0, &quadraticAtt}};
+  for (const Att& a : att) *a.field = ReadFloat(s, a.key, a.def, RealCheck::NonNegative);
+  for (const Att& a : att) WriteFloat(s, a.key, static_cast<float>(*a.field));
   return true;
 }
 

@@ -1,11 +1,14 @@
 #include "ogl/inifile.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ogl/stream3d.h"
@@ -23,6 +26,7 @@ struct State {
   std::set<std::string> bad;          // section + "\n" + key of the values kept at their defaults
   std::vector<std::string> problems;  // one line each for the box
   std::string lastShown;              // the box shown last, not shown again while nothing changes
+  int holdBack = 0;                   // HoldBackBox objects alive
 };
 
 State& Current() {
@@ -72,8 +76,18 @@ bool Passes(double v, RealCheck check) {
     case RealCheck::NonNegative: return v >= 0;
     case RealCheck::FieldOfView: return v > 0 && v < 180;
     case RealCheck::DepthRange: return v >= 0 && v <= 1;
+    case RealCheck::Shininess: return v >= 0 && v <= 128;
   }
   return true;
+}
+
+// The file has always held reals with two decimals; where those lose
+// something, the fewest digits that keep the value instead.
+template <typename T>
+std::string ExactText(T value) {
+  const std::string fixed = platform::FormatNumber("%.2f", value);
+  if (static_cast<T>(platform::ParseNumber(fixed.c_str())) == value) return fixed;
+  return NumberText(value, std::is_same_v<T, float>);
 }
 
 std::optional<std::string> Value(const char* section, const char* key) {
@@ -88,6 +102,19 @@ void Write(const char* section, const char* key, const std::string& value) {
   st.file->Set(section, key, value.c_str());
 }
 
+double ReadChecked(const char* section, const char* key, double def, RealCheck check, bool asFloat) {
+  auto text = Value(section, key);
+  if (!text) return def;
+  const std::string t = Trim(*text);
+  const char* end = nullptr;
+  const double v = platform::ParseNumber(t.c_str(), &end);
+  // Beyond the float range OpenGL would be handed an infinity.
+  const bool fits = !asFloat || std::fabs(v) <= std::numeric_limits<float>::max();
+  if (!t.empty() && end == t.c_str() + t.size() && Passes(v, check) && fits) return v;
+  Bad(section, key, *text, NumberText(def));
+  return def;
+}
+
 void ShowOnce(State& s) {
   std::string text;
   if (!s.problems.empty()) {
@@ -95,6 +122,7 @@ void ShowOnce(State& s) {
     for (const std::string& p : s.problems) text += p + "\n";
     if (!s.bad.empty()) text += "この値は使えないため既定値を使います.";
   }
+  if (s.holdBack) return;
   if (!text.empty() && text != s.lastShown) MessageBox(nullptr, text.c_str(), "stream 3d", MB_OK | MB_ICONEXCLAMATION);
   s.lastShown = text;
 }
@@ -121,6 +149,22 @@ Session::~Session() {
   ShowOnce(s);
 }
 
+HoldBackBox::HoldBackBox() { ++Current().holdBack; }
+HoldBackBox::~HoldBackBox() { --Current().holdBack; }
+
+std::string NumberText(double value, bool asFloat) {
+  // Plain digits while they stay short; very large and very small values
+  // with an exponent.
+  char text[32];
+  auto write = [&](auto... format) {
+    return asFloat ? std::to_chars(text, text + sizeof text, static_cast<float>(value), format...)
+                   : std::to_chars(text, text + sizeof text, value, format...);
+  };
+  std::to_chars_result r = write(std::chars_format::fixed);
+  if (r.ec != std::errc()) r = write();
+  return std::string(text, r.ptr);
+}
+
 int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed) {
   auto text = Value(section, key);
   if (!text) return def;
@@ -138,18 +182,29 @@ int32_t ReadInt(const char* section, const char* key, int def, std::initializer_
 void WriteInt(const char* section, const char* key, long long value) { Write(section, key, std::to_string(value)); }
 
 double ReadReal(const char* section, const char* key, double def, RealCheck check) {
-  auto text = Value(section, key);
-  if (!text) return def;
-  const std::string t = Trim(*text);
-  const char* end = nullptr;
-  const double v = platform::ParseNumber(t.c_str(), &end);
-  if (!t.empty() && end == t.c_str() + t.size() && Passes(v, check)) return v;
-  Bad(section, key, *text, platform::FormatNumber("%g", def));
-  return def;
+  return ReadChecked(section, key, def, check, false);
 }
 
-void WriteReal(const char* section, const char* key, double value) {
-  Write(section, key, platform::FormatNumber("%.2f", value));
+float ReadFloat(const char* section, const char* key, double def, RealCheck check) {
+  return static_cast<float>(ReadChecked(section, key, def, check, true));
+}
+
+void WriteReal(const char* section, const char* key, double value) { Write(section, key, ExactText(value)); }
+
+void WriteFloat(const char* section, const char* key, float value) { Write(section, key, ExactText(value)); }
+
+void WriteWhole(const char* section, const char* key, double value) {
+  if (value == std::trunc(value) && value == Truncate(value))
+    WriteInt(section, key, Truncate(value));
+  else
+    WriteReal(section, key, value);
+}
+
+void ReadFloats(const char* section, const char* name, float* values, const double* defaults, int n,
+                RealCheck check) {
+  auto key = [name](int i) { return std::string(name) + "[" + std::to_string(i) + "]"; };
+  for (int i = 0; i < n; ++i) values[i] = ReadFloat(section, key(i).c_str(), defaults[i], check);
+  for (int i = 0; i < n; ++i) WriteFloat(section, key(i).c_str(), values[i]);
 }
 
 int32_t Truncate(double value) {

@@ -7,7 +7,8 @@
 // or the drawing code can use, keeps its default and is not written back (the
 // user's text stays as it was); the Session then shows one box that names the
 // file and every such key, and does not show the same box again until the
-// problems change.
+// problems change. A value is written back in a form that reads back as the
+// same value.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,19 @@ class Session {
   Session& operator=(const Session&) = delete;
 };
 
+// While one lives, the box of a Session is held back and not counted as
+// shown, so the next reading of the same problems shows it: for readings the
+// user did not ask for.
+class HoldBackBox {
+ public:
+  HoldBackBox();
+  ~HoldBackBox();
+  HoldBackBox(const HoldBackBox&) = delete;
+  HoldBackBox& operator=(const HoldBackBox&) = delete;
+};
+
 // What a real value must be besides finite.
-enum class RealCheck { Finite, Positive, NonNegative, FieldOfView, DepthRange };
+enum class RealCheck { Finite, Positive, NonNegative, FieldOfView, DepthRange, Shininess };
 
 // An integer (decimal or 0x hexadecimal) with its default, answered as a
 // signed value; `allowed`, when not empty, lists the only values accepted.
@@ -33,8 +45,18 @@ int32_t ReadInt(const char* section, const char* key, int def, std::initializer_
 void WriteInt(const char* section, const char* key, long long value);
 // A number in the "C" notation.
 double ReadReal(const char* section, const char* key, double def, RealCheck check = RealCheck::Finite);
-// "%.2f".
+// A value OpenGL takes as a float: it must also lie within the float range.
+float ReadFloat(const char* section, const char* key, double def, RealCheck check = RealCheck::Finite);
+// The fewest digits that read back as the value (as a float when asFloat).
+std::string NumberText(double value, bool asFloat = false);
+// "%.2f" when that reads back as the value, else the fewest digits that do.
 void WriteReal(const char* section, const char* key, double value);
+void WriteFloat(const char* section, const char* key, float value);
+// A whole number as an integer, any other as WriteReal writes it.
+void WriteWhole(const char* section, const char* key, double value);
+// Keys "name[0]" to "name[n-1]": all read as floats, then all written back.
+void ReadFloats(const char* section, const char* name, float* values, const double* defaults, int n,
+                RealCheck check = RealCheck::Finite);
 // A real truncated toward zero to 32 bits for writing as an integer: values
 // beyond the range keep their sign at its end, and NaN gives 0.
 int32_t Truncate(double value);

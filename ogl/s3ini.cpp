@@ -30,18 +30,6 @@ constexpr PALETTEENTRY kDefaultPalEntry[20] = {
 
 int dishElementCache = 0;
 
-void ReadFloats(const char* section, const char* name, float* values, const double* defaults, int n) {
-  char key[64];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(key, sizeof key, "%s[%d]", name, i);
-    values[i] = static_cast<float>(ReadReal(section, key, defaults[i]));
-  }
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(key, sizeof key, "%s[%d]", name, i);
-    WriteReal(section, key, values[i]);
-  }
-}
-
 template <typename T>
 void ReadWords(const char* name, T* values, int def, int n) {
   char key[64];
@@ -60,12 +48,7 @@ void WriteWords(const char* name, const T* values, int n) {
   }
 }
 
-std::string ColourText(const double* c) {
-  std::ostringstream s;
-  s.imbue(std::locale::classic());
-  s << c[0] << '\t' << c[1] << '\t' << c[2];
-  return s.str();
-}
+std::string ColourText(const double* c) { return NumberText(c[0]) + '\t' + NumberText(c[1]) + '\t' + NumberText(c[2]); }
 
 }  // namespace
 
@@ -100,7 +83,7 @@ void STREAM3D::Init_data() {
   WriteReal("PERS", "NearPlane", NearPlane);
   WriteReal("PERS", "FarPlane", FarPlane);
   Fovy = ReadReal("PERS", "Fovy", 23.0, RealCheck::FieldOfView);
-  WriteInt("PERS", "Fovy", Truncate(Fovy));
+  WriteWhole("PERS", "Fovy", Fovy);
 
   static_assert(GLLights::kMaxLights == 8);
   const int32_t lightNum = ReadInt("LIGHT", "LightNum", 1, {1, 2, 3, 4, 5, 6, 7, 8});
@@ -117,7 +100,7 @@ void STREAM3D::Init_data() {
   ReadFloats("LIGHT", "def_material_diffuse", def_material_diffuse, diffuse, 4);
   ReadFloats("LIGHT", "def_material_specular", def_material_specular, specular, 4);
   ReadFloats("LIGHT", "def_material_ambient", def_material_ambient, matAmbient, 4);
-  ReadFloats("LIGHT", "def_mat_shininess", def_mat_shininess, shininess, 1);
+  ReadFloats("LIGHT", "def_mat_shininess", def_mat_shininess, shininess, 1, RealCheck::Shininess);
 
   Smooth = ReadAndWriteInt("SHADING", "Smooth", 1);
   EdgeFlag = ReadAndWriteInt("SHADING", "EdgeFlag", 0);

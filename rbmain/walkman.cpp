@@ -119,8 +119,8 @@ void InterfaceRobotClient::OpenRunRecords(Walk* robot) {
   RunRobot = nullptr;
 }
 
+// Every slot's robot goes, whichever slot is current.
 bool InterfaceRobotClient::CloseAll() {
-  if (!RobotAt(CurrentRobot)) return false;
   CloseCommandFile();
   CommandRecord.close();
   TraceFile.close();
@@ -141,9 +141,14 @@ std::istream* InterfaceRobotClient::OpenWalkCommandFile(ManageRobot& registry, c
 }
 
 int InterfaceRobotClient::OpenCommandFile() {
-  CommandFile = platform::OpenTextIn(CommandFileName);
+  platform::ReadError error = platform::ReadError::Missing;
+  CommandFile = platform::OpenTextIn(CommandFileName, platform::kTextFileLimit, &error);
   if (!CommandFile) {
-    MessageBox("Cant Open File for Walk", CommandFileName.c_str(), MB_OK);
+    // A file refused for its size says why, as the other readers do.
+    const std::string text = error == platform::ReadError::TooLarge
+                                 ? platform::ReadErrorText(CommandFileName, error, platform::kTextFileLimit)
+                                 : "Cant Open File for Walk";
+    MessageBox(text.c_str(), CommandFileName.c_str(), MB_OK);
     return 0;
   }
   return 1;

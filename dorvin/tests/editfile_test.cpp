@@ -138,4 +138,29 @@ TEST_F(EditWindow, AFileThatCannotBeWrittenIsNamedAndTheTextStaysChanged) {
   EXPECT_EQ(Title(), "無題");
 }
 
+// A name too long for the data's buffer, or for the box's own, is refused
+// with a box that says so; nothing is written and the text stays changed.
+TEST_F(EditWindow, ANameTooLongIsRefusedWithAReason) {
+  struct Case {
+    size_t length;  // of the file's name, in a folder of the test
+    bool named;     // the box can name it
+  } cases[] = {{300, true}, {1100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    dbgEditFile* e = Open(nullptr);
+    Type(e, "abc");
+    const std::string path = robottest::TempDir() + "/" + std::string(c.length, 'a');
+    AnswerSave(path + ".txt");
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    EXPECT_FALSE(e->SaveAs());
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    const std::string& text = robottest::Boxes().Boxes()[0].text;
+    EXPECT_EQ(text.find("ファイル名が長すぎます"), 0u) << text;
+    EXPECT_EQ(text.find(path) != std::string::npos, c.named) << text;
+    EXPECT_TRUE(e->IsModified());
+    EXPECT_EQ(Title(), "無題");
+  }
+}
+
 }  // namespace

@@ -119,17 +119,21 @@ TEST(SystemStickSetup, EndsFromTheCapabilitiesRecord) {
   platform::SetJoystickDevice(JOYSTICKID1, "");
 }
 
-TEST(SystemStickSetup, FailedReadingsKeepTheOldCalibration) {
+// With no stick the set-up says so, asks for no move and keeps the calibration.
+TEST(SystemStickSetup, NoStickIsSaidAndTheCalibrationStays) {
   platform::SetJoystickDevice(JOYSTICKID1, robottest::TempDir() + "/none");
   joytest::WriteCalibration(1000, 200, 3000);
-  APIJoyStick api;
-  Hand hand(nullptr, {});
-  EXPECT_TRUE(api.Setup(nullptr, 3));
-  EXPECT_EQ(hand.texts.size(), 5u);
-  EXPECT_EQ(api.getJcaps()->wXmin, 200u);
-  EXPECT_EQ(api.getJcaps()->wYmax, 3000u);
-  EXPECT_EQ(api.get_API_CENTER_X(), 1000u);
-  EXPECT_DOUBLE_EQ(api.get_UNIT_X1(), 62.0);  // 2000/32 in whole counts
+  for (long flags : {0L, 1L, 2L, 3L}) {
+    APIJoyStick api;
+    Hand hand(nullptr, {});
+    EXPECT_FALSE(api.Setup(nullptr, flags));
+    EXPECT_EQ(hand.texts, (std::vector<std::string>{"\t指定されたジョイスティックは、システムに接続されていません。"}))
+        << flags;
+    EXPECT_EQ(api.getJcaps()->wXmin, 200u);
+    EXPECT_EQ(api.getJcaps()->wYmax, 3000u);
+    EXPECT_EQ(api.get_API_CENTER_X(), 1000u);
+    EXPECT_DOUBLE_EQ(api.get_UNIT_X1(), 62.0);  // 2000/32 in whole counts
+  }
   platform::SetJoystickDevice(JOYSTICKID1, "");
 }
 

@@ -17,6 +17,8 @@ class Renderer : public STREAM3D {
  public:
   using STREAM3D::ClearDepth;
   using STREAM3D::CullFace;
+  using STREAM3D::def_mat_shininess;
+  using STREAM3D::def_material_diffuse;
   using STREAM3D::def_material_specular;
   using STREAM3D::FrontFace;
   using STREAM3D::light_ambient;
@@ -60,79 +62,111 @@ TEST_F(SettingsTest, TheFileRoundTrips) {
   { Renderer second; }
   EXPECT_EQ(Ini(), once);
 
-  // Edited values survive a rebuild in their written forms.
-  WriteIni("[PERS]\neye.x=1e3\nFovy=23.7\n[SIGHT]\nlook.x=12.345\n[LIGHT]\ndef_material_specular[0]=0.333\n"
-           "[LIGHT0]\nlight_position[0]=2500.9\nlight_position[1]=-40\n");
+  // Edited values are written back in the file's forms where those keep them.
+  WriteIni("[PERS]\neye.x=1e3\nFovy=23\n[SIGHT]\nlook.x=12.5\n[LIGHT0]\nlight_position[0]=2500.9\n"
+           "light_position[1]=-40\n");
   Renderer r;
   std::string ini = Ini();
   EXPECT_DOUBLE_EQ(r.GetEye().x, 1000.0);
-  EXPECT_DOUBLE_EQ(r.GetFovy(), 23.7);
-  EXPECT_DOUBLE_EQ(r.GetLook().x, 12.345);
-  EXPECT_FLOAT_EQ(r.def_material_specular[0], 0.333f);
+  EXPECT_DOUBLE_EQ(r.GetFovy(), 23.0);
+  EXPECT_DOUBLE_EQ(r.GetLook().x, 12.5);
   EXPECT_FLOAT_EQ(r.Lights().GetLight(0).GetPosition()[0], 2500.0f);
   EXPECT_FLOAT_EQ(r.Lights().GetLight(0).GetPosition()[1], -40.0f);
-  for (const char* line : {"eye.x=1000.00", "Fovy=23", "look.x=12.35", "def_material_specular[0]=0.33",
-                           "light_position[0]=2500", "light_position[1]=-40"})
+  for (const char* line : {"eye.x=1000.00", "Fovy=23", "look.x=12.50", "light_position[0]=2500", "light_position[1]=-40"})
     EXPECT_TRUE(Has(ini, line)) << line;
   // [SIGHT] stands where the file had it, after [PERS].
   EXPECT_LT(ini.find("[PERS]"), ini.find("[SIGHT]"));
 }
 
-TEST_F(SettingsTest, ExtremeValuesThatStillDrawAreWrittenBackAsRead) {
+// Every value in force is written back so that the next start reads the same
+// value, without a box, and leaves the file as it is.
+TEST_F(SettingsTest, AValueWrittenBackReadsBackAsTheSameValue) {
   struct Case {
     std::string file;
-    const char* written;
+    const char* written;  // the line written back, where the test names it
+    std::function<double(Renderer&)> value;
+    double expected;
   } cases[] = {
-      {"[PERS]\nFovy=179.5\n", "Fovy=179"},
-      {"[LIGHT0]\nlight_position[0]=2147483647\n", "light_position[0]=2147483647"},
-      {"[LIGHT0]\nlight_position[2]=-2147483648\n", "light_position[2]=-2147483648"},
-      {"[PERS]\nFarPlane=1e100\n", nullptr},
+      {"[PERS]\nFovy=0.5\n", "Fovy=0.50", [](Renderer& r) { return r.GetFovy(); }, 0.5},
+      {"[PERS]\nFovy=23.7\n", "Fovy=23.70", [](Renderer& r) { return r.GetFovy(); }, 23.7},
+      {"[PERS]\nFovy=179.5\n", "Fovy=179.50", [](Renderer& r) { return r.GetFovy(); }, 179.5},
+      {"[PERS]\nNearPlane=0.001\n", "NearPlane=0.001", [](Renderer& r) { return r.GetNearPlane(); }, 0.001},
+      {"[PERS]\nFarPlane=0.004\n", "FarPlane=0.004", [](Renderer& r) { return r.GetFarPlane(); }, 0.004},
+      {"[PERS]\nFarPlane=1e100\n", nullptr, [](Renderer& r) { return r.GetFarPlane(); }, 1e100},
+      {"[SIGHT]\nlook.x=12.345\n", "look.x=12.345", [](Renderer& r) { return r.GetLook().x; }, 12.345},
+      {"[DEPTH]\nClearDepth=0.999\n", "ClearDepth=0.999", [](Renderer& r) { return r.ClearDepth; }, 0.999},
+      {"[LIGHT]\ndef_material_specular[0]=0.333\n", "def_material_specular[0]=0.333",
+       [](Renderer& r) { return r.def_material_specular[0]; }, 0.333f},
+      {"[LIGHT]\ndef_mat_shininess[0]=128\n", "def_mat_shininess[0]=128.00",
+       [](Renderer& r) { return r.def_mat_shininess[0]; }, 128},
+      {"[LIGHT]\nlight_ambient[2]=3e38\n", nullptr, [](Renderer& r) { return r.light_ambient[2]; }, 3e38f},
+      {"[LIGHT0]\nlight_diffuse[1]=0.125\n", "light_diffuse[1]=0.125",
+       [](Renderer& r) { return r.Lights().GetLight(0).GetDiffuse()[1]; }, 0.125},
+      {"[LIGHT0]\nQuadraticAtt=0.0001\n", "QuadraticAtt=0.0001",
+       [](Renderer& r) { return r.Lights().GetLight(0).GetQuadraticAtt(); }, 0.0001f},
+      {"[LIGHT0]\nlight_position[0]=2147483647\n", "light_position[0]=2147483647",
+       [](Renderer& r) { return r.Lights().GetLight(0).GetPosition()[0]; }, 2147483648.0},
+      {"[LIGHT0]\nlight_position[2]=-2147483648\n", "light_position[2]=-2147483648",
+       [](Renderer& r) { return r.Lights().GetLight(0).GetPosition()[2]; }, -2147483648.0},
+      {"[DEBAG]\nTeapotColor=0.1234567 1 1\n", "TeapotColor=0.1234567\t1\t1",
+       [](Renderer& r) { return r.TeapotColor[0]; }, 0.1234567},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     WriteIni(c.file);
-    { Renderer first; }
-    std::string once = Ini();
+    {
+      Renderer first;
+      EXPECT_EQ(c.value(first), c.expected);
+    }
+    const std::string once = Ini();
     if (c.written) {
-      EXPECT_TRUE(Has(once, c.written));
+      EXPECT_TRUE(Has(once, c.written)) << once;
     }
     Renderer second;
+    EXPECT_EQ(c.value(second), c.expected);
     EXPECT_EQ(Ini(), once);
-    if (!c.written) {
-      EXPECT_DOUBLE_EQ(second.GetFarPlane(), 1e100);
-    }
   }
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
 }
 
 // A value OpenGL or the drawing code cannot use keeps its default, the user's
-// text stays in the file as it was, and one box names the file and the key.
+// text stays in the file as it was, and one box names the file, the key and
+// the default in force.
 TEST_F(SettingsTest, BadValuesKeepTheirDefaultsWithOneBox) {
   struct Case {
     std::string line;  // in its section
+    const char* def;   // as the box gives it
     std::function<bool(Renderer&)> defaultInForce;
   } cases[] = {
-      {"[SHADING]\nCullFace=5", [](Renderer& r) { return r.CullFace == 1029; }},
-      {"[SHADING]\nCullFace=abc", [](Renderer& r) { return r.CullFace == 1029; }},
-      {"[SHADING]\nFrontFace=0", [](Renderer& r) { return r.FrontFace == 2304; }},
-      {"[SHADING]\nPolygonModeFront=1", [](Renderer& r) { return r.PolygonModeFront == 6914; }},
-      {"[SHADING]\nPolygonModeBack=6915", [](Renderer& r) { return r.PolygonModeBack == 6913; }},
-      {"[SHADING]\nPolygonModeFrontBack=-1", [](Renderer& r) { return r.PolygonModeFrontBack == 6914; }},
-      {"[SHADING]\nSmooth=yes", [](Renderer& r) { return r.Smooth == 1; }},
-      {"[SHADING]\nDishElement=0", [](Renderer&) { return GetDishElement() == 12; }},
-      {"[SHADING]\nDishElement=65535", [](Renderer&) { return GetDishElement() == 12; }},
-      {"[PERS]\nFovy=nan", [](Renderer& r) { return r.GetFovy() == 23.0; }},
-      {"[PERS]\nFovy=1e30", [](Renderer& r) { return r.GetFovy() == 23.0; }},
-      {"[PERS]\nFovy=-5", [](Renderer& r) { return r.GetFovy() == 23.0; }},
-      {"[PERS]\nNearPlane=0", [](Renderer& r) { return r.GetNearPlane() == 100.0; }},
-      {"[PERS]\nFarPlane=inf", [](Renderer& r) { return r.GetFarPlane() == 1000000.0; }},
-      {"[PERS]\neye.x=150,5", [](Renderer& r) { return r.GetEye().x == 200.0; }},
-      {"[SIGHT]\nlook.y=", [](Renderer& r) { return r.GetLook().y == 0.0; }},
-      {"[DEPTH]\nClearDepth=2", [](Renderer& r) { return r.ClearDepth == 1.0; }},
-      {"[LIGHT]\nLightNum=12", [](Renderer& r) { return r.Lights().Count() == 1; }},
-      {"[LIGHT]\nLightNum=0", [](Renderer& r) { return r.Lights().Count() == 1; }},
-      {"[LIGHT]\nlight_ambient[1]=0.1.2", [](Renderer& r) { return r.light_ambient[1] == 0.1f; }},
-      {"[LIGHT0]\nLinearAtt=-1", [](Renderer&) { return true; }},
+      {"[SHADING]\nCullFace=5", "1029", [](Renderer& r) { return r.CullFace == 1029; }},
+      {"[SHADING]\nCullFace=abc", "1029", [](Renderer& r) { return r.CullFace == 1029; }},
+      {"[SHADING]\nFrontFace=0", "2304", [](Renderer& r) { return r.FrontFace == 2304; }},
+      {"[SHADING]\nPolygonModeFront=1", "6914", [](Renderer& r) { return r.PolygonModeFront == 6914; }},
+      {"[SHADING]\nPolygonModeBack=6915", "6913", [](Renderer& r) { return r.PolygonModeBack == 6913; }},
+      {"[SHADING]\nPolygonModeFrontBack=-1", "6914", [](Renderer& r) { return r.PolygonModeFrontBack == 6914; }},
+      {"[SHADING]\nSmooth=yes", "1", [](Renderer& r) { return r.Smooth == 1; }},
+      {"[SHADING]\nDishElement=0", "12", [](Renderer&) { return GetDishElement() == 12; }},
+      {"[SHADING]\nDishElement=65535", "12", [](Renderer&) { return GetDishElement() == 12; }},
+      {"[PERS]\nFovy=nan", "23", [](Renderer& r) { return r.GetFovy() == 23.0; }},
+      {"[PERS]\nFovy=1e30", "23", [](Renderer& r) { return r.GetFovy() == 23.0; }},
+      {"[PERS]\nFovy=-5", "23", [](Renderer& r) { return r.GetFovy() == 23.0; }},
+      {"[PERS]\nNearPlane=0", "100", [](Renderer& r) { return r.GetNearPlane() == 100.0; }},
+      {"[PERS]\nFarPlane=inf", "1000000", [](Renderer& r) { return r.GetFarPlane() == 1000000.0; }},
+      {"[PERS]\neye.x=150,5", "200", [](Renderer& r) { return r.GetEye().x == 200.0; }},
+      {"[SIGHT]\nlook.y=", "0", [](Renderer& r) { return r.GetLook().y == 0.0; }},
+      {"[DEPTH]\nClearDepth=2", "1", [](Renderer& r) { return r.ClearDepth == 1.0; }},
+      {"[LIGHT]\nLightNum=12", "1", [](Renderer& r) { return r.Lights().Count() == 1; }},
+      {"[LIGHT]\nLightNum=0", "1", [](Renderer& r) { return r.Lights().Count() == 1; }},
+      {"[LIGHT]\nlight_ambient[1]=0.1.2", "0.1", [](Renderer& r) { return r.light_ambient[1] == 0.1f; }},
+      // OpenGL takes a shininess of 0 to 128 and every value as a float.
+      {"[LIGHT]\ndef_mat_shininess[0]=128.5", "1", [](Renderer& r) { return r.def_mat_shininess[0] == 1.0f; }},
+      {"[LIGHT]\ndef_mat_shininess[0]=-0.5", "1", [](Renderer& r) { return r.def_mat_shininess[0] == 1.0f; }},
+      {"[LIGHT]\nlight_ambient[0]=1e39", "0.1", [](Renderer& r) { return r.light_ambient[0] == 0.1f; }},
+      {"[LIGHT]\ndef_material_diffuse[2]=-4e38", "1", [](Renderer& r) { return r.def_material_diffuse[2] == 1.0f; }},
+      {"[LIGHT0]\nlight_specular[0]=1e39", "0.4",
+       [](Renderer& r) { return r.Lights().GetLight(0).GetSpecular()[0] == 0.4f; }},
+      {"[LIGHT0]\nConstantAtt=1e39", "1", [](Renderer& r) { return r.Lights().GetLight(0).GetConstantAtt() == 1.0; }},
+      {"[LIGHT0]\nLinearAtt=-1", "0", [](Renderer& r) { return r.Lights().GetLight(0).GetLinearAtt() == 0.0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -149,7 +183,7 @@ TEST_F(SettingsTest, BadValuesKeepTheirDefaultsWithOneBox) {
     ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
     const std::string& text = robottest::Boxes().Boxes()[0].text;
     EXPECT_NE(text.find("STRM3D.INI"), std::string::npos) << text;
-    EXPECT_NE(text.find(section + " " + key + "="), std::string::npos) << text;
+    EXPECT_NE(text.find(section + " " + line + "  (既定値 " + c.def + ")"), std::string::npos) << text;
     // The user's text is not replaced by the default.
     const std::string ini = Ini();
     EXPECT_TRUE(Has(ini, line)) << ini;

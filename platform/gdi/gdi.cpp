@@ -1,6 +1,7 @@
 #include "platform/gdi/gdi.h"
 
 #include <QFontMetrics>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <climits>
@@ -686,6 +687,19 @@ int GetDeviceCaps(HDC hdc, int index) {
     case SIZEPALETTE:
     case NUMRESERVED: return 0;
     case COLORRES: return 24;
+    case PHYSICALWIDTH:
+    case PHYSICALHEIGHT:
+    case PHYSICALOFFSETX:
+    case PHYSICALOFFSETY: {
+      // A printer's paper, and where its printable area lies on it; any
+      // other device is all printable.
+      auto* paged = c ? dynamic_cast<QPagedPaintDevice*>(c->Device()) : nullptr;
+      const QRect paper = paged ? paged->pageLayout().fullRectPixels(dc->dpiX) : QRect(0, 0, width, height);
+      const QRect printable = paged ? paged->pageLayout().paintRectPixels(dc->dpiX) : paper;
+      if (index == PHYSICALWIDTH) return paper.width();
+      if (index == PHYSICALHEIGHT) return paper.height();
+      return index == PHYSICALOFFSETX ? printable.left() - paper.left() : printable.top() - paper.top();
+    }
     default: return 0;
   }
 }

@@ -211,6 +211,10 @@ void TFrameWindow::RebuildMenuBar() {
   auto* host = dynamic_cast<QMainWindow*>(owl::WidgetOf(HWindow));
   if (!host) return;
   QMenuBar* bar = host->menuBar();
+  // clear() only drops the actions: the popups stay children of the bar. Not
+  // at once, since a rebuild may run from one of their own items.
+  for (QAction* a : bar->actions())
+    if (QMenu* popup = a->menu()) popup->deleteLater();
   bar->clear();
   owl::Menu* m = owl::MenuOf(menu_);
   if (!m) return;

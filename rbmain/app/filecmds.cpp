@@ -9,6 +9,7 @@
 #include "dorvin/editfile.h"
 #include "idlg/rwmsg.h"
 #include "platform/base/files.h"
+#include "rbmain/app/menus.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
@@ -151,7 +152,8 @@ void robotMDIClient::CmLoadRobot() {
       if (empty >= 0)
         SelectRobot(empty, path.c_str());
       else
-        MessageBox("All 20 robot slots are in use", __ProgramName(), MB_OK);
+        MessageBox(MenuLanguageText("20 台分のロボットの枠はすべて使われています", "All 20 robot slots are in use"),
+                   __ProgramName(), MB_OK);
     } else if (GetRobot(path.c_str())) {
       if (RobotPersWin* view = PersView()) {
         view->SendMessage(RWM_CTRLBOX);
@@ -170,10 +172,12 @@ void robotMDIClient::CmEditRobot() {
     if (dbgEditFile* editor = PtEditRobotWin.GetRaw()) {
       editor->SendMessage(WM_CLOSE);
     } else {
+      // A robot that could not be saved (the save said so) has no file to edit.
       const char* tmp = GetSettings().RoboEditTMPFileName;
-      robot->FileSave(tmp);
-      if (robotApp* app = GetRobotApp()) CopyName(app->FileData.FileName, tmp, app->FileData.MaxPath);
-      EditRobotFile();
+      if (robot->FileSave(tmp)) {
+        if (robotApp* app = GetRobotApp()) CopyName(app->FileData.FileName, tmp, app->FileData.MaxPath);
+        EditRobotFile();
+      }
     }
   }
   AfterMenu();
@@ -259,9 +263,10 @@ void robotMDIClient::CmEditWalkParam() {
       editor->SendMessage(WM_CLOSE);
     } else {
       const char* tmp = GetSettings().DefWalkFileNameTmp;
-      WriteWalkParameter(tmp);
-      if (robotApp* app = GetRobotApp()) CopyName(app->FileData.FileName, tmp, app->FileData.MaxPath);
-      EditWalkFile();
+      if (WriteWalkParameter(tmp)) {
+        if (robotApp* app = GetRobotApp()) CopyName(app->FileData.FileName, tmp, app->FileData.MaxPath);
+        EditWalkFile();
+      }
     }
   }
   AfterMenu();

@@ -388,3 +388,21 @@ void RegisterRobotIcons() {
   owl::RegisterFace(IDI_ROBOT_SMALL, {"R", RGB(255, 255, 255), RGB(0, 0, 128)});
   owl::RegisterFace(IDI_EDITCHILD, {"T", RGB(0, 0, 0), RGB(255, 255, 224)});
 }
+
+const char* MenuLanguageText(const char* japanese, const char* english) {
+  return robotApp::EnglishMenu() ? english : japanese;
+}
+
+void RegisterRobotStrings() {
+  struct Hint {
+    UINT id;
+    const char* ja;
+    const char* en;
+  };
+  static const Hint hints[] = {
+      {24337, "この文書を印刷します", "Prints this document"},
+      {24338, "この文書に対する印刷属性を指定します", "Sets the print attributes for this document"},
+      {24340, "書き込み禁止状態で，ページ全体を表示します", "Shows whole pages, read-only"},
+  };
+  for (const Hint& h : hints) owl::RegisterString(h.id, MenuLanguageText(h.ja, h.en));
+}

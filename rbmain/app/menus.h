@@ -11,3 +11,8 @@ const std::vector<owl::BilingualMenuEntry>& RobotMenuTable();
 void RegisterRobotMenus();
 // Icons of the frame, the views and the text windows.
 void RegisterRobotIcons();
+// The program's own words in the menus' language.
+const char* MenuLanguageText(const char* japanese, const char* english);
+// Registers the string table in the menus' language: the hints the status
+// bar shows for the print commands. The language switch registers it again.
+void RegisterRobotStrings();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "diagnostics/harlic.h"
 #include "platform/gdi/dc.h"
+#include "rbmain/app/menus.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 
@@ -28,6 +30,13 @@ const struct PreviewFaces {
 } previewFaces;
 
 int RoundedScale(int value, int num, int den) { return den > 0 ? (value * 2 * num + den) / (2 * den) : value; }
+
+// The pages shown, in the menus' language.
+std::string PageText(int from, int to) {
+  std::string text = MenuLanguageText("ページ ", from != to ? "Pages " : "Page ") + std::to_string(from);
+  if (from != to) text += " - " + std::to_string(to);
+  return text;
+}
 
 }  // namespace
 
@@ -129,11 +138,13 @@ void APXPrintOut::PreparePage(TRect& page) {
   const int nonClientH = OrgR.Height() - page.Height();
 
   if (Scale) {
+    const TRect area = Printable.IsEmpty() ? TRect(TPoint(0, 0), PageSize) : Printable;
     page = client;
     PrevMode = DC->SetMapMode(MapMode);
-    DC->SetViewportExt(PageSize, &OldVExt);
-    page.right = page.left + RoundedScale(PageSize.cx, screenX, printerX);
-    page.bottom = page.top + RoundedScale(PageSize.cy, screenY, printerY);
+    DC->SetViewportOrg(area.TopLeft(), &OldVOrg);
+    DC->SetViewportExt(area.Size(), &OldVExt);
+    page.right = page.left + RoundedScale(area.Width(), screenX, printerX);
+    page.bottom = page.top + RoundedScale(area.Height(), screenY, printerY);
     DC->SetWindowExt(TSize(page.Width(), page.Height()), &OldWExt);
   }
   Window->SetRedraw(false);
@@ -147,6 +158,7 @@ void APXPrintOut::RestorePage() {
   if (Scale) {
     DC->SetWindowExt(OldWExt);
     DC->SetViewportExt(OldVExt);
+    DC->SetViewportOrg(OldVOrg);
     DC->SetMapMode(PrevMode);
   }
 }
@@ -190,6 +202,9 @@ void APXPrintOut::PrintPage(int page, TRect& rect, unsigned) {
   if (!Window || !DC || !Printer) return;
   TRect area;
   PreparePage(area);
+  // On a page of the whole paper the window paints the printable part only.
+  const TRect whole = rect;
+  if (!Printable.IsEmpty()) rect = Printable;
   if (Scale) DC->DPtoLP(rect);
   TPrintDialog::TData& s = Printer->GetSetup();
   const int from = s.FromPage, to = s.ToPage;
@@ -198,6 +213,7 @@ void APXPrintOut::PrintPage(int page, TRect& rect, unsigned) {
   s.FromPage = from;
   s.ToPage = to;
   if (Scale) DC->LPtoDP(rect);
+  if (!Printable.IsEmpty()) rect = whole;
   RestorePage();
 }
 
@@ -223,7 +239,14 @@ PreviewWindow::PreviewWindow(TWindow* parent, TPrinter* printer, TWindow* currWi
   if (Client) Client->SetBkgndColor(GetSysColor(COLOR_APPWORKSPACE));
   PrnDC = new TPrintDC(Printer->GetSetup());
   PrintExtent = new TSize(std::max(1, PrnDC->GetDeviceCaps(HORZRES)), std::max(1, PrnDC->GetDeviceCaps(VERTRES)));
+  // The pages show the whole paper, margins and all, as it comes out of the
+  // printer.
+  const TPoint offset(std::max(0, PrnDC->GetDeviceCaps(PHYSICALOFFSETX)),
+                      std::max(0, PrnDC->GetDeviceCaps(PHYSICALOFFSETY)));
+  PaperExtent = TSize(std::max(PrintExtent->cx + offset.x, PrnDC->GetDeviceCaps(PHYSICALWIDTH)),
+                      std::max(PrintExtent->cy + offset.y, PrnDC->GetDeviceCaps(PHYSICALHEIGHT)));
   Printout = new APXPrintOut(Printer, kPreviewTitle, CurrWindow, true);
+  Printout->SetPrintable(TRect(offset, *PrintExtent));
 
   PreviewSpeedBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
   PreviewSpeedBar->Insert(*new TButtonGadget(CM_PREVPREVIOUS, CM_PREVPREVIOUS, TButtonGadget::Command, true));
@@ -234,7 +257,7 @@ PreviewWindow::PreviewWindow(TWindow* parent, TPrinter* printer, TWindow* currWi
   PreviewSpeedBar->Insert(*new TButtonGadget(CM_PREVTWOUP, CM_PREVTWOUP, TButtonGadget::Exclusive, true));
   PreviewSpeedBar->Insert(*new TSeparatorGadget(12));
   PreviewSpeedBar->Insert(
-      *new TTextGadget(IDG_PREVPAGETEXT, TGadget::Recessed, TTextGadget::Left, 10, "Page 1"));
+      *new TTextGadget(IDG_PREVPAGETEXT, TGadget::Recessed, TTextGadget::Left, 10, PageText(1, 1).c_str()));
   PreviewSpeedBar->Insert(*new TSeparatorGadget(20));
   PreviewSpeedBar->Insert(*new TButtonGadget(IDB_PREVPRINT, CM_FILEPRINT, TButtonGadget::Command, true));
   Insert(*PreviewSpeedBar, TDecoratedFrame::Top);
@@ -260,13 +283,13 @@ PreviewWindow::~PreviewWindow() {
 
 void PreviewWindow::SetupWindow() {
   TDecoratedFrame::SetupWindow();
-  Page1 = new TPreviewPage(Client, *Printout, *PrnDC, *PrintExtent, 1);
+  Page1 = new TPreviewPage(Client, *Printout, *PrnDC, PaperExtent, 1);
   Page1->Create();
   TPrintDialog::TData& s = Setup();
   s.FromPage = s.ToPage = s.MinPage = s.MaxPage = 1;
   Page2 = nullptr;
 
-  const TSize& ext = *PrintExtent;
+  const TSize& ext = PaperExtent;
   TRect area = Client->GetClientRect();
   TLayoutMetrics m;
   m.X.Set(lmLeft, lmRightOf, lmParent, lmLeft, kPageMargin);
@@ -297,12 +320,8 @@ void PreviewWindow::ShowPages() {
   const TPrintDialog::TData& s = Setup();
   if (Page1) Page1->SetPageNumber(s.FromPage);
   if (Page2) Page2->SetPageNumber(s.ToPage);
-  char text[40];
-  if (Page2 && s.FromPage != s.ToPage)
-    std::snprintf(text, sizeof text, "ページ %d - %d", s.FromPage, s.ToPage);
-  else
-    std::snprintf(text, sizeof text, "ページ %d", s.FromPage);
-  if (auto* g = dynamic_cast<TTextGadget*>(PreviewSpeedBar->GadgetWithId(IDG_PREVPAGETEXT))) g->SetText(text);
+  const std::string text = PageText(s.FromPage, Page2 ? s.ToPage : s.FromPage);
+  if (auto* g = dynamic_cast<TTextGadget*>(PreviewSpeedBar->GadgetWithId(IDG_PREVPAGETEXT))) g->SetText(text.c_str());
 }
 
 void PreviewWindow::CmPrevious() {
@@ -336,7 +355,7 @@ void PreviewWindow::CmOneUp() {
 
 void PreviewWindow::CmTwoUp() {
   if (!Page2) {
-    Page2 = new TPreviewPage(Client, *Printout, *PrnDC, *PrintExtent, 2);
+    Page2 = new TPreviewPage(Client, *Printout, *PrnDC, PaperExtent, 2);
     Page2->Create();
     TLayoutMetrics m;
     m.X.Set(lmLeft, lmRightOf, Page1, lmRight, kPageGap);

@@ -34,6 +34,10 @@ class APXPrintOut : public TPrintout {
   // the printer page.
   void PreparePage(TRect& page);
   void RestorePage();
+  // The part of the page the printer reaches, in the page's device units,
+  // for a page that shows the whole paper; empty (a printer's own context)
+  // the whole page.
+  void SetPrintable(const TRect& area) { Printable = area; }
 
  protected:
   TWindow* Window;
@@ -41,6 +45,8 @@ class APXPrintOut : public TPrintout {
   TPrinter* Printer;
   int MapMode = MM_ANISOTROPIC;
   int PrevMode = 0;
+  TRect Printable;
+  TPoint OldVOrg;
   TSize OldVExt;
   TSize OldWExt;
   TRect OrgR;
@@ -79,6 +85,8 @@ class PreviewWindow : public TDecoratedFrame {
   TPrinter* Printer;
   TPrintDC* PrnDC = nullptr;
   TSize* PrintExtent = nullptr;
+  // The paper the pages show, the printable extent at its place on it.
+  TSize PaperExtent;
   APXPrintOut* Printout = nullptr;
   TLayoutWindow* Client;
 

@@ -68,6 +68,7 @@ robotApp::robotApp() : TApplication(__ProgramName()) {
   __init_dlg.SetName("robotApp::__init_dlg");
   RegisterRobotMenus();
   RegisterRobotIcons();
+  RegisterRobotStrings();
 }
 
 robotApp::~robotApp() {
@@ -279,6 +280,7 @@ void robotApp::CmMenuLanguage() {
   int menu = english ? IDM_ROBOT_JA : IDM_ROBOT_EN;
   english = english ? 0 : 1;
   owl::SetToolkitLanguage(english ? "en" : "ja");
+  RegisterRobotStrings();
   if (TFrameWindow* main = GetMainWindow()) {
     main->SetMenuHandle(::LoadMenu(nullptr, MAKEINTRESOURCE(menu)));
     main->DrawMenuBar();

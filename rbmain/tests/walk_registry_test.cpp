@@ -89,19 +89,20 @@ TEST_F(RegistryTest, Deleting) {
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
 }
 
-TEST_F(RegistryTest, CloseAllNeedsACurrentRobot) {
+TEST_F(RegistryTest, CloseAllClosesEveryRobotAndTheFiles) {
   robottest::WriteFile("c.wcm", "x\nWALKSTARTMARK\n");
-  client.CommandFileName = "c.wcm";
-  client.OpenCommandFile();
-  client.CurrentRobot = 2;
-  Put(5);
-  EXPECT_FALSE(client.CloseAll());
-  EXPECT_TRUE(client.CommandFileOpen());
-  EXPECT_TRUE(client.PtRobots[5].Valid());
-  Put(2);
-  EXPECT_TRUE(client.CloseAll());
-  EXPECT_FALSE(client.CommandFileOpen());
-  EXPECT_FALSE(client.PtRobots[5].Valid());
+  for (bool currentHeld : {false, true}) {
+    SCOPED_TRACE(currentHeld);
+    client.CommandFileName = "c.wcm";
+    client.OpenCommandFile();
+    client.CurrentRobot = 2;
+    Put(5);
+    Put(19);
+    if (currentHeld) Put(2);
+    EXPECT_TRUE(client.CloseAll());
+    EXPECT_FALSE(client.CommandFileOpen());
+    for (int i = 0; i < ManageRobot::MaxRobots; ++i) EXPECT_FALSE(client.PtRobots[i].Valid()) << i;
+  }
 }
 
 TEST_F(RegistryTest, WalkResetOpensTheFilesTheOptionsAskFor) {

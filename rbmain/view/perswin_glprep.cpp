@@ -1,6 +1,8 @@
 // Readying OpenGL for the first view while the program is idle.
 #include <algorithm>
 
+#include "diagnostics/harlic.h"
+#include "ogl/inifile.h"
 #include "ogl/ogldll.h"
 #include "platform/gdi/paintwindow.h"
 #include "platform/wgl/wgl.h"
@@ -8,8 +10,29 @@
 #include "rbmain/view/perswin.h"
 #include "win3d/sheet.h"
 
+namespace {
+
+// Reports are recorded but show no box while one lives.
+class NoReportBoxes {
+ public:
+  NoReportBoxes() : saved_(*DebagBoxFlag() & DBGBOX_NOBOX_EVER) { *DebagBoxFlag() |= DBGBOX_NOBOX_EVER; }
+  ~NoReportBoxes() { *DebagBoxFlag() = (*DebagBoxFlag() & ~DBGBOX_NOBOX_EVER) | saved_; }
+  NoReportBoxes(const NoReportBoxes&) = delete;
+  NoReportBoxes& operator=(const NoReportBoxes&) = delete;
+
+ private:
+  int saved_;
+};
+
+}  // namespace
+
 bool PersWin::PrepareOpenGL(int width, int height) {
   if (!_PtMudGl || !platform::OpenGLAvailable()) return false;
+  // The user asked for nothing yet: what fails here (no context, a bad
+  // renderer setting) is said when the user opens a view, which meets it
+  // again.
+  NoReportBoxes quiet;
+  strm3d::HoldBackBox settingsBox;
   // A hidden window of the view's client size draws frames through a
   // renderer of its own, with what a view's first frames hold: lines of the
   // grid and solids seen from both sides, unlit and lit, then one pixel wider

@@ -2,9 +2,12 @@
 // without the main view, batch mode, rule groups, area shapes, robot slots.
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "idlg/rwmsg.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "platform/owl/commdlg.h"
 #include "platform/testing/savefault.h"
 #include "rbmain/mparea.h"
 
@@ -350,6 +353,43 @@ TEST_F(AppTest, RecordingWalkCommandsAsksFirst) {
   EXPECT_TRUE(client->Flag.Test(0x100)) << "Cancel keeps recording";
 }
 
+// The program's own words follow the menus' language: the box of a robot
+// file with every slot taken, and the hints of the print commands in the
+// status bar.
+TEST_F(AppTest, TheProgramsWordsFollowTheMenusLanguage) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  for (int slot = 1; slot < ManageRobot::MaxRobots; ++slot) client->SelectRobot(slot, nullptr);
+  Pump();
+  platform::FileAnswerer previous =
+      platform::SetFileAnswerer([](const platform::FileRequest&) -> std::optional<std::string> { return "r.rbt"; });
+  TFrameWindow* frame = app->GetMainWindow();
+  TStatusBar* status = app->StatusBar.GetRaw();
+  ASSERT_NE(status, nullptr);
+  struct Case {
+    const char* full;
+    UINT hint;
+    const char* hinted;
+  } cases[] = {
+      {"20 台分のロボットの枠はすべて使われています", 24337, "この文書を印刷します"},
+      {"All 20 robot slots are in use", 24340, "Shows whole pages, read-only"},
+      {"20 台分のロボットの枠はすべて使われています", 24338, "この文書に対する印刷属性を指定します"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    client->HandleCommand(24344);
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    EXPECT_EQ(robottest::Boxes().Boxes()[0].text, c.full);
+    frame->ShowMenuHint(c.hint);
+    EXPECT_EQ(status->GetHintText(), c.hinted);
+    frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+  }
+  frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+  EXPECT_EQ(robotApp::EnglishMenu(), 0);
+  platform::SetFileAnswerer(previous);
+}
+
 TEST_F(AppTest, HelpWithoutHelpFilesSaysSo) {
   robottest::Boxes().Push(IDOK);
   client->HandleCommand(2010);
@@ -367,6 +407,33 @@ TEST_F(AppTest, AFailedWalkFileSaveSaysSoAndLeavesTheOldFile) {
   robottest::ExpectFailedSavesKeep("walk.wpr", old, [this] { return client->WriteWalkParameter("walk.wpr"); }, 1);
   EXPECT_TRUE(client->WriteWalkParameter("walk.wpr"));
   EXPECT_NE(robottest::ReadFile("walk.wpr"), old);
+}
+
+// The editors show the robot and its walk as saved to their temporary files:
+// a save that failed says so once and no editor opens on an old or missing file.
+TEST_F(AppTest, AnEditorWhoseTemporaryFileCannotBeSavedDoesNotOpen) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  struct Case {
+    UINT command;
+    PPTRW<dbgEditFile> robotMDIClient::*holder;
+    const char* file;
+  } cases[] = {
+      {24349, &robotMDIClient::PtEditRobotWin, GetSettings().RoboEditTMPFileName},
+      {24368, &robotMDIClient::PtEditWalkWin, GetSettings().DefWalkFileNameTmp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    {
+      robottest::ScopedSaveFault fault(robottest::kSaveFaults[0]);
+      client->HandleCommand(c.command);
+      Pump();
+    }
+    EXPECT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    EXPECT_FALSE((client->*c.holder).Valid());
+    EXPECT_FALSE(std::filesystem::exists(c.file));
+  }
 }
 
 TEST_F(AppTest, AWalkFileFarTooLargeIsNamedAndNotRead) {

@@ -1,6 +1,8 @@
 // What a newcomer does first: open every view from the menu, play the main
 // view, and find nothing in the logs but the records written on purpose;
 // switch the menus to English.
+#include <QCoreApplication>
+#include <QMenu>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +10,8 @@
 
 #include "idlg/rwmsg.h"
 #include "platform/owl/language.h"
+#include "platform/owl/widgets.h"
+#include "platform/testing/uidriver.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "rbmain/view/stereo.h"
 #include "rbmain/view/subview.h"
@@ -158,6 +162,28 @@ TEST_F(AppTest, TheToolkitsBoxesSpeakTheMenusLanguage) {
   EXPECT_EQ(owl::ToolkitLanguage(), "");
   frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
   EXPECT_EQ(owl::ToolkitLanguage(), "ja");
+}
+
+// The menus a switch replaces are released: over many switches, chosen from
+// the menu itself or sent as its command, no old menu stays alive.
+TEST_F(AppTest, SwitchingTheMenusLanguageKeepsNoOldMenus) {
+  TFrameWindow* frame = app->GetMainWindow();
+  auto liveMenus = [frame] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return owl::WidgetOf(frame->HWindow)->findChildren<QMenu*>().size();
+  };
+  const int before = liveMenus();
+  ASSERT_GT(before, 0);
+  robottest::ActivateAndFocus(frame->HWindow);
+  ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {"?(&H)", "&Us Menu"}));
+  Pump();
+  EXPECT_EQ(robotApp::EnglishMenu(), 1);
+  ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {"&?", "&Jp Menu"}));
+  Pump();
+  EXPECT_EQ(robotApp::EnglishMenu(), 0);
+  for (int i = 0; i < 50; ++i) frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+  EXPECT_EQ(robotApp::EnglishMenu(), 0);
+  EXPECT_EQ(liveMenus(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, EveryView, ::testing::Values(0, 1),

@@ -196,57 +196,68 @@ TEST_F(TextWindows, AWindowWithoutTextPrintsOnePage) {
   printout.SetPrintParams(nullptr, TSize());
 }
 
+// The page text is in the menus' language from the first page on.
 TEST_F(TextWindows, PreviewPagesThroughTheText) {
   robotMDIChild* child = TextChild(400);
-  app->PrintCount = 1;
-  auto* preview = new PreviewWindow(frame, app->Printer.GetRaw(), child, "印刷プレビュー", new TLayoutWindow(nullptr));
-  ASSERT_TRUE(preview->Create());
-  preview->ShowWindow(SW_SHOW);
-  auto enabled = [&](int id) {
-    TCommandEnabler ce(id, preview->HWindow);
-    preview->RouteCommandEnable(ce);
-    return ce.Enabled.value_or(true);
-  };
-  auto text = [&] {
-    return std::string(static_cast<TTextGadget*>(preview->Bar()->GadgetWithId(IDG_PREVPAGETEXT))->GetText());
-  };
-  EXPECT_EQ(text(), "Page 1");
-  TRect first = preview->Layout()->ChildRect(*preview->FirstPage());
-  EXPECT_EQ(first.left, 15);
-  EXPECT_EQ(first.top, 15);
-  // The first paint counts the pages.
-  preview->FirstPage()->Invalidate();
-  preview->FirstPage()->UpdateWindow();
-  const int last = PrintSetup().MaxPage;
-  ASSERT_GE(last, 3);
-  EXPECT_FALSE(enabled(CM_PREVPREVIOUS));
-  EXPECT_TRUE(enabled(CM_PREVNEXT));
-  EXPECT_TRUE(enabled(CM_PREVTWOUP));  // A4 portrait
-  preview->CmNext();
-  EXPECT_EQ(text(), "ページ 2");
-  EXPECT_EQ(preview->FirstPage()->GetPageNumber(), 2);
-  while (PrintSetup().ToPage < last) preview->CmNext();
-  EXPECT_FALSE(enabled(CM_PREVNEXT));
-  preview->CmTwoUp();  // on the last page: the last two
-  ASSERT_NE(preview->SecondPage(), nullptr);
-  EXPECT_EQ(PrintSetup().FromPage, last - 1);
-  EXPECT_EQ(PrintSetup().ToPage, last);
-  EXPECT_EQ(text(), "ページ " + std::to_string(last - 1) + " - " + std::to_string(last));
-  TRect second = preview->Layout()->ChildRect(*preview->SecondPage());
-  first = preview->Layout()->ChildRect(*preview->FirstPage());
-  EXPECT_EQ(second.left, first.right + 30);
-  EXPECT_EQ(second.Width(), first.Width());
-  preview->CmOneUp();
-  EXPECT_EQ(preview->SecondPage(), nullptr);
-  EXPECT_EQ(PrintSetup().ToPage, PrintSetup().FromPage);
-  while (PrintSetup().FromPage > 1) preview->CmPrevious();
-  EXPECT_FALSE(enabled(CM_PREVPREVIOUS));
+  struct Case {
+    int english;
+    const char* page;   // before the page number
+    const char* pages;  // before a pair of them
+  } cases[] = {{0, "ページ ", "ページ "}, {1, "Page ", "Pages "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    robotApp::EnglishMenu() = c.english;
+    app->PrintCount = 1;
+    auto* preview = new PreviewWindow(frame, app->Printer.GetRaw(), child, "印刷プレビュー", new TLayoutWindow(nullptr));
+    ASSERT_TRUE(preview->Create());
+    preview->ShowWindow(SW_SHOW);
+    auto enabled = [&](int id) {
+      TCommandEnabler ce(id, preview->HWindow);
+      preview->RouteCommandEnable(ce);
+      return ce.Enabled.value_or(true);
+    };
+    auto text = [&] {
+      return std::string(static_cast<TTextGadget*>(preview->Bar()->GadgetWithId(IDG_PREVPAGETEXT))->GetText());
+    };
+    EXPECT_EQ(text(), std::string(c.page) + "1");
+    TRect first = preview->Layout()->ChildRect(*preview->FirstPage());
+    EXPECT_EQ(first.left, 15);
+    EXPECT_EQ(first.top, 15);
+    // The first paint counts the pages.
+    preview->FirstPage()->Invalidate();
+    preview->FirstPage()->UpdateWindow();
+    const int last = PrintSetup().MaxPage;
+    ASSERT_GE(last, 3);
+    EXPECT_FALSE(enabled(CM_PREVPREVIOUS));
+    EXPECT_TRUE(enabled(CM_PREVNEXT));
+    EXPECT_TRUE(enabled(CM_PREVTWOUP));  // A4 portrait
+    preview->CmNext();
+    EXPECT_EQ(text(), std::string(c.page) + "2");
+    EXPECT_EQ(preview->FirstPage()->GetPageNumber(), 2);
+    while (PrintSetup().ToPage < last) preview->CmNext();
+    EXPECT_FALSE(enabled(CM_PREVNEXT));
+    preview->CmTwoUp();  // on the last page: the last two
+    ASSERT_NE(preview->SecondPage(), nullptr);
+    EXPECT_EQ(PrintSetup().FromPage, last - 1);
+    EXPECT_EQ(PrintSetup().ToPage, last);
+    EXPECT_EQ(text(), c.pages + std::to_string(last - 1) + " - " + std::to_string(last));
+    TRect second = preview->Layout()->ChildRect(*preview->SecondPage());
+    first = preview->Layout()->ChildRect(*preview->FirstPage());
+    EXPECT_EQ(second.left, first.right + 30);
+    EXPECT_EQ(second.Width(), first.Width());
+    preview->CmOneUp();
+    EXPECT_EQ(preview->SecondPage(), nullptr);
+    EXPECT_EQ(PrintSetup().ToPage, PrintSetup().FromPage);
+    while (PrintSetup().FromPage > 1) preview->CmPrevious();
+    EXPECT_FALSE(enabled(CM_PREVPREVIOUS));
 
-  owl::PushModalScript([](TWindow& w) { w.PostMessage(WM_CLOSE); });
-  EXPECT_EQ(app->BeginModal(preview), IDCANCEL);
-  preview->Destroy();
-  delete preview;
-  app->PrintCount = 0;
+    owl::PushModalScript([](TWindow& w) { w.PostMessage(WM_CLOSE); });
+    EXPECT_EQ(app->BeginModal(preview), IDCANCEL);
+    preview->Destroy();
+    delete preview;
+    app->PrintCount = 0;
+  }
+  robotApp::EnglishMenu() = 0;
 }
 
 TEST_F(TextWindows, TwoPagesOfAOnePageTextKeepPageOneAlone) {

@@ -66,6 +66,28 @@ class PrintedText : public apptest::EditFrameTest {
     return e;
   }
 
+  // The printer's paper, in its pixels.
+  TSize PaperSize() {
+    TPrintDC dc(app->Printer.GetRaw()->GetSetup());
+    return TSize(dc.GetDeviceCaps(PHYSICALWIDTH), dc.GetDeviceCaps(PHYSICALHEIGHT));
+  }
+
+  // Prints to PDF and renders the pages, one picture each, in page order.
+  std::vector<std::string> PrintedPages() {
+    const std::string out = robottest::TempDir() + "/printed.pdf";
+    owl::SetPrintAnswerer([&](TPrintDialog::TData&, bool) { return true; });
+    client->CmFilePrint();
+    owl::SetPrintAnswerer(nullptr);
+    const std::string prefix = robottest::TempDir() + "/page";
+    const std::string command = "pdftoppm -r " + std::to_string(kRenderDpi) + " -png '" + out + "' '" + prefix + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> files;
+    for (const auto& f : std::filesystem::directory_iterator(robottest::TempDir()))
+      if (f.path().filename().string().rfind("page", 0) == 0) files.push_back(f.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
   robotMDIChild* child = nullptr;
 };
 
@@ -84,21 +106,11 @@ std::vector<int> TextLineTops(const QImage& page) {
 }
 
 TEST_F(PrintedText, PagesFollowTheScreenSizeOfThePageAndKeepTheScreensScale) {
-  const std::string out = robottest::TempDir() + "/printed.pdf";
-  owl::SetPrintAnswerer([&](TPrintDialog::TData&, bool) { return true; });
-  client->CmFilePrint();
+  const std::vector<std::string> files = PrintedPages();
   const TSize page = app->Printer.GetRaw()->GetPageSize();
   const Expected want = Formula(page.cy);
   ASSERT_GT(want.linesPerPage, 20);
   EXPECT_EQ(app->Printer.GetRaw()->GetSetup().MaxPage, want.pages);
-
-  const std::string prefix = robottest::TempDir() + "/page";
-  const std::string command = "pdftoppm -r " + std::to_string(kRenderDpi) + " -png '" + out + "' '" + prefix + "'";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::vector<std::string> files;
-  for (const auto& f : std::filesystem::directory_iterator(robottest::TempDir()))
-    if (f.path().filename().string().rfind("page", 0) == 0) files.push_back(f.path().string());
-  std::sort(files.begin(), files.end());
   ASSERT_EQ(static_cast<int>(files.size()), want.pages);
 
   // A line on paper is as high as on the screen: screen pixels at the
@@ -153,11 +165,11 @@ TEST_F(PrintedText, ThePreviewShowsWholePagesAndItsButtonsTurnThem) {
     // Page 1, whole: every line a page holds, in a page of the paper's shape.
     EXPECT_EQ(ShownLines(preview->FirstPage()), want.linesPerPage);
     const QImage* image = preview->FirstPage()->PageImage();
-    const TSize paper = app->Printer.GetRaw()->GetPageSize();
+    const TSize paper = PaperSize();
     EXPECT_NEAR(static_cast<double>(image->width()) / image->height(), static_cast<double>(paper.cx) / paper.cy, 0.01);
     TRect shown = preview->Layout()->ChildRect(*preview->FirstPage());
     EXPECT_LE(shown.bottom, preview->Layout()->ClientHeight());
-    EXPECT_EQ(PageText(*preview), "Page 1");
+    EXPECT_EQ(PageText(*preview), "ページ 1");
     EXPECT_FALSE(ClickBar(*preview, CM_PREVPREVIOUS));  // nothing before page 1
 
     EXPECT_TRUE(ClickBar(*preview, CM_PREVNEXT));
@@ -182,6 +194,40 @@ TEST_F(PrintedText, ThePreviewShowsWholePagesAndItsButtonsTurnThem) {
   client->CmFilePrintPreview();
   EXPECT_TRUE(ran);
   EXPECT_EQ(app->PrintCount, 0);
+}
+
+// The leftmost and the topmost ink of a page, as shares of its width and height.
+QPointF InkCorner(const QImage& page) {
+  int left = page.width(), top = page.height();
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 160) {
+        left = std::min(left, x);
+        top = std::min(top, y);
+      }
+  return QPointF(static_cast<double>(left) / page.width(), static_cast<double>(top) / page.height());
+}
+
+// A preview page is the paper as it comes out of the printer: the text
+// stands as far from the paper's edges as on the printed page.
+TEST_F(PrintedText, ThePreviewShowsThePaperWithItsMargins) {
+  const std::vector<std::string> files = PrintedPages();
+  ASSERT_FALSE(files.empty());
+  const QPointF printed = InkCorner(QImage(QString::fromStdString(files[0])));
+  EXPECT_GT(printed.x(), 0.02);
+  bool ran = false;
+  owl::PushModalScript([&](TWindow& w) {
+    ran = true;
+    auto* preview = dynamic_cast<PreviewWindow*>(&w);
+    ASSERT_NE(preview, nullptr);
+    ShownLines(preview->FirstPage());
+    const QPointF shown = InkCorner(*preview->FirstPage()->PageImage());
+    EXPECT_NEAR(shown.x(), printed.x(), 0.005);
+    EXPECT_NEAR(shown.y(), printed.y(), 0.005);
+    w.PostMessage(WM_CLOSE);
+  });
+  client->CmFilePrintPreview();
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // recorded, replayed by Load Walk Command and by Edit Walk Command with Save
 // & Reset, and its record files survive the next reset and the close.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "idlg/rwmsg.h"
+#include "platform/base/files.h"
 #include "platform/owl/commdlg.h"
 #include "rbmain/app/tests/apptestkit.h"
 
@@ -203,6 +205,23 @@ TEST_F(Recording, TheMassPointRecordHasARowPerRobotPerFrame) {
     EXPECT_NEAR(rows[i].time, (i / 2 + 1) * dt, 1e-9);
     EXPECT_EQ(rows[i].values[3], 1.0);  // the mass point's fourth component
   }
+}
+
+// A command file far larger than any recording is refused with the reason,
+// as the program's other readers give it, and nothing is replayed.
+TEST_F(Recording, AWalkCommandFileFarTooLargeIsNamedAndNotReplayed) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  const std::string huge = robottest::TempDir() + "/huge.wcm";
+  std::ofstream(huge) << "WALKSTARTMARK\n";
+  std::filesystem::resize_file(huge, platform::kTextFileLimit + 1);
+  fileAnswer = huge;
+  robottest::Boxes().Push(IDOK);
+  client->HandleCommand(24363);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  const std::string& text = robottest::Boxes().Boxes()[0].text;
+  EXPECT_EQ(text.find(huge), 0u) << text;
+  EXPECT_NE(text.find("大きすぎます"), std::string::npos) << text;
+  EXPECT_FALSE(client->CommandFileOpen());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diagnostics/harlic.h"
+#include "platform/joystick/joystick.h"
 #include "rbmain/app/tests/apptestkit.h"
 
 namespace {
@@ -197,6 +198,17 @@ TEST_F(Switches, RobotItemsAreDisabledWithoutTheMainView) {
     EXPECT_FALSE(Enabler(*client, id).enabled) << id;
   EXPECT_TRUE(Enabler(*client, 24457).enabled);
   EXPECT_FALSE(Enabler(*client, 24458).enabled);
+}
+
+// Joystick set-up with no stick present says so, once, and asks for no move.
+TEST_F(Switches, JoystickSetUpWithoutAStickSaysThereIsNone) {
+  platform::SetJoystickDevice(JOYSTICKID1, robottest::TempDir() + "/none");
+  robottest::Boxes().Push(IDOK);
+  Command(24457);
+  platform::SetJoystickDevice(JOYSTICKID1, "");
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, "JoyStick Setup");
+  EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("接続されていません"), std::string::npos);
 }
 
 TEST_F(Switches, StateDialogItemFollowsTheMainViewsDialog) {

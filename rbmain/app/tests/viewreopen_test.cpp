@@ -99,3 +99,41 @@ TEST_F(AppTest, NoContextIsReadiedWithoutOpenGLViews) {
 }
 
 }  // namespace
+
+namespace {
+
+// Readying the first view's context while idle is the program's own doing:
+// what it meets is not said then, but once the user opens the view, as the
+// view's opening says it.
+struct Fault {
+  const char* ini;   // "STRM3D.INI" as the user left it
+  const char* said;  // in the boxes of the view's opening
+};
+
+class ReadyingMeetsAFault : public AppTest, public ::testing::WithParamInterface<Fault> {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.ActOpenGL = 1;
+  }
+};
+
+TEST_P(ReadyingMeetsAFault, SaysNothingUntilTheViewOpens) {
+  if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
+  robottest::WriteFile("STRM3D.INI", GetParam().ini);
+  for (long count = 0; count < 8 && app->IdleAction(count); ++count) Pump(1);
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+  robottest::Boxes().AllowUnscripted();
+  client->CmOpenPersWin();
+  Pump();
+  EXPECT_NE(client->PersView(), nullptr);
+  int said = 0;
+  for (const platform::BoxRecord& b : robottest::Boxes().Boxes()) said += b.text.find(GetParam().said) != std::string::npos;
+  EXPECT_EQ(said, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReadyingMeetsAFault,
+                         ::testing::Values(Fault{"[COLOR]\n_bSetupPixelFormat=0\n", "wglCreateContext"},
+                                           Fault{"[LIGHT]\ndef_mat_shininess[0]=200\n", "def_mat_shininess[0]=200"}));
+
+}  // namespace
