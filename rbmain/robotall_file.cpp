@@ -156,13 +156,13 @@ const char* BipedRobot::FileSave(const char* fileName) {
   const char* name = fileName ? fileName : kDefaultSaveName;
   platform::SafeOut out;
   if (!out.Open(name)) {
-    CannotOpen(name);
+    CannotOpen(out.ErrorText().c_str());
     return nullptr;
   }
   out << name;
   SaveData(out);
   if (!out.Commit()) {
-    CannotOpen(name);
+    CannotOpen(out.ErrorText().c_str());
     return nullptr;
   }
   return name;

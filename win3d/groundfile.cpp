@@ -49,7 +49,7 @@ int Ground::Load(const char* name) {
 bool Ground::Save(const char* name) {
   platform::SafeOut f;
   if (!name || !f.Open(name)) {
-    FileBox(name);
+    FileBox(name ? f.ErrorText().c_str() : nullptr);
     return false;
   }
   f.imbue(std::locale::classic());
@@ -61,7 +61,7 @@ bool Ground::Save(const char* name) {
     for (int c = Zn - 1; c >= 0; --c) f << grid[r * Zn + c].y << "\t";
   }
   if (!f.Commit()) {
-    FileBox(name);
+    FileBox(f.ErrorText().c_str());
     return false;
   }
   return true;

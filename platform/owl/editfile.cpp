@@ -231,7 +231,10 @@ bool TEditFile::Write(const char* fileName) {
   platform::SafeOut out(name);
   std::string text = AllText();
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out.Commit()) return false;
+  if (!out.Commit()) {
+    writeFailure_ = out.ErrorText();
+    return false;
+  }
   ClearModify();
   return true;
 }
@@ -264,8 +267,7 @@ bool TEditFile::Save() {
   if (!IsModified()) return true;
   if (FileName.empty()) return SaveAs();
   if (Write()) return true;
-  MessageBox(owl::Format(owl::Text(GetModule(), 32552, "ファイル %s を書くことができません。"), FileName).c_str(), nullptr,
-             MB_ICONEXCLAMATION | MB_OK);
+  SaveFailed(FileName);
   return false;
 }
 
@@ -277,9 +279,16 @@ bool TEditFile::SaveAs() {
     SetFileName(chosen.c_str());
     return true;
   }
-  MessageBox(owl::Format(owl::Text(GetModule(), 32552, "ファイル %s を書くことができません。"), chosen).c_str(), nullptr,
-             MB_ICONEXCLAMATION | MB_OK);
+  SaveFailed(chosen);
   return false;
+}
+
+// The editor's own line, then the reason and whether the old file is kept.
+void TEditFile::SaveFailed(const std::string& name) {
+  std::string text = owl::Format(owl::Text(GetModule(), 32552, "ファイル %s を書くことができません。"), name);
+  const size_t reason = writeFailure_.find('\n');
+  if (reason != std::string::npos) text += writeFailure_.substr(reason);
+  MessageBox(text.c_str(), nullptr, MB_ICONEXCLAMATION | MB_OK);
 }
 
 bool TEditFile::CanClear() {

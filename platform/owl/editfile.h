@@ -70,5 +70,10 @@ class TEditFile : public TEditSearch {
  protected:
   std::string FileName;
 
+ private:
+  // Why the last Write failed, in the user's words.
+  std::string writeFailure_;
+  void SaveFailed(const std::string& name);
+
   DECLARE_RESPONSE_TABLE(TEditFile);
 };

@@ -99,12 +99,13 @@ void robotMDIClient::SaveWalkParameter() {
 bool robotMDIClient::WriteWalkParameter(const char* fileName) {
   BipedRobot* robot = FocusRobot();
   platform::SafeOut out;
-  if (robot && fileName && *fileName && out.Open(fileName)) {
+  const bool named = robot && fileName && *fileName;
+  if (named && out.Open(fileName)) {
     robot->SaveWalkData(out);
     if (out.Commit()) return true;
   }
   Hold();
-  WalkFileFailed(*this, "Can't Open File");
+  WalkFileFailed(*this, named ? out.ErrorText().c_str() : "Can't Open File");
   UnHold();
   return false;
 }

@@ -241,7 +241,8 @@ TEST_F(RobotFileTest, FailuresSayWhichFileAndChangeNothing) {
   EXPECT_EQ(r->FileSave("no-such-folder/robot.rbt"), nullptr);
   ASSERT_EQ(Boxes().Boxes().size(), 2u);
   EXPECT_EQ(Boxes().Boxes()[1].caption, "Cannot Open File");
-  EXPECT_EQ(Boxes().Boxes()[1].text, "no-such-folder/robot.rbt");
+  EXPECT_EQ(Boxes().Boxes()[1].text.rfind("no-such-folder/robot.rbt\n", 0), 0u);
+  EXPECT_NE(Boxes().Boxes()[1].text.find("フォルダがありません"), std::string::npos);
 
   // Initialize falls back to the built-in kind.
   Boxes().Push(IDOK);

@@ -27,7 +27,7 @@ TEST_F(SavesTest, AFailedSaveReportsAndLeavesTheOldFile) {
   } const savers[] = {
       {"Duror.ini", [] { return SaveInit(GetSettings(), "Duror.ini") == 0; }, true},
       {"inifiles.ini", [] { return SaveFileNameList(GetFileNameList(), "inifiles.ini") == 0; }, true},
-      {"bird.rbt", [robot] { return robot->FileSave("bird.rbt") != nullptr; }, false},
+      {"bird.rbt", [robot] { return robot->FileSave("bird.rbt") != nullptr; }, true},
   };
   // A user's file in its own layout: a failed save must not touch a byte.
   const std::string old = "\r\n  user's own file\r\nStartDlgCount\t7\r\n\xE6\x97\xA5 tail";

@@ -61,14 +61,15 @@ TEST(GroundFile, AnUnwritablePathShowsTheSaveBoxAndAnswersFalse) {
   robottest::Boxes().Push(IDOK);
   EXPECT_FALSE(g.Save("no/such/folder/x.grd"));
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
-  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "no/such/folder/x.grd");
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text.rfind("no/such/folder/x.grd\n", 0), 0u);
+  EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("フォルダがありません"), std::string::npos);
   EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, __ProgramName());
 }
 
 TEST(GroundFile, AFailedSaveShowsTheBoxAndLeavesTheOldFile) {
   Ground g(200, -2000, -2000, 2000, 2000);
   robottest::ExpectFailedSavesKeep("g.grd", "\nUnit\t100\r\nHeightData\n1\t2\t", [&g] { return g.Save("g.grd"); }, 1,
-                                   "g.grd");
+                                   "g.grd", true);
 }
 
 TEST(GroundFile, BadContentsLoadWhatTheyCan) {

@@ -157,6 +157,9 @@ TEST_F(EditFile, AFailedSaveLeavesTheOldFile) {
   TEditFile* e = Open("walk.wpr");
   Type(e, "new text");
   robottest::ExpectFailedSavesKeep("walk.wpr", "old text\r\n", [e] { return e->Write(); }, 0);
+  // Saved from the menu, the box names the file, the reason and that the old
+  // file is kept.
+  robottest::ExpectFailedSavesKeep("walk.wpr", "old text\r\n", [e] { return e->Save(); }, 1, "walk.wpr", true);
   EXPECT_TRUE(e->Write());
   EXPECT_EQ(robottest::ReadFile("walk.wpr"), "new textold text\n");
 }

@@ -404,7 +404,8 @@ namespace {
 TEST_F(AppTest, AFailedWalkFileSaveSaysSoAndLeavesTheOldFile) {
   ASSERT_NE(OpenMainView(), nullptr);
   const std::string old = "walk file\r\nof the user\r\n";
-  robottest::ExpectFailedSavesKeep("walk.wpr", old, [this] { return client->WriteWalkParameter("walk.wpr"); }, 1);
+  robottest::ExpectFailedSavesKeep("walk.wpr", old, [this] { return client->WriteWalkParameter("walk.wpr"); }, 1,
+                                   "walk.wpr", true);
   EXPECT_TRUE(client->WriteWalkParameter("walk.wpr"));
   EXPECT_NE(robottest::ReadFile("walk.wpr"), old);
 }
