@@ -202,6 +202,46 @@ TEST_F(MdiApp, EnablersGreyAndCheckMenuItemsAndButtons) {
   EXPECT_NE(released, pressed);
 }
 
+// Counts the paints of a widget and of everything inside it.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* root) {
+    root->installEventFilter(this);
+    for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(MdiApp, IdleMomentsWithNothingChangedPaintNoButton) {
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->show();
+  // The first moment brings the buttons to their states: that may paint.
+  app.IdleAction(0);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  auto button = [&](int id) { return static_cast<TButtonGadget*>(app.bar->GadgetWithId(id)); };
+  ASSERT_EQ(button(CmClientOnly)->GetButtonState(), TButtonGadget::Down);
+  ASSERT_FALSE(button(CmGrey)->GetEnabled());
+
+  PaintCounter counter(owl::WidgetOf(app.bar->HWindow));
+  for (int round = 0; round < 100; ++round) {
+    app.IdleAction(0);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(counter.paints, 0);
+
+  // A change still shows at the next idle moment.
+  app.client->checked = false;
+  app.IdleAction(0);
+  QApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+}
+
 TEST_F(MdiApp, LanguageCommandSwapsTheMenuBar) {
   auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
   ASSERT_TRUE(host);
