@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/owl/applicat.h"
+#include "platform/owl/cmdids.h"
 #include "platform/owl/control.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/evmacros.h"
@@ -370,6 +373,37 @@ TEST_F(MdiApp, AcceleratorsAndMenuHintsReachTheFrame) {
 }  // namespace
 
 namespace {
+
+TEST_F(MdiApp, CascadeGivesEveryChildTheNewChildSizeOneTitleBarApart) {
+  qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow))->show();
+  std::vector<Child*> children;
+  for (const char* name : {"one", "two", "three"}) {
+    children.push_back(new Child(*app.client, name));
+    ASSERT_TRUE(children.back()->Create());
+  }
+  children[0]->ShowWindow(SW_SHOWMAXIMIZED);
+  app.client->ActivateChild(children[1]);
+  Command(CM_CASCADECHILDREN);
+  app.PumpWaitingMessages();
+
+  const TSize size = app.client->ChildSize(CW_USEDEFAULT, CW_USEDEFAULT);
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(app.client->HWindow));
+  const QList<QMdiSubWindow*> front = area->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_EQ(front.size(), 3);
+  EXPECT_EQ(front.back(), owl::OuterOf(children[1]->HWindow)) << "the active child stays in front";
+  const int step = front.front()->contentsMargins().top();
+  ASSERT_GT(step, 0);
+  auto text = [](QRect r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  for (int i = 0; i < front.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(front[i]->isMaximized());
+    EXPECT_EQ(text(front[i]->geometry()), text(QRect(i * step, i * step, size.cx, size.cy)));
+  }
+  for (Child* c : children) EXPECT_GT(c->ClientHeight(), size.cy / 2) << c->name_;
+}
 
 TEST_F(MdiApp, MaximisedChildAndAClosedClient) {
   auto* one = new Child(*app.client, "one");
