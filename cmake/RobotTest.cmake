@@ -10,10 +10,16 @@
 # that display itself (platform/testing/wm.h).
 function(robot_add_gtest target)
   cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL" "SOURCES;LIBS" ${ARGN})
-  set(qpa offscreen)
+  set(env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   if(T_WM)
     set(T_XVFB ON)
-    set(qpa xcb)
+    set(env ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+    # On xcb the toolkit opens a D-Bus connection, whose library keeps a
+    # buffer to the process's end.
+    if(ROBOT_SANITIZE)
+      list(APPEND env ENVIRONMENT_MODIFICATION
+           "LSAN_OPTIONS=set:suppressions=${CMAKE_SOURCE_DIR}/platform/testing/wm-lsan.supp")
+    endif()
   endif()
   if(NOT T_LABEL)
     message(FATAL_ERROR "robot_add_gtest(${target}): LABEL is required")
@@ -45,7 +51,7 @@ function(robot_add_gtest target)
   gtest_discover_tests(${target}
     TEST_PREFIX "${T_LABEL}."
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=${qpa}" ${serial})
+    PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
 endfunction()
 
 # robot_comma_locale_tests(<target> LABEL <area> FILTER <gtest filter>)
