@@ -1,6 +1,7 @@
 // The program's start-up (a process of its own, from its start to the main
-// frame shown and idle) and the opening of the main view with one robot:
-// again and again in one process, and the first one of a fresh process.
+// frame shown and idle), the opening of the main view with one robot: again
+// and again in one process, and the first one of a fresh process, and what
+// the program costs at rest.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -175,6 +176,36 @@ void OpenMainView(benchmark::State& state) {
   owl::DeleteCondemned();
 }
 BENCHMARK(OpenMainView)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The program at rest: the main frame shown, nothing open, no box and no
+// splash, its message loop running for ten seconds. The processor time of
+// all its threads meanwhile, as a share of those seconds ("cpu_share").
+void IdleTenSeconds(benchmark::State& state) {
+  WriteSettings(0);
+  auto app = std::make_unique<robotApp>();
+  app->InitInstance();
+  robotMDIClient* client = app->mdiClient.GetRaw();
+  client->SendMessage(WM_TIMER, SPLASH_TIMER);  // the splash's time is up
+  Pump(*app);
+  for (auto _ : state) {
+    timespec cpu0{}, cpu1{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+    const long long start = NowNs();
+    SetTimer(nullptr, 0, 10000, [](HWND, UINT, uintptr_t id, DWORD) {
+      KillTimer(nullptr, id);
+      PostQuitMessage(0);
+    });
+    app->MessageLoop();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+    const double wall = (NowNs() - start) * 1e-9;
+    const double cpu = (cpu1.tv_sec - cpu0.tv_sec) + (cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9;
+    state.SetIterationTime(cpu);
+    state.counters["cpu_share"] = cpu / wall;
+  }
+  app.reset();
+  owl::DeleteCondemned();
+}
+BENCHMARK(IdleTenSeconds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 constexpr const char* kFirstOpenProbe = "--first-open-probe";
 

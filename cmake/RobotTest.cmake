@@ -1,12 +1,26 @@
-# robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB] [NO_UNITY])
+# robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB] [WM] [NO_UNITY])
 #
 # One GoogleTest program, registered test by test with CTest. Every test runs
 # on Qt's offscreen platform in its own temporary working folder (the test
 # main creates it), carries the label of its area so that `ctest -L <area>`
 # runs one area, and meets message boxes through the scripted answerer.
 # XVFB: the program needs an X display and runs under xvfb-run.
+# WM: the program needs a window manager (frames, stacking, the screen's
+# edges): it runs under xvfb-run on Qt's xcb platform and starts openbox on
+# that display itself (platform/testing/wm.h).
 function(robot_add_gtest target)
-  cmake_parse_arguments(T "XVFB;NO_UNITY" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL" "SOURCES;LIBS" ${ARGN})
+  set(env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(T_WM)
+    set(T_XVFB ON)
+    set(env ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+    # On xcb the toolkit opens a D-Bus connection, whose library keeps a
+    # buffer to the process's end.
+    if(ROBOT_SANITIZE)
+      list(APPEND env ENVIRONMENT_MODIFICATION
+           "LSAN_OPTIONS=set:suppressions=${CMAKE_SOURCE_DIR}/platform/testing/wm-lsan.supp")
+    endif()
+  endif()
   if(NOT T_LABEL)
     message(FATAL_ERROR "robot_add_gtest(${target}): LABEL is required")
   endif()
@@ -37,7 +51,7 @@ function(robot_add_gtest target)
   gtest_discover_tests(${target}
     TEST_PREFIX "${T_LABEL}."
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${serial})
+    PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
 endfunction()
 
 # robot_comma_locale_tests(<target> LABEL <area> FILTER <gtest filter>)

@@ -16,6 +16,8 @@ RECT SetDlgCountPos(HWND hwnd) {
   DlgCascade& c = GetDlgCascade();
   RECT desk{};
   RECT win{};
+  const int askedX = c.DlgPosX;
+  const int askedY = c.DlgPosY;
   if (!::SetWindowPos(hwnd, nullptr, c.DlgPosX, c.DlgPosY, 0, 0, SWP_NOZORDER | SWP_NOSIZE))
     HARLIC_REPORT(0, kSrc, "::SetWindowPos(hwnd, (HWND)NULL, DlgPosX, DlgPosY, 0, 0, SWP_NOZORDER | SWP_NOSIZE)");
   if (!::GetWindowRect(::GetDesktopWindow(), &desk))
@@ -25,11 +27,14 @@ RECT SetDlgCountPos(HWND hwnd) {
   c.DlgPosY = win.bottom;
   if (win.top < 0) c.DlgPosY = c.INI_DlgPositionY;
   if (win.left < 0) c.DlgPosX = c.INI_DlgPositionX;
-  if (win.bottom >= desk.bottom) {
+  // A window that would pass the edge of the screen's free area (short of
+  // the desktop's edge where a panel lies along it) is moved inside: above
+  // or left of where it was asked to go, it has reached that edge.
+  if (win.bottom >= desk.bottom || win.top < askedY) {
     c.DlgPosX += win.right - win.left;
     c.DlgPosY = c.INI_DlgPositionY;
   }
-  if (win.right >= desk.right) {
+  if (win.right >= desk.right || win.left < askedX) {
     c.DlgPosX = c.INI_DlgPositionX;
     c.DlgPosY = c.INI_DlgPositionY;
   }

@@ -57,6 +57,9 @@ TEST_F(Monitors, StateDialogShowsSlotFromOneAndBitsFromTheTop) {
 }
 
 TEST_F(Monitors, StateDialogMovesIntoItsParentsBottomRightCorner) {
+  // A view wider than the dialog, so that its corner leaves it on the screen.
+  ASSERT_TRUE(app.GetMainWindow()->SetWindowPos(nullptr, 0, 0, 760, 560, SWP_NOZORDER));
+  ASSERT_TRUE(view->SetWindowPos(nullptr, 0, 0, 700, 400, SWP_NOZORDER));
   StateDialog* d = OpenStateDialog(view, client, 24511, nullptr);
   ASSERT_TRUE(d && d->Create());
   TRect before = d->GetWindowRect();

@@ -39,24 +39,28 @@ TEST_F(Placement, TheCascadeGoesDownThenToANewColumnThenStartsOver) {
   const int W = outer.cx, H = outer.cy;
   struct Case {
     const char* name;
-    int x, y;          // where the cascade puts this window
-    int nextX, nextY;  // where it puts the next one
+    int askedX, askedY;  // where the cascade stands
+    int x, y;            // where the window goes: wholly on the screen
+    int nextX, nextY;    // where the cascade puts the next one
   };
   DlgCascade& c = GetDlgCascade();
   c.INI_DlgPositionX = 30;  // the restarts use the file's values
   c.INI_DlgPositionY = 25;
+  const int bottom = desk.bottom - H, right = desk.right - W;
   const Case cases[] = {
-      {"below the last one", 400, 40, 400, 40 + H},
-      {"bottom reached: a new column", 100, desk.bottom - H, 100 + W, 25},
-      {"bottom passed: a new column", 100, desk.bottom - H + 10, 100 + W, 25},
-      {"right edge reached: start over", desk.right - W, 40, 30, 25},
-      {"right edge and bottom: start over", desk.right - W, desk.bottom - H, 30, 25},
-      {"above the desktop: restart y", 100, -10, 100, 25},
-      {"left of the desktop: restart x", -10, 40, 30, 40 + H},
+      {"below the last one", 400, 40, 400, 40, 400, 40 + H},
+      {"bottom reached: a new column", 100, bottom, 100, bottom, 100 + W, 25},
+      {"bottom passed: moved up, a new column", 100, bottom + 10, 100, bottom, 100 + W, 25},
+      {"right edge reached: start over", right, 40, right, 40, 30, 25},
+      {"right edge passed: moved left, start over", right + 10, 40, right, 40, 30, 25},
+      {"right edge and bottom: start over", right, bottom, right, bottom, 30, 25},
+      {"beyond the corner: moved in, start over", right + 10, bottom + 10, right, bottom, 30, 25},
+      {"above the desktop: moved down", 100, -10, 100, 0, 100, H},
+      {"left of the desktop: moved right", -10, 40, 0, 40, 0, 40 + H},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    Start(k.x, k.y, 200, 100);
+    Start(k.askedX, k.askedY, 200, 100);
     RECT answer = SetDlgCountPos(window->HWindow);
     TRect r = window->GetWindowRect();
     EXPECT_EQ(r.left, k.x);
@@ -68,11 +72,13 @@ TEST_F(Placement, TheCascadeGoesDownThenToANewColumnThenStartsOver) {
   }
 }
 
-TEST_F(Placement, ANewColumnAddsTheWidthToARestartedX) {
+TEST_F(Placement, AWindowMovedInFromTheBottomLeftStartsTheNextColumnBesideIt) {
   const TSize outer = Start(-10, desk.bottom - 50, 200, 100);
   GetDlgCascade().INI_DlgPositionX = 30;
   SetDlgCountPos(window->HWindow);
-  EXPECT_EQ(GetDlgCascade().DlgPosX, 30 + outer.cx);
+  EXPECT_EQ(window->GetWindowRect().TopLeft(), TPoint(0, desk.bottom - outer.cy));
+  EXPECT_EQ(GetDlgCascade().DlgPosX, outer.cx);
+  EXPECT_EQ(GetDlgCascade().DlgPosY, GetDlgCascade().INI_DlgPositionY);
 }
 
 TEST_F(Placement, CentringKeepsTheSizeBothWays) {

@@ -49,6 +49,11 @@ class DialogHost : public QDialog {
 
 }  // namespace
 
+void StandAboveAll(QWidget* window) {
+  window->setWindowModality(Qt::ApplicationModal);
+  window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
 }  // namespace owl
 
 DEFINE_RESPONSE_TABLE1(TDialog, TWindow)
@@ -172,9 +177,7 @@ int TDialog::Execute() {
     return -1;
   }
   if (QWidget* w = owl::WidgetOf(HWindow)) {
-    // Above every window of the program, as the modal loop keeps it.
-    w->setWindowModality(Qt::ApplicationModal);
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    owl::StandAboveAll(w);
     w->show();
   }
   int r = owl::RunModalLoop(this);

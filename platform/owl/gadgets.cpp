@@ -78,12 +78,16 @@ void TButtonGadget::Build(QWidget* bar) {
 
 void TButtonGadget::Sync() {
   if (auto* b = qobject_cast<QToolButton*>(Widget)) {
+    // The enablers run at every idle moment: a button repaints only when
+    // what it shows changes, or the program never rests.
+    const bool checkable = Type != Command || State == Down;
+    const bool released = b->isChecked() && !checkable;
     b->setEnabled(Enabled);
-    b->setCheckable(Type != Command || State == Down);
+    b->setCheckable(checkable);
     b->setChecked(State == Down);
     // Turning checkable off clears the check without a repaint: without one
     // the button looks pressed until the mouse passes over it.
-    b->update();
+    if (released) b->update();
   }
 }
 

@@ -128,7 +128,25 @@ bool TMDIClient::CloseChildren() {
 }
 
 void TMDIClient::CascadeChildren() {
-  if (auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow))) area->cascadeSubWindows();
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow));
+  if (!area) return;
+  // Every child at the size a new one gets (Qt's own cascade sizes them by
+  // what they ask for, which for a view is a bare title bar), each one
+  // title bar lower and further right than the one below it, the front one
+  // last; a child that would pass the area's edge starts over at the corner.
+  const TSize size = ChildSize(CW_USEDEFAULT, CW_USEDEFAULT);
+  const QRect domain = area->viewport()->rect();
+  QPoint at(0, 0);
+  for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
+    if (sub->isHidden() || sub->isMinimized()) continue;
+    if (sub->isMaximized()) sub->showNormal();
+    QRect place(at, QSize(size.cx, size.cy));
+    if (at != QPoint(0, 0) && !domain.contains(place)) place.moveTopLeft(QPoint(0, 0));
+    sub->setGeometry(place);
+    sub->raise();
+    const int step = std::max(1, sub->contentsMargins().top());
+    at = place.topLeft() + QPoint(step, step);
+  }
 }
 
 void TMDIClient::TileChildren(int) {

@@ -18,6 +18,7 @@
 #include "platform/gdi/gdiinternal.h"
 #include "platform/owl/applicat.h"
 #include "platform/owl/widgets.h"
+#include "platform/window/placement.h"
 
 namespace owl {
 
@@ -98,7 +99,11 @@ int TPrintDialog::Execute() {
     printer.setPrinterName(QString::fromStdString(data_.GetDeviceName()));
   }
   printer.setFromTo(std::max(data_.FromPage, 0), std::max(data_.ToPage, 0));
-  QPrintDialog dlg(&printer, parent_ ? owl::WidgetOf(parent_->HWindow) : nullptr);
+  // Print is also offered by the preview, which stays above the program's
+  // other windows: the dialog belongs to it and comes above it, or the
+  // program looks frozen.
+  QPrintDialog dlg(&printer, platform::ModalOwner(parent_ ? owl::WidgetOf(parent_->HWindow) : nullptr));
+  owl::StandAboveAll(&dlg);
   dlg.setMinMax(data_.MinPage, std::max(data_.MinPage, data_.MaxPage));
   if (dlg.exec() != QDialog::Accepted) return IDCANCEL;
   if (printer.outputFormat() == QPrinter::PdfFormat)

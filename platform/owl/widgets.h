@@ -21,6 +21,10 @@ QWidget* OuterOf(HWND hwnd);
 // The window a widget (or one of its ancestors) shows, or null.
 HWND WindowOfWidget(QWidget* widget);
 
+// A modal window: it blocks every other window of the program and stays
+// above all of them, the always-on-top ones too (set before it is shown).
+void StandAboveAll(QWidget* window);
+
 // The Qt font for a template font name: Japanese Gothic faces map to
 // IPAGothic, the rest to DejaVu Sans.
 QFont TemplateFont(const std::string& face, int pointSize);

@@ -13,6 +13,7 @@
 #include "platform/owl/widgets.h"
 #include "platform/owl/window.h"
 #include "platform/window/host.h"
+#include "platform/window/placement.h"
 
 using platform::WindowObject;
 
@@ -79,7 +80,7 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
   WindowObject* o = WindowObject::FromHandle(hwnd);
   if (!o || !rect) return FALSE;
   if (QWidget* outer = owl::OuterOf(hwnd)) {
-    QRect g = outer->isWindow() ? outer->frameGeometry()
+    QRect g = outer->isWindow() ? platform::FrameGeometry(outer)
                                 : QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
     *rect = RECT{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
     return TRUE;
@@ -99,19 +100,16 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     int h = (flags & SWP_NOSIZE) ? o->ClientHeight() : cy;
     o->Move((flags & SWP_NOMOVE) ? o->X() : x, (flags & SWP_NOMOVE) ? o->Y() : y, w, h);
   } else {
-    if (!(flags & SWP_NOMOVE)) outer->move(x, y);
-    if (!(flags & SWP_NOSIZE)) {
-      outer->resize(std::max(cx, 0), std::max(cy, 0));
-      // A hidden widget hears of its new size only when shown.
-      if (outer == host) o->ClientResized(host->width(), host->height());
-    }
+    const QSize size = (flags & SWP_NOSIZE) ? outer->size() : QSize(std::max(cx, 0), std::max(cy, 0));
+    if (flags & SWP_NOMOVE)
+      outer->resize(size);
+    else
+      platform::MoveHost(outer, QPoint(x, y), size);
+    // A hidden widget hears of its new size only when shown.
+    if (!(flags & SWP_NOSIZE) && outer == host) o->ClientResized(host->width(), host->height());
     if (!(flags & SWP_NOZORDER)) {
       if (after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
-        if (outer->isWindow()) {
-          bool visible = outer->isVisible();
-          outer->setWindowFlag(Qt::WindowStaysOnTopHint, after == HWND_TOPMOST);
-          if (visible) outer->show();  // changing the flags hides a window
-        }
+        if (outer->isWindow()) platform::SetStaysOnTop(outer, after == HWND_TOPMOST);
         outer->raise();
       } else if (after == HWND_BOTTOM) {
         outer->lower();
@@ -123,6 +121,11 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
   if (flags & SWP_SHOWWINDOW) o->Show(SW_SHOWNA);
   if (flags & SWP_HIDEWINDOW) o->Show(SW_HIDE);
   return TRUE;
+}
+
+bool WaitUntilOnScreen(HWND hwnd, int limitMs) {
+  QWidget* outer = owl::OuterOf(hwnd);
+  return outer && platform::WaitUntilOnScreen(outer->window(), limitMs);
 }
 
 BOOL BringWindowToTop(HWND hwnd) { return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
@@ -166,7 +169,10 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* wp) {
   QWidget* outer = owl::OuterOf(hwnd);
   if (outer && (outer->isMaximized() || outer->isMinimized())) {
     QRect n = outer->normalGeometry();
-    if (n.isValid()) r = RECT{n.left(), n.top(), n.left() + n.width(), n.top() + n.height()};
+    if (n.isValid()) {
+      if (outer->isWindow()) n = n.marginsAdded(platform::FrameMargins(outer));
+      r = RECT{n.left(), n.top(), n.left() + n.width(), n.top() + n.height()};
+    }
   }
   wp->length = sizeof(WINDOWPLACEMENT);
   wp->flags = 0;

@@ -196,7 +196,13 @@ struct WNDCLASS {
 HWND GetDesktopWindow();
 // Window rectangle in screen coordinates (the desktop: the screen).
 BOOL GetWindowRect(HWND hwnd, RECT* rect);
+// x and y place the frame's outer corner (a top-level window is kept wholly
+// on the screen's available area); cx and cy are the client's size.
 BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags);
+// A top-level window gets its frame from the window manager once it is on
+// the screen, and only then its outer size: lets messages run until the
+// shown window is there, for at most limitMs. False when it is not there.
+bool WaitUntilOnScreen(HWND hwnd, int limitMs);
 BOOL BringWindowToTop(HWND hwnd);
 BOOL ClientToScreen(HWND hwnd, POINT* point);
 BOOL ScreenToClient(HWND hwnd, POINT* point);

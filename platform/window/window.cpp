@@ -14,6 +14,7 @@
 #include "platform/base/process.h"
 #include "platform/window/canvas.h"
 #include "platform/window/host.h"
+#include "platform/window/placement.h"
 
 namespace platform {
 
@@ -139,7 +140,7 @@ HWND WindowObject::CreateHandle(const CreateParams& params) {
     if (w) {
       SetHost(w);
       w->setWindowTitle(QString::fromStdString(caption_));
-      if (params.width > 0 && params.height > 0) w->setGeometry(x_, y_, width_, height_);
+      if (params.width > 0 && params.height > 0) MoveHost(w, QPoint(x_, y_), QSize(width_, height_));
       if (params.visible) Show(SW_SHOW);
     }
   }
@@ -376,7 +377,7 @@ void WindowObject::Show(int command) {
 void WindowObject::Move(int x, int y, int width, int height) {
   x_ = x;
   y_ = y;
-  if (QWidget* w = Host()) w->setGeometry(x, y, width, height);
+  if (QWidget* w = Host()) MoveHost(w, QPoint(x, y), QSize(width, height));
   ClientResized(width, height);
 }
 

@@ -39,6 +39,11 @@ void DefaultProcessing(int times) {
 
 constexpr UINT TopNoMove = SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW;
 
+// How long start-up waits at most for the window manager to show the
+// splash: it takes a moment, longer on a loaded machine; only a splash that
+// never comes on the screen waits this long.
+constexpr int kSplashShowLimitMs = 10000;
+
 }  // namespace
 
 robotApp* GetRobotApp() { return theApp; }
@@ -105,6 +110,9 @@ void robotApp::InitMainWindow() {
   if (aboutdialog* splash = Open_aboutdialog(nullptr, IDD_SPLASH)) {
     lw.Set(splash, 0);
     splash->Create();
+    // The gauge goes under the splash's frame, which the window manager
+    // makes once the splash is on the screen.
+    WaitUntilOnScreen(splash->HWindow, kSplashShowLimitMs);
     CenterringWindow(splash);
     splash->SetWindowPos(HWND_TOP, 0, 0, 0, 0, TopNoMove);
     DefaultProcessing(10);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "platform/owl/applicat.h"
+#include "platform/owl/cmdids.h"
 #include "platform/owl/control.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/evmacros.h"
@@ -202,6 +205,46 @@ TEST_F(MdiApp, EnablersGreyAndCheckMenuItemsAndButtons) {
   EXPECT_NE(released, pressed);
 }
 
+// Counts the paints of a widget and of everything inside it.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* root) {
+    root->installEventFilter(this);
+    for (QWidget* w : root->findChildren<QWidget*>()) w->installEventFilter(this);
+  }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(MdiApp, IdleMomentsWithNothingChangedPaintNoButton) {
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->show();
+  // The first moment brings the buttons to their states: that may paint.
+  app.IdleAction(0);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  auto button = [&](int id) { return static_cast<TButtonGadget*>(app.bar->GadgetWithId(id)); };
+  ASSERT_EQ(button(CmClientOnly)->GetButtonState(), TButtonGadget::Down);
+  ASSERT_FALSE(button(CmGrey)->GetEnabled());
+
+  PaintCounter counter(owl::WidgetOf(app.bar->HWindow));
+  for (int round = 0; round < 100; ++round) {
+    app.IdleAction(0);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(counter.paints, 0);
+
+  // A change still shows at the next idle moment.
+  app.client->checked = false;
+  app.IdleAction(0);
+  QApplication::processEvents();
+  EXPECT_GT(counter.paints, 0);
+}
+
 TEST_F(MdiApp, LanguageCommandSwapsTheMenuBar) {
   auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
   ASSERT_TRUE(host);
@@ -330,6 +373,37 @@ TEST_F(MdiApp, AcceleratorsAndMenuHintsReachTheFrame) {
 }  // namespace
 
 namespace {
+
+TEST_F(MdiApp, CascadeGivesEveryChildTheNewChildSizeOneTitleBarApart) {
+  qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow))->show();
+  std::vector<Child*> children;
+  for (const char* name : {"one", "two", "three"}) {
+    children.push_back(new Child(*app.client, name));
+    ASSERT_TRUE(children.back()->Create());
+  }
+  children[0]->ShowWindow(SW_SHOWMAXIMIZED);
+  app.client->ActivateChild(children[1]);
+  Command(CM_CASCADECHILDREN);
+  app.PumpWaitingMessages();
+
+  const TSize size = app.client->ChildSize(CW_USEDEFAULT, CW_USEDEFAULT);
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(app.client->HWindow));
+  const QList<QMdiSubWindow*> front = area->subWindowList(QMdiArea::StackingOrder);
+  ASSERT_EQ(front.size(), 3);
+  EXPECT_EQ(front.back(), owl::OuterOf(children[1]->HWindow)) << "the active child stays in front";
+  const int step = front.front()->contentsMargins().top();
+  ASSERT_GT(step, 0);
+  auto text = [](QRect r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  for (int i = 0; i < front.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(front[i]->isMaximized());
+    EXPECT_EQ(text(front[i]->geometry()), text(QRect(i * step, i * step, size.cx, size.cy)));
+  }
+  for (Child* c : children) EXPECT_GT(c->ClientHeight(), size.cy / 2) << c->name_;
+}
 
 TEST_F(MdiApp, MaximisedChildAndAClosedClient) {
   auto* one = new Child(*app.client, "one");

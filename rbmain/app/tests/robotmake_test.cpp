@@ -159,6 +159,7 @@ TEST_F(AppTest, SelectingAnOccupiedSlotOnlyMakesItCurrent) {
 }
 
 TEST_F(AppTest, ControlBoxesOfFurtherRobotsFormRowsUnderTheMainBox) {
+  GetSettings().PersWinAttr.t = 80;  // a low view: both rows fit on the screen
   ASSERT_NE(OpenMainView(), nullptr);
   RobotPersWin* view = client->PersView();
   ASSERT_TRUE(view->CtlDlg.Valid()) << "the main view opens with its control box";

@@ -1,5 +1,6 @@
 // Display, trace and dynamics switches of the client: what each command
 // changes in the robots it reaches, and what its menu item shows.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "diagnostics/harlic.h"
@@ -133,8 +134,14 @@ TEST_F(Switches, DialogTogglesOpenBesideTheMainViewAndCloseAgain) {
     ASSERT_TRUE(holder.Valid()) << c.id;
     TDialog* dlg = holder.GetRaw();
     EXPECT_TRUE(dlg->IsWindow()) << c.id;
+    // Beside the view, as far as the screen leaves room for it.
     TRect view = client->PersView()->GetWindowRect();
-    EXPECT_EQ(dlg->GetWindowRect().TopLeft(), TPoint(view.right, view.top)) << c.id;
+    TRect desk;
+    ::GetWindowRect(::GetDesktopWindow(), &desk);
+    const TRect r = dlg->GetWindowRect();
+    const int x = std::max(0, std::min<int>(view.right, desk.right - r.Width()));
+    const int y = std::max(0, std::min<int>(view.top, desk.bottom - r.Height()));
+    EXPECT_EQ(r.TopLeft(), TPoint(x, y)) << c.id;
     if (c.id == 10) {
       EXPECT_STREQ(dlg->GetCaption(), "Colors");
     }

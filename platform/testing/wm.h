@@ -1,0 +1,54 @@
+// The window manager of the tests that need one: frames, stacking and the
+// screen's edges exist only under a real one. The test program runs on an X
+// display of its own (xvfb-run) on Qt's xcb platform; openbox manages it,
+// with a strip along the screen's bottom kept free as a panel keeps it.
+// What the helpers report is read from the X server, as the user sees it,
+// not from what the program believes.
+#pragma once
+
+#include <QRect>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace robottest {
+
+// The strip along the screen's bottom that windows are not to cover.
+inline constexpr int kPanelHeight = 40;
+
+// Starts openbox and waits (at most kPatienceMs) until it manages the
+// display. The program's toolkit reads what the window manager keeps free
+// of the screen when it starts, as it does on a desktop: this runs before,
+// from a static object of the test program. Answers what went wrong, or "".
+std::string StartWindowManager();
+void StopWindowManager();
+
+// Waits (at most kPatienceMs) until the window manager shows the top-level
+// window, framed, and the program has heard of it; false, with a test
+// failure, when it does not.
+bool WaitShown(QWidget* window);
+
+// The window's frame as the window manager placed it, in screen coordinates.
+QRect FrameOnScreen(QWidget* window);
+
+// The screen's area free for windows (the screen less the panel's strip).
+QRect FreeArea();
+
+// Whether the window manager stacks `upper` above `lower`.
+bool StackedAbove(QWidget* upper, QWidget* lower);
+
+// The program's shown top-level windows.
+std::vector<QWidget*> ShownWindows();
+
+// Once the program shows a window of the Qt class `kind` (a modal one that
+// runs a loop of its own: a print dialog, a message box) and the window
+// manager shows it, calls `act` with it from inside its loop; `act` ends it.
+void WhenShown(const char* kind, std::function<void(QWidget*)> act);
+
+// A watchdog's rescue: the modal window that took no input closes, and the
+// program's modal loops end.
+void EndModalWindows();
+
+}  // namespace robottest

@@ -1,0 +1,49 @@
+// Where top-level windows stand on the screen. The program gives a window's
+// position as its frame's outer corner, as the window system it was written
+// for does; Qt places a window by its client area, and the window manager
+// adds the frame around it. Only the layer includes this header.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// The frame the window manager puts around a top-level window. It tells
+// only once it has framed the window (after the window is first shown);
+// until then the frame of the program's other windows of the same kind
+// stands in, as a window manager frames those alike.
+QMargins FrameMargins(QWidget* window);
+
+// The window's outer rectangle on the screen, frame included.
+QRect FrameGeometry(QWidget* window);
+
+// Moves a top-level window so that its frame's outer corner is at `frame`
+// and gives its client area `client` as size. A window placed by the
+// program lies wholly on the available area of its screen: one that would
+// pass an edge is moved inside (left and top win when it is too large).
+void PlaceWindow(QWidget* window, QPoint frame, QSize client);
+
+// Moves and sizes a host widget: a top-level one by its frame
+// (PlaceWindow), a child by its own corner in its parent.
+void MoveHost(QWidget* host, QPoint corner, QSize client);
+
+// Keeps the top-level window above the program's other windows, or lets it
+// go back among them, where it stands.
+void SetStaysOnTop(QWidget* window, bool onTop);
+
+// The window a new modal window (a box, a toolkit dialog) is to belong to:
+// the modal window the program runs now, else `owner`. A window manager
+// keeps a window above the one it belongs to, and the modal one may stay
+// above all others.
+QWidget* ModalOwner(QWidget* owner);
+
+// Lets messages run until the shown top-level window is on the screen (the
+// window manager has framed it), for at most limitMs; answers whether it is.
+bool WaitUntilOnScreen(QWidget* window, int limitMs);
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+// The program under a real window manager, where windows get title bars,
+// stack and meet the screen's edges: the splash and its gauge, dialogs the
+// program places, control boxes after Tile and Cascade, and the modal
+// windows above the always-on-top ones. Positions and stacking are read from
+// the X server, as the user sees them.
+#include <QWidget>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "dorvin/editfile.h"
+#include "platform/owl/commdlg.h"
+#include "platform/owl/printer.h"
+#include "platform/owl/widgets.h"
+#include "platform/testing/uidriver.h"
+#include "platform/testing/wm.h"
+#include "rbmain/app/printout.h"
+#include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/view/subview.h"
+
+namespace {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+// Up before the program's toolkit starts, as on a desktop.
+struct WindowManager {
+  WindowManager() : trouble(robottest::StartWindowManager()) {}
+  ~WindowManager() { robottest::StopWindowManager(); }
+  std::string trouble;
+} windowManager;
+
+QWidget* TopOf(TWindow* w) { return w && w->IsWindow() ? owl::WidgetOf(w->HWindow)->window() : nullptr; }
+
+std::string Text(QRect r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+::testing::AssertionResult OnFreeArea(QRect frame) {
+  const QRect area = robottest::FreeArea();
+  if (area.contains(frame)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << Text(frame) << " passes the edge of " << Text(area);
+}
+
+class Desktop : public AppTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(windowManager.trouble, "");
+    AppTest::SetUp();
+    frame = app->GetMainWindow();
+    ASSERT_TRUE(robottest::WaitShown(TopOf(frame)));
+  }
+  bool Choose(const std::vector<std::string>& path) {
+    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
+    Pump();
+    return chosen;
+  }
+  // The top-level window a menu command opens.
+  QWidget* ChooseAndFind(const std::vector<std::string>& path) {
+    const std::vector<QWidget*> shown = robottest::ShownWindows();
+    const std::set<QWidget*> before(shown.begin(), shown.end());
+    if (!Choose(path)) return nullptr;
+    for (QWidget* w : robottest::ShownWindows())
+      if (!before.count(w) && robottest::WaitShown(w)) return w;
+    ADD_FAILURE() << path.back() << " opened no window";
+    return nullptr;
+  }
+  TFrameWindow* frame = nullptr;
+};
+
+TEST_F(Desktop, TheGaugeSitsUnderTheSplashWithoutCoveringIt) {
+  QWidget* splash = TopOf(app->lw.GetRaw());
+  QWidget* gauge = TopOf(app->__init_dlg.GetRaw());
+  ASSERT_TRUE(splash && gauge);
+  ASSERT_TRUE(robottest::WaitShown(splash));
+  ASSERT_TRUE(robottest::WaitShown(gauge));
+  const QRect s = robottest::FrameOnScreen(splash), g = robottest::FrameOnScreen(gauge);
+  EXPECT_EQ(g.left(), s.left()) << Text(s) << " " << Text(g);
+  EXPECT_EQ(g.top(), s.bottom() + 1) << Text(s) << " " << Text(g);
+}
+
+TEST_F(Desktop, DialogsPlacedOneUnderAnotherShowWholeOnTheFreeArea) {
+  ASSERT_TRUE(OpenMainView());
+  GetDlgCascade().DlgPosX = 400;
+  GetDlgCascade().DlgPosY = 40;
+  // The link frames' matrices: enough of them to fill a column, pass the
+  // screen's bottom and then its right edge.
+  std::vector<std::string> links = {"胴体座標系"};
+  for (const char* side : {"Left", "Right"})
+    for (const char* link : {"Link1 (Knee)", "Link2 (Center)", "Link3 (Crotch)"})
+      links.push_back(std::string(side) + " " + link);
+  std::vector<QRect> frames;
+  for (const std::string& link : links) {
+    QWidget* dialog = ChooseAndFind({"ｵﾌﾟｼｮﾝ(&O)", "モニタ(&M)", "リンク座標系", link});
+    ASSERT_TRUE(dialog) << link;
+    frames.push_back(robottest::FrameOnScreen(dialog));
+  }
+  const QRect area = robottest::FreeArea();
+  // The cascade's corner is the first frame's corner.
+  EXPECT_EQ(Text(frames[0]), Text(QRect(QPoint(400, 40), frames[0].size())));
+  bool bottomReached = false;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    SCOPED_TRACE(links[i]);
+    EXPECT_TRUE(OnFreeArea(frames[i]));
+    if (i == 0) continue;
+    const std::string pair = Text(frames[i - 1]) + " " + Text(frames[i]);
+    if (frames[i - 1].bottom() == area.bottom()) {
+      bottomReached = true;
+      EXPECT_EQ(frames[i].top(), 40) << pair << ": after the bottom, a new column";
+    } else if (frames[i].top() != 40) {
+      // Directly under the one before, or as low as the free area lets it.
+      EXPECT_EQ(frames[i].left(), frames[i - 1].left()) << pair;
+      if (frames[i].bottom() != area.bottom()) {
+        EXPECT_EQ(frames[i].top(), frames[i - 1].bottom() + 1) << pair;
+      }
+    }
+  }
+  EXPECT_TRUE(bottomReached) << "no dialog reached the bottom of the free area";
+}
+
+TEST_F(Desktop, TheControlBoxStaysOnTheFreeAreaAfterTileAndCascade) {
+  ASSERT_TRUE(OpenMainView());
+  RobotPersWin* view = client->PersView();
+  ASSERT_TRUE(view->CtlDlg.Valid());
+  QWidget* box = TopOf(view->CtlDlg.GetRaw());
+  ASSERT_TRUE(robottest::WaitShown(box));
+  const std::string sim = "ｼﾐｭﾚｰｼｮﾝ(&S)", win = "ｳｨﾝﾄﾞｳ(&W)";
+  ASSERT_TRUE(Choose({sim, "側方面表示(&S)"}));
+  ASSERT_TRUE(Choose({sim, "水平面表示(&H)"}));
+
+  ASSERT_TRUE(Choose({win, "並べて表示(&T)"}));
+  ASSERT_TRUE(robottest::WaitShown(box));
+  EXPECT_TRUE(OnFreeArea(robottest::FrameOnScreen(box))) << "after Tile";
+
+  ASSERT_TRUE(Choose({win, "重ねて表示(&C)"}));
+  ASSERT_TRUE(robottest::WaitShown(box));
+  EXPECT_TRUE(OnFreeArea(robottest::FrameOnScreen(box))) << "after Cascade";
+  // Every view keeps a picture: the size a new view gets.
+  const TSize size = client->ChildClientSize(CW_USEDEFAULT, CW_USEDEFAULT);
+  for (TWindow* v : {static_cast<TWindow*>(view), static_cast<TWindow*>(client->PtSideWin.GetRaw()),
+                     static_cast<TWindow*>(client->PtHorizWin.GetRaw())}) {
+    ASSERT_TRUE(v && v->IsWindow());
+    const TSize shown = v->GetClientRect().Size();
+    EXPECT_TRUE(shown == size) << v->GetCaption() << ": " << shown.cx << "x" << shown.cy << ", not " << size.cx << "x"
+                               << size.cy;
+  }
+}
+
+TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
+  // A message box while the always-on-top splash shows.
+  QWidget* splash = TopOf(app->lw.GetRaw());
+  ASSERT_TRUE(splash);
+  const platform::BoxAnswerer scripted = platform::SetBoxAnswerer(nullptr);  // a real box
+  robottest::Watchdog boxDog(robottest::EndModalWindows);
+  bool boxAbove = false, boxSeen = false;
+  robottest::WhenShown("QMessageBox", [&](QWidget* box) {
+    boxSeen = true;
+    boxAbove = robottest::StackedAbove(box, splash);
+    box->close();
+  });
+  Choose({"?(&H)", "ヘルプ(&H)"});
+  platform::SetBoxAnswerer(scripted);
+  EXPECT_TRUE(boxSeen);
+  EXPECT_TRUE(boxAbove) << "the box is under the splash";
+
+  // The print dialog that the always-on-top print preview opens.
+  robottest::WriteFile("walk.wcm", "Bipd command file\nWALKSTARTMARK\nORD_STOP\t1\t100\t0.0625\t0\n");
+  platform::SetFileAnswerer([](const platform::FileRequest&) { return std::optional<std::string>("walk.wcm"); });
+  client->CmEditWalkCommand();
+  Pump();
+  platform::SetFileAnswerer(nullptr);
+  ASSERT_TRUE(client->PtEditWalkCmWin.Valid());
+  app->Printer.Set(new TPrinter(app.get()), 0);
+  app->Printer.GetRaw()->GetSetup().SetPdfOutput((robottest::TempDir() + "/print.pdf").c_str());
+  robottest::Watchdog printDog(robottest::EndModalWindows);
+  bool dialogAbove = false, dialogSeen = false;
+  owl::PushModalScript([&](TWindow& w) {
+    auto* preview = dynamic_cast<PreviewWindow*>(&w);
+    ASSERT_TRUE(preview);
+    QWidget* previewTop = TopOf(preview);
+    ASSERT_TRUE(robottest::WaitShown(previewTop));
+    robottest::WhenShown("QPrintDialog", [&](QWidget* dialog) {
+      dialogSeen = true;
+      dialogAbove = robottest::StackedAbove(dialog, previewTop);
+      dialog->close();
+    });
+    robottest::ClickBarButton(preview->Bar()->HWindow, 4);  // print
+    robottest::CloseByTitleBar(preview->HWindow);
+  });
+  ASSERT_TRUE(Choose({"ﾌｧｲﾙ(&F)", "印刷プレビュー(&V)..."}));
+  EXPECT_TRUE(dialogSeen);
+  EXPECT_TRUE(dialogAbove) << "the print dialog is under the preview";
+  EXPECT_EQ(owl::ModalLoopDepth(), 0);
+}
+
+}  // namespace
