@@ -81,20 +81,33 @@ TEST_F(RobotTest, FeetStandOnTheGroundNotInIt) {
     }
 }
 
-// The ground users shape and load, raised level: its lattice walks as the
-// plane at that height. (Exactly on a lattice line the ground answers height
-// 0, so the lattice is laid off the robot's start lines x = 0 and z = 0.)
+// The ground users shape and load, raised level, with lattice lines through
+// the start feet as the main view lays them out (a row at x = 0, a column at
+// z = 0): every kind walks on it as on the level plane at that height, the
+// same pivot changes on the same footholds.
 TEST_F(RobotTest, LevelGroundLatticeWalksAsTheLevelPlane) {
-  ::Ground lattice(200, -6010.5, -6010.5, 6000, 6000);
-  for (int i = 0; i < lattice.Xn; ++i)
-    for (int n = 0; n < lattice.Zn; ++n) lattice.SetPoint(i, n, kRaisedHeight);
-  const WalkRun onLattice = RunWalk(Kind::Bird, lattice, kFivePresses, kSameWalkSeconds);
-  const WalkRun onPlane = RunWalk(Kind::Bird, Terrain::Raised, kFivePresses, kSameWalkSeconds);
-  EXPECT_EQ(onLattice.falls, 0);
-  EXPECT_GE(onLattice.lowestFoot, -2.0);
-  ASSERT_EQ(onLattice.samples.size(), onPlane.samples.size());
-  for (size_t i = 0; i < onPlane.samples.size(); ++i)
-    EXPECT_LT((onLattice.samples[i] - onPlane.samples[i]).norm(), kSameWalkTolerance) << "second " << i + 1;
+  constexpr double kLatticeSeconds = 60;
+  constexpr double kCell = 200;
+  const double x0 = -40 * kCell * ::Ground::kRowStep;
+  ::Ground lattice(kCell, x0, -8000, -x0, 8000);
+  ASSERT_EQ(lattice.GetPoint(40, 0).x, 0);
+  ASSERT_EQ(lattice.GetPoint(0, 40).z, 0);
+  for (double height : {100.0, 250.0, -40.0}) {
+    for (int i = 0; i < lattice.Xn; ++i)
+      for (int n = 0; n < lattice.Zn; ++n) lattice.SetPoint(i, n, height);
+    PlaneGround plane(height, 0);
+    for (Kind kind : {Kind::Bird, Kind::Human, Kind::Dinosaur}) {
+      SCOPED_TRACE(testing::Message() << KindName(kind) << " at " << height);
+      const WalkRun onLattice = RunWalk(kind, lattice, 20, kLatticeSeconds);
+      const WalkRun onPlane = RunWalk(kind, plane, 20, kLatticeSeconds);
+      EXPECT_GE(onLattice.lowestFoot, -2.0);
+      ASSERT_GT(onPlane.changeTicks.size(), 30u);
+      EXPECT_EQ(onLattice.changeTicks, onPlane.changeTicks);
+      ASSERT_EQ(onLattice.footholds.size(), onPlane.footholds.size());
+      for (size_t k = 0; k < onPlane.footholds.size(); ++k)
+        ASSERT_EQ(onLattice.footholds[k], onPlane.footholds[k]) << "foothold " << k;
+    }
+  }
 }
 
 // Every kind at every heading on every ground.
