@@ -307,6 +307,9 @@ void BipedRobot::Setup() {
   if (GetLeftLeg()) GetLeftLeg()->SetShift(onGround(LeftLegShift));
   if (GetRightLeg()) GetRightLeg()->SetShift(onGround(RightLegShift));
   SetupMatrix();
+  // The free leg hangs from the pivot leg: on uneven ground its foot may
+  // hang below the ground under it.
+  KeepFeetOnGround();
   SetupPendulam();
   SetupMassPoint = GetMassPoint(true);
   if (MPAreaEx* area = PtMpArea.GetRaw()) {

@@ -241,6 +241,8 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
   void PivotSetup();
   // Both pivot changes: fill the record, compute, seat the new pivot base.
   vctr3 ChangeSupport(bool exchange);
+  // Puts a foot that the frames carried below the ground back on it.
+  void KeepFeetOnGround();
   // One-shot reports of numerics the robot cannot use.
   void ReportOnce(uint32_t bit, const char* text);
   void ClearReport(uint32_t bit) { reported_ &= ~bit; }

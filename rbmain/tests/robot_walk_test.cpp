@@ -1,6 +1,7 @@
 // Default robots walking by themselves, made as the MDI client makes them and
 // stepped as the main view steps them, at the play timer's base interval, for
 // five simulated minutes: falls show late (one came only after 58 s).
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,7 @@ TEST_F(RobotTest, FeetStandOnTheGroundNotInIt) {
     PlaneGround ground = MakeGround(Terrain::Raised);
     CountingClient client;
     RobotChild child;
-    Bird_Man_Robot* robot = CreateRobot(client, 0, kind);
-    robot->PtRoboChild.Set(&child, 0);
-    robot->SetSheet(&ground);
-    robot->Setup();
+    Bird_Man_Robot* robot = StandRobot(client, child, kind, ground);
     EXPECT_NEAR(robot->GetPivotFootPoint().y, kRaisedHeight, 1e-9) << KindName(kind);
     EXPECT_NEAR(robot->GetFreeFootPoint().y, kRaisedHeight, 1e-9) << KindName(kind);
 
@@ -79,6 +77,32 @@ TEST_F(RobotTest, FeetStandOnTheGroundNotInIt) {
     EXPECT_NEAR(robot->GetFreeFootPoint().y, kRaisedHeight, 1e-6) << KindName(kind);
     EXPECT_NEAR(robot->GetPivotFootPoint().y, kRaisedHeight, 1e-6) << KindName(kind);
     }
+}
+
+// On bumps, a set-up and a reset stand both feet on the ground or above it:
+// the free foot hangs from the pivot leg, not from its own start place.
+TEST_F(RobotTest, SetUpsAndResetsOnBumpsLeaveNoFootInTheGround) {
+  ::Ground bumps(100, -3000, -3000, 3000, 3000);
+  for (int phase = 0; phase < 6; ++phase) {
+    for (int i = 0; i < bumps.Xn; ++i)
+      for (int n = 0; n < bumps.Zn; ++n) {
+        const vctr3 p = bumps.GetPoint(i, n);
+        bumps.SetPoint(i, n, 60 * std::sin((p.x + 37 * phase) / 150) + 40 * std::cos((p.z - 53 * phase) / 120));
+      }
+    for (Kind kind : {Kind::Bird, Kind::Human, Kind::Dinosaur}) {
+      SCOPED_TRACE(testing::Message() << KindName(kind) << ", bumps " << phase);
+      CountingClient client;
+      RobotChild child;
+      Bird_Man_Robot* robot = StandRobot(client, child, kind, bumps);
+      EXPECT_GE(FootAboveGround(bumps, robot->GetLeftLeg()), -1e-6) << "set-up";
+      EXPECT_GE(FootAboveGround(bumps, robot->GetRightLeg()), -1e-6) << "set-up";
+      robot->SetDirection(vctr3(20, 0, 0, 1));
+      for (int t = 0; t < 150; ++t) robot->Step(child.timer);
+      robot->OrderReset(true);
+      EXPECT_GE(FootAboveGround(bumps, robot->GetLeftLeg()), -1e-6) << "reset";
+      EXPECT_GE(FootAboveGround(bumps, robot->GetRightLeg()), -1e-6) << "reset";
+    }
+  }
 }
 
 // The ground users shape and load, raised level, with lattice lines through

@@ -75,6 +75,17 @@ struct WalkRun {
   std::vector<vctr3> footholds;
 };
 
+// A robot made as the MDI client makes it, in the child's view, standing on
+// the ground as a reset stands it.
+inline Bird_Man_Robot* StandRobot(InterfaceRobotClient& client, RobotChild& child, Kind kind, Sheet& ground) {
+  Bird_Man_Robot* robot = CreateRobot(client, 0, kind);
+  robot->PtRoboChild.Set(&child, 0);
+  robot->SetSheet(&ground);
+  robot->Walk::Reset();
+  robot->Setup();
+  return robot;
+}
+
 inline double FootAboveGround(Sheet& ground, RealLinks* leg) {
   if (!leg) return 0;
   const vctr3 foot = leg->Shift.bottom();
@@ -89,17 +100,12 @@ inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds,
   GetSettings().RandomBase1stStep = 0;
   CountingClient client;
   RobotChild child;
-  Bird_Man_Robot* robot = CreateRobot(client, 0, kind);
-  robot->PtRoboChild.Set(&child, 0);
-  robot->SetSheet(&ground);
-  // Stand on the ground as a reset does.
-  robot->Walk::Reset();
+  Bird_Man_Robot* robot = StandRobot(client, child, kind, ground);
   if (first.n > 0) {
     // What the reset draws, with k drawn.
     robot->FirstCycleTime = (first.k * robot->CycleTime) / first.n;
     robot->StepV.t = robot->GetCycleTime();
   }
-  robot->Setup();
   if (heading != 0) robot->SetDirection(vctr3(heading, 0, 0, 1));
 
   WalkRun run;
