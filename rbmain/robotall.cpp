@@ -272,9 +272,7 @@ void BipedRobot::Initialize(const char* fileName) {
   PivotSetup();
 }
 
-void BipedRobot::Setup() {
-  ResetLegFlags();
-  PivotSetup();
+void BipedRobot::ApplyShape() {
   if (Joint* l = GetLeftClotch()) {
     l->P(LeftClotchPRY.z, 0);
     l->R(LeftClotchPRY.x, 0);
@@ -288,6 +286,21 @@ void BipedRobot::Setup() {
   if (Body* b = GetBody()) {
     b->SetSize(InitBodySize);
     b->SetParamater(InitLeftClotchPoint, InitRightClotchPoint, InitBodyMassShift, InitBodyMass);
+  }
+}
+
+void BipedRobot::Reshape() {
+  ApplyShape();
+  SetupMatrix();
+  KeepFeetOnGround();
+  GetMassPointPTW(true, true);
+}
+
+void BipedRobot::Setup() {
+  ResetLegFlags();
+  PivotSetup();
+  ApplyShape();
+  if (Body* b = GetBody()) {
     PPTR<RealLinks> left("GetLeftLeg()rbmain\\robotall", GetLeftLeg());
     PPTR<RealLinks> right("GetRightLeg()rbmain\\robotall", GetRightLeg());
     PPTR<Joint> leftJoint("GetLeftClotch()rbmain\\robotall", GetLeftClotch());

@@ -193,6 +193,12 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
   virtual uint32_t SetupDrawFlag();
   virtual void SetupType();
   void Setup() override;
+  // The robot's values on its parts: the hip joints' angles, the body's
+  // size, hip points, mass shift and mass.
+  void ApplyShape();
+  // After a change of the robot's values: the parts take them at once, and
+  // the frames and the mass point follow, the pose kept.
+  void Reshape();
   virtual void AskRobotType();
   virtual void SetupLegLinks() = 0;
   int32_t ResetLegFlags() override;
