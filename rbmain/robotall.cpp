@@ -346,8 +346,7 @@ void BipedRobot::WriteTraceRecord() {
   if (!client) return;
   const vctr3 v = GetVelosityVectorW();
   const vctr3 mp = GetMassPoint(false);
-  InterfaceRobotChild* child = PtRoboChild.GetRaw();
-  const double t = child ? child->GetTime() : 0.0;
+  const double t = PlayTime();
   std::ostream& out = client->TraceFile;
   out << "\n";
   vectortext::WriteNumber(out, t);
