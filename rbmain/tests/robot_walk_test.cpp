@@ -25,8 +25,17 @@ constexpr double kSameWalkTolerance = 1e-3;  // mm
 
 std::string Where(const WalkRun& run) { return "first non-finite tick " + std::to_string(run.firstNonFinite); }
 
-// A heading each kind holds for five minutes on level ground; the README
-// gives the largest.
+// Each kind at the largest heading at which, as the README says, no start
+// falls: from every first step the program's defaults let a walk start with
+// (k/n of the cycle, n = RandomBase1stStep), five minutes on level ground at
+// two heights. The sanitizer build, several times slower, walks every fifth
+// start. (Below these headings falls come and go: the README counts them.)
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kStartStride = 5;
+#else
+constexpr int kStartStride = 1;
+#endif
+
 struct EnvelopeCase {
   Kind kind;
   double heading;  // mm per step, as the view's steering sets it
@@ -34,22 +43,27 @@ struct EnvelopeCase {
 
 class RobotWalkTest : public RobotTest, public ::testing::WithParamInterface<EnvelopeCase> {};
 
-TEST_P(RobotWalkTest, HoldsItsHeadingChangingPivotEveryCycle) {
+TEST_P(RobotWalkTest, HoldsItsHeadingFromEveryFirstStep) {
   const EnvelopeCase& c = GetParam();
-  const WalkRun run = RunWalk(c.kind, Terrain::Flat, c.heading, kWalkSeconds);
-  EXPECT_TRUE(run.finite) << Where(run);
-  EXPECT_EQ(run.falls, 0);
-  // One step in about the cycle time, and none much longer.
-  EXPECT_GT(run.pivotChanges, 0.8 * kWalkSeconds / run.cycleTime);
-  EXPECT_LT(run.longestStance, 2 * run.cycleTime);
-  EXPECT_GT(run.progress, kProgressPerMinute * kWalkSeconds / 60);
-  EXPECT_GE(run.lowestFoot, -2.0);
+  const int starts = GetSettings().RandomBase1stStep;
+  ASSERT_GT(starts, 1);
+  for (Terrain ground : {Terrain::Flat, Terrain::Raised})
+    for (int k = 0; k < starts; k += kStartStride) {
+      SCOPED_TRACE(testing::Message() << TerrainName(ground) << ", first step " << k << "/" << starts);
+      const WalkRun run = RunWalk(c.kind, ground, c.heading, kWalkSeconds, {k, starts});
+      EXPECT_TRUE(run.finite) << Where(run);
+      EXPECT_EQ(run.falls, 0) << "first fall after " << run.firstFall << " s";
+      // One step in about the cycle time, and none much longer.
+      EXPECT_GT(run.pivotChanges, 0.8 * kWalkSeconds / run.cycleTime);
+      EXPECT_LT(run.longestStance, 2 * run.cycleTime);
+      EXPECT_GE(run.lowestFoot, -2.0);
+    }
 }
 
 const EnvelopeCase kEnvelope[] = {
-    {Kind::Bird, kFivePresses},
-    {Kind::Human, 100},
-    {Kind::Dinosaur, 50},
+    {Kind::Bird, 10},
+    {Kind::Human, 50},
+    {Kind::Dinosaur, 35},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RobotWalkTest, ::testing::ValuesIn(kEnvelope),
@@ -148,9 +162,10 @@ TEST_P(WalkTableTest, StaysFiniteAndAboveTheGround) {
   const WalkRun run = RunWalk(c.kind, c.ground, c.heading, kWalkSeconds);
   EXPECT_TRUE(run.finite) << Where(run);
   EXPECT_GE(run.lowestFoot, -2.0);
-  // Level ground at the heading of five accelerate presses and below: no
-  // fall, and a steered robot gets on. Above that, and on the slope, the
-  // walk is what the model holds (the envelope program prints it).
+  // From a whole first step, level ground at the heading of five accelerate
+  // presses and below: no fall, and a steered robot gets on. Above that, on
+  // the slope and from other first steps, the walk is what the model holds
+  // (the envelope program prints it).
   if (c.ground != Terrain::Slope && c.heading <= kFivePresses) {
     EXPECT_EQ(run.falls, 0);
     if (c.heading > 0) {

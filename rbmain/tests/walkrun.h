@@ -95,8 +95,9 @@ inline double FootAboveGround(Sheet& ground, RealLinks* leg) {
 // seconds of walk at the main view's base interval; the robot is made as the
 // MDI client makes it, with the given first step (a whole one by default),
 // so that every run is the same. A walk that starts again after a fall
-// takes a whole first step.
-inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds, FirstStep first = {}) {
+// takes a whole first step; with untilFall the run ends at the first fall.
+inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds, FirstStep first = {},
+                       bool untilFall = false) {
   GetSettings().RandomBase1stStep = 0;
   CountingClient client;
   RobotChild child;
@@ -135,7 +136,10 @@ inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds,
     run.lowestFoot = std::min({run.lowestFoot, FootAboveGround(ground, robot->GetLeftLeg()),
                                FootAboveGround(ground, robot->GetRightLeg())});
     if ((i + 1) % perSecond == 0) run.samples.push_back(mp);
-    if (run.firstFall < 0 && client.resets > 0) run.firstFall = (i + 1) * dt;
+    if (run.firstFall < 0 && client.resets > 0) {
+      run.firstFall = (i + 1) * dt;
+      if (untilFall) break;
+    }
   }
   run.falls = client.resets;
   run.cycleTime = robot->CycleTime;
@@ -146,9 +150,10 @@ inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds,
   return run;
 }
 
-inline WalkRun RunWalk(Kind kind, Terrain g, double heading, double seconds, FirstStep first = {}) {
+inline WalkRun RunWalk(Kind kind, Terrain g, double heading, double seconds, FirstStep first = {},
+                       bool untilFall = false) {
   PlaneGround ground = MakeGround(g);
-  return RunWalk(kind, ground, heading, seconds, first);
+  return RunWalk(kind, ground, heading, seconds, first, untilFall);
 }
 
 }  // namespace robottest
