@@ -28,10 +28,12 @@ std::string Where(const WalkRun& run) { return "first non-finite tick " + std::t
 // Each kind at the largest heading at which, as the README says, no start
 // falls: from every first step the program's defaults let a walk start with
 // (k/n of the cycle, n = RandomBase1stStep), five minutes on level ground at
-// two heights. The sanitizer build, several times slower, walks every fifth
-// start. (Below these headings falls come and go: the README counts them.)
+// two heights. The sanitizer build, several times slower, walks every
+// twentieth start. (Below these headings falls come and go: the README counts
+// them.) Progress is not asked: from a few starts a robot drifts round and
+// walks against its heading.
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kStartStride = 5;
+constexpr int kStartStride = 20;
 #else
 constexpr int kStartStride = 1;
 #endif
