@@ -4,7 +4,6 @@
 #include <string>
 
 #include "links/links.h"
-#include "maskel/body.h"
 #include "platform/owl/evmacros.h"
 #include "rbmain/robotall.h"
 #include "rbmain/view/roboclnt.h"
@@ -76,12 +75,13 @@ bool Chosen(int choice, bool right) {
 
 double ClickStep(double slow, double fast) { return FactorDialog::Clock.Click() ? fast : slow; }
 
-void StepLinkValue(BipedRobot* robot, int choice, unsigned n, double RealLink::*field, double slow, double fast) {
+void StepLinkValue(BipedRobot* robot, int choice, unsigned n, void (*add)(RealLink&, double), double slow,
+                   double fast) {
   if (!robot) return;
   double step = ClickStep(slow, fast);
   for (bool right : {false, true})
     if (Chosen(choice, right))
-      if (RealLink* link = LegLink(LegOf(robot, right), n)) link->*field += step;
+      if (RealLink* link = LegLink(LegOf(robot, right), n)) add(*link, step);
   ReapplyBody(robot);
 }
 
@@ -162,15 +162,15 @@ void StepLegPair(double& left, double& right, int choice, double slow, double fa
 }
 
 void StepLinkLength(BipedRobot* robot, int choice, unsigned n, double slow, double fast) {
-  StepLinkValue(robot, choice, n, &Link::Length, slow, fast);
+  StepLinkValue(robot, choice, n, [](RealLink& l, double d) { l.SetLength(l.Length + d); }, slow, fast);
 }
 
 void StepLinkWidth(BipedRobot* robot, int choice, unsigned n, double slow, double fast) {
-  StepLinkValue(robot, choice, n, &RealLink::Width, slow, fast);
+  StepLinkValue(robot, choice, n, [](RealLink& l, double d) { l.Width += d; }, slow, fast);
 }
 
 void StepLinkWeight(BipedRobot* robot, int choice, unsigned n, double slow, double fast) {
-  StepLinkValue(robot, choice, n, &RealLink::Weight, slow, fast);
+  StepLinkValue(robot, choice, n, [](RealLink& l, double d) { l.Weight += d; }, slow, fast);
 }
 
 void StepJointAngle(BipedRobot* robot, int choice, unsigned n, unsigned k, double slow, double fast) {
@@ -187,12 +187,7 @@ void StepJointAngle(BipedRobot* robot, int choice, unsigned n, unsigned k, doubl
 }
 
 void ReapplyBody(BipedRobot* robot) {
-  if (!robot) return;
-  Body* body = robot->GetBody();
-  if (!body) return;
-  body->SetSize(robot->InitBodySize);
-  body->SetParamater(robot->InitLeftClotchPoint, robot->InitRightClotchPoint, robot->InitBodyMassShift,
-                     robot->InitBodyMass);
+  if (robot) robot->Reshape();
 }
 
 namespace {

@@ -1,8 +1,8 @@
 // The robot factory ("Duror Factory"): reshapes the client's current robot
 // while it walks. Each step button changes one value of the body, the hips,
-// the leg links or their joints' initial angles at once, for the left leg,
-// the right leg or both, re-applies the body and refreshes the edits. The
-// edits only show values.
+// the leg links or their joints' initial angles, for the left leg, the right
+// leg or both; the robot takes it at once (the joints' initial angles at the
+// next reset) and the edits are refreshed. The edits only show values.
 #pragma once
 
 #include <ctime>
@@ -139,5 +139,6 @@ void StepLinkWeight(BipedRobot* robot, int choice, unsigned n, double slow, doub
 // Steps in degrees; nothing, not even the clock, when the left leg's link
 // lacks the angle.
 void StepJointAngle(BipedRobot* robot, int choice, unsigned n, unsigned k, double slow, double fast);
-// The body takes the robot's body size, hip points, mass shift and mass.
+// The body takes the robot's body size, hip points, mass shift and mass, the
+// hip joints their angles; the robot's frames and mass point follow.
 void ReapplyBody(BipedRobot* robot);

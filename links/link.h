@@ -137,6 +137,13 @@ class Link : public Joint, public PColor {
                      const long& defDrawFlag, const double& defAngle, unsigned defPitch, unsigned defRoll,
                      unsigned defYaw);
 
+  // A new length makes the link's frames stale, so the chains that carry
+  // it make theirs again.
+  void SetLength(double length) {
+    Length = length;
+    Invalidate();
+  }
+
   double Length;
   matrix44 TopMx;
   FLAG DrawFlag;

@@ -33,6 +33,8 @@ void Body::SetParamater(const vctri& left, const vctri& right, const vctri& mass
   RightClotchPoint = right;
   MassShift = massShift;
   Mass = mass;
+  // The hip-to-hip frame runs between the hip points.
+  Flag.Clear(BODY_P2F_VALID | BODY_MATRIX_DONE);
 }
 
 PPTR<RealLinks>& Body::GetPivotLeg() { return RightPivot() ? RightLeg : LeftLeg; }

@@ -265,7 +265,7 @@ void SetLegLinks(RealLinks* leg, const LinkValues (&v)[3]) {
   for (unsigned i = 0; i < 3; ++i) {
     auto* l = leg ? dynamic_cast<RealLink*>(LinkOf(leg, i)) : nullptr;
     if (!l) continue;
-    l->Length = v[i].length;
+    l->SetLength(v[i].length);
     l->Width = v[i].width;
     l->Weight = v[i].weight;
   }

@@ -272,9 +272,7 @@ void BipedRobot::Initialize(const char* fileName) {
   PivotSetup();
 }
 
-void BipedRobot::Setup() {
-  ResetLegFlags();
-  PivotSetup();
+void BipedRobot::ApplyShape() {
   if (Joint* l = GetLeftClotch()) {
     l->P(LeftClotchPRY.z, 0);
     l->R(LeftClotchPRY.x, 0);
@@ -288,6 +286,21 @@ void BipedRobot::Setup() {
   if (Body* b = GetBody()) {
     b->SetSize(InitBodySize);
     b->SetParamater(InitLeftClotchPoint, InitRightClotchPoint, InitBodyMassShift, InitBodyMass);
+  }
+}
+
+void BipedRobot::Reshape() {
+  ApplyShape();
+  SetupMatrix();
+  KeepFeetOnGround();
+  GetMassPointPTW(true, true);
+}
+
+void BipedRobot::Setup() {
+  ResetLegFlags();
+  PivotSetup();
+  ApplyShape();
+  if (Body* b = GetBody()) {
     PPTR<RealLinks> left("GetLeftLeg()rbmain\\robotall", GetLeftLeg());
     PPTR<RealLinks> right("GetRightLeg()rbmain\\robotall", GetRightLeg());
     PPTR<Joint> leftJoint("GetLeftClotch()rbmain\\robotall", GetLeftClotch());
@@ -307,6 +320,9 @@ void BipedRobot::Setup() {
   if (GetLeftLeg()) GetLeftLeg()->SetShift(onGround(LeftLegShift));
   if (GetRightLeg()) GetRightLeg()->SetShift(onGround(RightLegShift));
   SetupMatrix();
+  // The free leg hangs from the pivot leg: on uneven ground its foot may
+  // hang below the ground under it.
+  KeepFeetOnGround();
   SetupPendulam();
   SetupMassPoint = GetMassPoint(true);
   if (MPAreaEx* area = PtMpArea.GetRaw()) {
@@ -330,8 +346,7 @@ void BipedRobot::WriteTraceRecord() {
   if (!client) return;
   const vctr3 v = GetVelosityVectorW();
   const vctr3 mp = GetMassPoint(false);
-  InterfaceRobotChild* child = PtRoboChild.GetRaw();
-  const double t = child ? child->GetTime() : 0.0;
+  const double t = PlayTime();
   std::ostream& out = client->TraceFile;
   out << "\n";
   vectortext::WriteNumber(out, t);

@@ -193,6 +193,12 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
   virtual uint32_t SetupDrawFlag();
   virtual void SetupType();
   void Setup() override;
+  // The robot's values on its parts: the hip joints' angles, the body's
+  // size, hip points, mass shift and mass.
+  void ApplyShape();
+  // After a change of the robot's values: the parts take them at once, and
+  // the frames and the mass point follow, the pose kept.
+  void Reshape();
   virtual void AskRobotType();
   virtual void SetupLegLinks() = 0;
   int32_t ResetLegFlags() override;
@@ -241,6 +247,8 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
   void PivotSetup();
   // Both pivot changes: fill the record, compute, seat the new pivot base.
   vctr3 ChangeSupport(bool exchange);
+  // Puts a foot that the frames carried below the ground back on it.
+  void KeepFeetOnGround();
   // One-shot reports of numerics the robot cannot use.
   void ReportOnce(uint32_t bit, const char* text);
   void ClearReport(uint32_t bit) { reported_ &= ~bit; }

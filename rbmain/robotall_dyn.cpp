@@ -41,6 +41,8 @@ double FirstRoll(Joint* j) {
 // at any height walks alike.
 constexpr double kOnGround = 1e-6;
 
+}  // namespace
+
 // No foot goes into the ground. The pivot foot moves with the body when the
 // mass point is put back after a change of support; below the ground it
 // stands on it. The free leg hangs from the hip, so a sinking body or a
@@ -49,27 +51,27 @@ constexpr double kOnGround = 1e-6;
 // bends one way only (the foot on the minus-y side of the free leg's centre
 // frame) and reaches between the folded and the stretched length, so a place
 // on the ground is taken only where both hold.
-void KeepFeetOnGround(BipedRobot& robot) {
-  RealLinks* pivot = robot.GetPivotLeg();
-  RealLinks* free = robot.GetFreeLeg();
+void BipedRobot::KeepFeetOnGround() {
+  RealLinks* pivot = GetPivotLeg();
+  RealLinks* free = GetFreeLeg();
   if (!pivot || !free) return;
   matrix44 B = pivot->Shift;
-  const double h = robot.GetHeight(B.bottom());
+  const double h = GetHeight(B.bottom());
   if (B[3][1] < h - kOnGround) {
     B[3][1] = h;
     pivot->SetShift(B);
-    robot.SetupMatrix();
+    SetupMatrix();
   }
   const vctr3 foot = free->Shift.bottom();
-  if (!(foot.y < robot.GetHeight(foot) - kOnGround)) return;
-  const matrix44 Q = robot.GetFreeLegCenterPCI();
+  if (!(foot.y < GetHeight(foot) - kOnGround)) return;
+  const matrix44 Q = GetFreeLegCenterPCI();
   const matrix44 toLeg = arc(Q);
   const vctr3 centre = Q.bottom();
-  const double shin = robot.GetFreeShinLength(), thigh = robot.GetFreeThighLength();
+  const double shin = GetFreeShinLength(), thigh = GetFreeThighLength();
   const double nearest = std::abs(shin - thigh), farthest = shin + thigh;
   auto onGround = [&](double x, double z) {
     vctr3 t(x, 0, z, 1);
-    t.y = robot.GetHeight(t);
+    t.y = GetHeight(t);
     return t;
   };
   auto reachable = [&](const vctr3& t) {
@@ -98,11 +100,9 @@ void KeepFeetOnGround(BipedRobot& robot) {
     }
     if (!found) return;
   }
-  robot.SetFreeFootPointW(best);
-  robot.SetupMatrix();
+  SetFreeFootPointW(best);
+  SetupMatrix();
 }
-
-}  // namespace
 
 void SetJointPitchRollFromVector(Joint* joint, const vctr3& v) {
   if (!joint) return;
@@ -231,7 +231,7 @@ void BipedRobot::Dynamic(TimerEx& timer) {
   }
 
   SetupMatrix();
-  KeepFeetOnGround(*this);
+  KeepFeetOnGround();
   UpdateContactFlags();
 
   const double Sa = pd->Sita, A = pd->Alpha, dS = pd->DtSita, dA = pd->DtAlpha;
@@ -391,7 +391,7 @@ vctr3 BipedRobot::ChangeSupport(bool exchange) {
   }
   SetupMatrix();
   if (exchange && RobotFlag.Test(RF_KEEP_MASSPOINT)) SetMassPoint(mp, true, true, true, false);
-  KeepFeetOnGround(*this);
+  KeepFeetOnGround();
   SetupPendulam();
   if (pd) {
     pd->DtSita = std::isfinite(cv.new_dt_sita) ? cv.new_dt_sita : 0.0;

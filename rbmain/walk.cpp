@@ -3,6 +3,7 @@
 #include "rbmain/walk.h"
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "diagnostics/harlic.h"
@@ -40,11 +41,14 @@ vctr3 CentrifugalOf(const vctr3& R, const vctr3& V) {
 
 // ---------------------------------------------------------------- tick
 
-void Walk::Step(TimerEx& timer) {
-  if (!Running(timer)) return;
+void Walk::Step(TimerEx& view) {
+  if (!Running(view)) return;
   Tick();
   UpdateState(true);
+  AdvanceReplayClock(view);
   DecideOrder();
+  std::optional<TimerEx> replayed;
+  TimerEx& timer = TickTimer(view, replayed);
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
   if (client && client->Flag.Test(APL_RECORD)) RecordCommandLine(timer);
   Order &= ~ORD_FORCED;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "diagnostics/pptr.h"
@@ -163,7 +164,16 @@ class Walk : public cCycleTime {
   uint32_t ParseCommandLine(const char* line);
   static uint32_t ReadOrderWord(const char* line);
   static double ReadLineTime(const char* line);
+  // A line's tick length; 0 when it names none.
+  static double ReadLineTick(const char* line);
   bool Replaying() const { return CommandLineAct != nullptr; }
+  // A replayed tick: the replay's clock takes the recorded tick before it.
+  void AdvanceReplayClock(const TimerEx& view);
+  // The timer a tick walks with: the view's, or during a replay the
+  // recording's time and tick length, whatever the view's play speed.
+  TimerEx& TickTimer(TimerEx& view, std::optional<TimerEx>& replayed);
+  // The walk's play time: the view's, or the recording's during a replay.
+  double PlayTime();
 
   // Pose matrices.
   matrix44 SetDirectionMx(const matrix44& m) { return DirectionMx = m; }
@@ -230,6 +240,13 @@ class Walk : public cCycleTime {
   // Set when the approach line being replayed named the foothold it was
   // recorded with: the approach then goes there, whatever the heading now.
   bool CommandFoothold = false;
+  // The replay's clock: the recorded time of the tick being replayed, and
+  // that tick's recorded length.
+  double ReplayTime = 0;
+  double ReplayTick = 0;
+  // The length of the last tick recorded: a tick of another length is
+  // recorded even without an order.
+  double RecordedTick = 0;
   NameBuffer WalkDataName;
 
  private:

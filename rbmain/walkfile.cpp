@@ -2,8 +2,10 @@
 // orders a walk decides.
 #include <strings.h>
 
+#include <cmath>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -71,13 +73,25 @@ uint32_t Walk::ReadOrderWord(const char* line) {
   return ORD_NOORD;
 }
 
-double Walk::ReadLineTime(const char* line) {
-  // A line without a time is due at once.
+namespace {
+
+// The line's number after n tokens, or fallback.
+double LineNumber(const char* line, int n, double fallback) {
   std::istringstream in(line ? line : "");
-  SkipTokens(in, 1);
-  double t = 0;
-  if (!(in >> t)) return 0;
-  return t;
+  SkipTokens(in, n);
+  double v = 0;
+  if (!(in >> v)) return fallback;
+  return v;
+}
+
+}  // namespace
+
+// A line without a time is due at once.
+double Walk::ReadLineTime(const char* line) { return LineNumber(line, 1, 0); }
+
+double Walk::ReadLineTick(const char* line) {
+  const double dt = LineNumber(line, 3, 0);
+  return dt > 0 && std::isfinite(dt) ? dt : 0;
 }
 
 uint32_t Walk::ParseCommandLine(const char* line) {
@@ -141,6 +155,20 @@ uint32_t Walk::StartCommandFile() {
   return Mode;
 }
 
+void Walk::AdvanceReplayClock(const TimerEx& view) {
+  if (!(Mode & RULE_COMMANDFILE)) return;
+  if (!(State & STT_LOADFILEFIRST)) {
+    ReplayTime += ReplayTick;
+    return;
+  }
+  // The replay's clock starts at the view's time; its ticks are as long as
+  // the recording's, whatever the view plays at now.
+  ReplayTime = view.GetCounter();
+  ReplayTick = view._GetInterval();
+  if (CommandLineAct)
+    if (const double dt = ReadLineTick(CommandLineAct.get())) ReplayTick = dt;
+}
+
 uint32_t Walk::AdvanceCommandFile() {
   if (State & STT_LOADFILEFIRST) {
     State &= ~STT_LOADFILEFIRST;
@@ -153,16 +181,29 @@ uint32_t Walk::AdvanceCommandFile() {
   InterfaceRobotChild* child = PtRoboChild.GetRaw();
   if (!CommandLineAct || !CommandLineNext || !child) return ORD_NOORD;
   // A line is due at the tick its time names. Half a tick of tolerance
-  // absorbs the rounding of the summed play time and of times written with
-  // fewer digits.
+  // absorbs the rounding of times written with fewer digits.
   const double t = ReadLineTime(CommandLineNext.get());
-  TimerEx& timer = child->GetTimer();
-  if (timer.GetCounter() < t - 0.5 * timer._GetInterval()) return ORD_NOORD;
+  if (ReplayTime < t - 0.5 * ReplayTick) return ORD_NOORD;
   std::memcpy(CommandLineAct.get(), CommandLineNext.get(), CommandLineSize);
   const bool more = ReadCommandLine(CommandLineNext.get());
+  if (const double dt = ReadLineTick(CommandLineAct.get())) ReplayTick = dt;
   ParseCommandLine(CommandLineAct.get());
   if (!more) AskContinueAtFileEnd();
   return Order;
+}
+
+TimerEx& Walk::TickTimer(TimerEx& view, std::optional<TimerEx>& replayed) {
+  if (!(Mode & RULE_COMMANDFILE) || !(ReplayTick > 0)) return view;
+  replayed.emplace(view);
+  replayed->SetCounter(ReplayTime);
+  replayed->SetInterval(ReplayTick);
+  return *replayed;
+}
+
+double Walk::PlayTime() {
+  if (Mode & RULE_COMMANDFILE) return ReplayTime;
+  InterfaceRobotChild* child = PtRoboChild.GetRaw();
+  return child ? child->GetTime() : 0.0;
 }
 
 void Walk::RecordCommandLine(TimerEx& timer) {
@@ -170,6 +211,11 @@ void Walk::RecordCommandLine(TimerEx& timer) {
   if (!client) return;
   std::ostream& out = client->CommandRecord;
   const uint32_t o = Order;
+  // A tick of another length than the one before is recorded even without
+  // an order, so that a replay walks every tick as long as it was.
+  const double tick = timer.GetMode() != 0 ? timer._GetInterval() : 0.0;
+  const bool newTick = RecordedTick != 0 && tick != RecordedTick;
+  RecordedTick = tick;
   // Numbers in their shortest exact form: a replay must find the tick and
   // the targets the recording had.
   auto number = [&](double v) -> std::ostream& {
@@ -180,7 +226,7 @@ void Walk::RecordCommandLine(TimerEx& timer) {
     out << "\n" << word << "\t";
     number(timer.GetCounter()) << "\t";
     number(static_cast<double>(timer.GetTimer())) << "\t";
-    number(timer.GetMode() != 0 ? timer._GetInterval() : 0.0) << "\t";
+    number(tick) << "\t";
     number(Clock);
   };
   // The foothold the order will use: the command line's during replay.
@@ -188,7 +234,7 @@ void Walk::RecordCommandLine(TimerEx& timer) {
   auto touch = [&](bool fromLine) { return fromLine ? TouchPoint : PeekTouchPointW(ReachMargin); };
   switch (o) {
     case ORD_NOORD:
-      if (client->Flag.Test(APL_RECORD_NOORD)) common("ORD_NOORD");
+      if (client->Flag.Test(APL_RECORD_NOORD) || newTick) common("ORD_NOORD");
       break;
     case ORD_RESET:
       common("ORD_RESET");

@@ -11,7 +11,9 @@ constexpr const char* kSrc = "win3d\\sheet";
 
 double Sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
-bool StrictlyBetween(double v, double a, double b) { return (a < v && v < b) || (b < v && v < a); }
+// Bounds included: a point on a lattice line or corner belongs to a cell
+// beside it and takes the ground's height there.
+bool Between(double v, double a, double b) { return (a <= v && v <= b) || (b <= v && v <= a); }
 
 }  // namespace
 
@@ -94,13 +96,13 @@ int Ground::CheckHighLight(const int& a, const int& b) const {
 
 int Ground::GetX(const vctr3& p) {
   for (int r = 0; r + 1 < Xn; ++r)
-    if (StrictlyBetween(p.x, GetPoint(r, 0).x, GetPoint(r + 1, 0).x)) return r;
+    if (Between(p.x, GetPoint(r, 0).x, GetPoint(r + 1, 0).x)) return r;
   return -1;
 }
 
 int Ground::GetZ(const vctr3& p) {
   for (int c = 0; c + 1 < Zn; ++c)
-    if (StrictlyBetween(p.z, GetPoint(0, c).z, GetPoint(0, c + 1).z)) return c;
+    if (Between(p.z, GetPoint(0, c).z, GetPoint(0, c + 1).z)) return c;
   return -1;
 }
 

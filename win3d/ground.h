@@ -36,6 +36,8 @@ class Ground : public Sheet, public PColor {
     hlColumn = j;
   }
   int CheckHighLight(const int& a, const int& b) const;
+  // The row and the column of the cell around p, -1 outside the lattice; a
+  // point on a line takes the first cell beside it.
   int GetX(const vctr3& p);
   int GetZ(const vctr3& p);
   int getclosevector(const vctr3& p, vctr3& a, vctr3& b, vctr3& c);

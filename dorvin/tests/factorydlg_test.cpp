@@ -1,11 +1,13 @@
 // The robot factory: the shared click clock, the leg choice, joints that
-// lack an angle, the robot type, the body re-applied, and closing when the
-// robot is gone.
+// lack an angle, the robot type, the body re-applied, the robot reshaped at
+// once, and closing when the robot is gone.
 #include <cmath>
 
 #include "dorvin/factorydlg.h"
 #include "dorvin/tests/robotregistry.h"
 #include "rbmain/robotall.h"
+#include "rbmain/tests/robotstandins.h"
+#include "rbmain/tests/robotview.h"
 
 using namespace dlgbtest;
 
@@ -147,6 +149,136 @@ TEST_F(FactoryTest, EveryStepReappliesTheBody) {
   Click(dlg, 200);
   EXPECT_DOUBLE_EQ(robot->InitBodyMass, -0.5);
   EXPECT_EQ(ItemText(dlg, 198), "-0.50000");
+}
+
+// The robot's values the factory changes, and its pose, copied from one robot
+// to another.
+void CopyValues(Bird_Man_Robot& from, Bird_Man_Robot& to) {
+  to.InitBodySize = from.InitBodySize;
+  to.InitBodyMass = from.InitBodyMass;
+  to.InitLeftClotchPoint = from.InitLeftClotchPoint;
+  to.InitRightClotchPoint = from.InitRightClotchPoint;
+  to.LeftClotchPRY = from.LeftClotchPRY;
+  to.RightClotchPRY = from.RightClotchPRY;
+  for (bool right : {false, true})
+    for (unsigned n = 0; n < 3; ++n) {
+      RealLink& a = *(right ? from.GetRightLeg() : from.GetLeftLeg())->GetRealLink(n);
+      RealLink& b = *(right ? to.GetRightLeg() : to.GetLeftLeg())->GetRealLink(n);
+      b.SetLength(a.Length);
+      b.Width = a.Width;
+      b.Weight = a.Weight;
+    }
+}
+
+void CopyPose(Bird_Man_Robot& from, Bird_Man_Robot& to) {
+  constexpr int32_t pivots = RB_LEFTPIVOT | RB_RIGHTPIVOT;
+  to.GetBodyFlag().Clear(pivots | RB_HIPVALID | RB_BODYVALID);
+  to.GetBodyFlag().Set(from.GetBodyFlag().Get() & pivots);
+  for (bool right : {false, true})
+    for (unsigned n = 0; n < 3; ++n) {
+      RealLink& a = *(right ? from.GetRightLeg() : from.GetLeftLeg())->GetRealLink(n);
+      RealLink& b = *(right ? to.GetRightLeg() : to.GetLeftLeg())->GetRealLink(n);
+      const double* d = a.Data.Get();
+      for (unsigned i = 0; i < a.Pitch_no; ++i) b.P(d[a.p(i)], i);
+      for (unsigned i = 0; i < a.Roll_no; ++i) b.R(d[a.r(i)], i);
+      for (unsigned i = 0; i < a.Yaw_no; ++i) b.Y(d[a.y(i)], i);
+    }
+  to.GetPivotLeg()->SetShift(from.GetPivotLeg()->Shift);
+  to.SetupMatrix();
+  to.GetMassPoint(true);
+}
+
+void ExpectSamePlace(const vctr3& a, const vctr3& b, const char* what) {
+  EXPECT_NEAR(a.x, b.x, 1e-9) << what;
+  EXPECT_NEAR(a.y, b.y, 1e-9) << what;
+  EXPECT_NEAR(a.z, b.z, 1e-9) << what;
+}
+
+// A press reshapes the walking robot at once: its next frame, the feet, the
+// hips (the legs' tops), the mass point and the picture, is that of a robot
+// built with the new values and set in the same pose; and the robot walks on
+// with the new shape.
+TEST_F(FactoryTest, APressReshapesTheRobotAtOnce) {
+  struct Row {
+    const char* name;
+    int up;
+    bool shape;  // false: a weight, which moves only the mass point, by less than a pixel
+  };
+  const Row rows[] = {
+      {"link 4 length", 126, true},  {"link 3 length", 146, true},  {"link 2 length", 166, true},
+      {"link 4 width", 129, true},   {"link 3 width", 149, true},   {"link 2 width", 169, true},
+      {"link 4 weight", 132, false}, {"link 3 weight", 152, false}, {"link 2 weight", 172, false},
+      {"hip point x", 178, true},    {"hip point y", 181, true},    {"hip point z", 184, true},
+      {"hip pitch", 116, true},      {"hip roll", 119, true},       {"hip yaw", 122, true},
+  };
+  const struct {
+    const char* name;
+    int radio;
+  } legs[] = {{"left", FACTDLG_LEFT}, {"right", FACTDLG_RIGHT}, {"both", FACTDLG_BOTH}};
+  constexpr int32_t kShown = RB_DRAW_MASS | RB_DRAW_PARTMASS;
+  constexpr int32_t kWalkShown = RB_DRAW_DIRECTION | RB_DRAW_STEP;
+  robottest::RobotView view(160, 160, false);
+  ASSERT_TRUE(view.Open());
+  robottest::RobotChild child;
+  for (const Row& row : rows)
+    for (const auto& leg : legs) {
+      SCOPED_TRACE(std::string(row.name) + ", " + leg.name);
+      client.PtRobots[0].Delete();
+      robot = AddRobot(client, 0);
+      robot->PtRoboChild.Set(&child, 0);
+      robot->SetDirection(vctr3(20, 0, 0, 1));
+      for (int t = 0; t < 70; ++t) robot->Step(child.timer);
+      robot->GetBodyFlag().Set(kShown);
+      robot->GetBodyFlag().Clear(kWalkShown);
+      const vctr3 look = robot->GetMassPoint(false);
+      view.Aim(look, vctr3(900, 300, -1300));
+      auto picture = [&](BipedRobot& r) {
+        view.Frame([&](Display& d) { DrawBipedRobot(d, r); });
+        return view.Pixels();
+      };
+      const std::vector<COLORREF> before = picture(*robot);
+      const vctr3 massPoint = robot->GetMassPoint(false);
+
+      Click(dlg, leg.radio);
+      // Five presses, as a user steps a value: 1, then 10 at a time.
+      FactorDialog::Clock.Latest = 0;
+      for (int i = 0; i < 5; ++i) {
+        Click(dlg, row.up);
+        fakeNow = FactorDialog::Clock.Latest;
+      }
+      fakeNow += 5;
+
+      Bird_Man_Robot* built = AddRobot(client, 1);
+      built->GetBodyFlag().Set(kShown);
+      built->GetBodyFlag().Clear(kWalkShown);
+      CopyValues(*robot, *built);
+      built->Setup();
+      CopyPose(*robot, *built);
+      ExpectSamePlace(robot->GetLeftFootPoint(), built->GetLeftFootPoint(), "left foot");
+      ExpectSamePlace(robot->GetRightFootPoint(), built->GetRightFootPoint(), "right foot");
+      ExpectSamePlace(robot->GetLeftLeg()->GetTopTopMatrix().bottom(),
+                      built->GetLeftLeg()->GetTopTopMatrix().bottom(), "left hip");
+      ExpectSamePlace(robot->GetRightLeg()->GetTopTopMatrix().bottom(),
+                      built->GetRightLeg()->GetTopTopMatrix().bottom(), "right hip");
+      ExpectSamePlace(robot->GetMassPoint(false), built->GetMassPoint(false), "mass point");
+      const std::vector<COLORREF> after = picture(*robot);
+      if (row.shape) {
+        EXPECT_TRUE(after != before) << "the picture";
+      } else {
+        EXPECT_GT((robot->GetMassPoint(false) - massPoint).norm(), 0.1) << "the mass point";
+      }
+      EXPECT_TRUE(after == picture(*built)) << "the picture";
+
+      // Walking on, the robot's kept frames stay those a robot built at its
+      // pose has.
+      for (int t = 0; t < 30; ++t) robot->Step(child.timer);
+      CopyPose(*robot, *built);
+      ExpectSamePlace(robot->GetLeftLeg()->GetTopTopMatrix().bottom(),
+                      built->GetLeftLeg()->GetTopTopMatrix().bottom(), "left hip, walking");
+      ExpectSamePlace(robot->GetRightLeg()->GetTopTopMatrix().bottom(),
+                      built->GetRightLeg()->GetTopTopMatrix().bottom(), "right hip, walking");
+      client.PtRobots[1].Delete();
+    }
 }
 
 TEST_F(FactoryTest, TypeButtonsSwapTheTypeBitsOnceSetUp) {

@@ -44,6 +44,20 @@ TEST(Links, BentChainOnAShiftedBase) {
   }
 }
 
+// A new length reaches the chain's top frame, its frame on the identity base
+// and its mass point, whoever asked for them before.
+TEST(Links, ANewLengthReachesTheChain) {
+  ZChain c({{100, 1}, {100, 1}});
+  c[0].P(M_PI / 2, 0);
+  c.chain.GetTopTopMatrix();
+  c.chain.BaseTopFrame();
+  c.chain.GetMassPoint();
+  c[0].SetLength(150);
+  ExpectVectorNear(c.chain.GetTopTopMatrix().bottom(), vctr3(0, 250, 0));
+  ExpectVectorNear(c.chain.BaseTopFrame().bottom(), vctr3(0, 250, 0));
+  ExpectVectorNear(c.chain.GetMassPoint(), vctr3(0, 137.5, 0));
+}
+
 TEST(Links, AJointChangeReachesTheChainWhoeverAsksFirst) {
   ZChain c({{100, 1}, {100, 1}});
   c.chain.GetTopTopMatrix();

@@ -65,7 +65,7 @@ TEST(Body, BodyMatrixAndMassPointFromThePivotLeg) {
   }
 }
 
-TEST(Body, HipTransformIsCachedUntilAHipJointChanges) {
+TEST(Body, HipTransformIsCachedUntilAHipJointOrPointChanges) {
   Robot r;
   r.body.SetParamater(vctri(0, 0, 100), vctri(0, 0, -100), vctri(0, 0, 0), 1);
   ExpectMatrixNear(r.body.Get(), Tdp(0, 0, -200, 1));
@@ -74,9 +74,10 @@ TEST(Body, HipTransformIsCachedUntilAHipJointChanges) {
   r.body.Get();
   EXPECT_EQ(r.leftHip.calls + r.rightHip.calls, calls);
 
-  // New hip points alone do not make the cache stale.
+  // New hip points make it stale.
   r.body.SetParamater(vctri(0, 0, 50), vctri(0, 0, -50), vctri(0, 0, 0), 1);
-  ExpectMatrixNear(r.body.Get(), Tdp(0, 0, -200, 1));
+  EXPECT_FALSE(r.body.ConputedP2F());
+  ExpectMatrixNear(r.body.Get(), Tdp(0, 0, -100, 1));
 
   // A turned free hip: the free leg's top frame reaches the pivot side
   // through the inverse of its hip joint.

@@ -48,8 +48,17 @@ class CountingClient : public RobotClient {
   int resets = 0;
 };
 
+// The first step of a walk: k of n parts of the cycle, as the walk draws it
+// with RandomBase1stStep n (the program's default draws one of 100); n 0
+// gives a whole first step.
+struct FirstStep {
+  int k = 0;
+  int n = 0;
+};
+
 struct WalkRun {
   int falls = 0;          // walk ends through the reset order
+  double firstFall = -1;  // seconds into the walk, -1 for none
   int pivotChanges = 0;   // steps taken
   double lowestFoot = std::numeric_limits<double>::infinity();  // mm above the ground, least of both feet
   double distance = 0;    // mass point's horizontal travel, start to end
@@ -61,7 +70,21 @@ struct WalkRun {
   int firstNonFinite = -1;  // tick
   // The mass point once a simulated second, for comparing two runs.
   std::vector<vctr3> samples;
+  // The tick of every pivot change and the pivot foot after it.
+  std::vector<int> changeTicks;
+  std::vector<vctr3> footholds;
 };
+
+// A robot made as the MDI client makes it, in the child's view, standing on
+// the ground as a reset stands it.
+inline Bird_Man_Robot* StandRobot(InterfaceRobotClient& client, RobotChild& child, Kind kind, Sheet& ground) {
+  Bird_Man_Robot* robot = CreateRobot(client, 0, kind);
+  robot->PtRoboChild.Set(&child, 0);
+  robot->SetSheet(&ground);
+  robot->Walk::Reset();
+  robot->Setup();
+  return robot;
+}
 
 inline double FootAboveGround(Sheet& ground, RealLinks* leg) {
   if (!leg) return 0;
@@ -70,17 +93,20 @@ inline double FootAboveGround(Sheet& ground, RealLinks* leg) {
 }
 
 // seconds of walk at the main view's base interval; the robot is made as the
-// MDI client makes it, with a whole first step so that every run is the same.
-inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds) {
+// MDI client makes it, with the given first step (a whole one by default),
+// so that every run is the same. A walk that starts again after a fall
+// takes a whole first step; with untilFall the run ends at the first fall.
+inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds, FirstStep first = {},
+                       bool untilFall = false) {
   GetSettings().RandomBase1stStep = 0;
   CountingClient client;
   RobotChild child;
-  Bird_Man_Robot* robot = CreateRobot(client, 0, kind);
-  robot->PtRoboChild.Set(&child, 0);
-  robot->SetSheet(&ground);
-  // Stand on the ground as a reset does.
-  robot->Walk::Reset();
-  robot->Setup();
+  Bird_Man_Robot* robot = StandRobot(client, child, kind, ground);
+  if (first.n > 0) {
+    // What the reset draws, with k drawn.
+    robot->FirstCycleTime = (first.k * robot->CycleTime) / first.n;
+    robot->StepV.t = robot->GetCycleTime();
+  }
   if (heading != 0) robot->SetDirection(vctr3(heading, 0, 0, 1));
 
   WalkRun run;
@@ -95,6 +121,8 @@ inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds)
     child.timer.AdvanceCounter();
     if (robot->StepCounter > steps) {
       ++run.pivotChanges;
+      run.changeTicks.push_back(i);
+      run.footholds.push_back(robot->GetPivotFootPoint());
       stance = 0;
     } else {
       run.longestStance = std::max(run.longestStance, ++stance * dt);
@@ -108,6 +136,10 @@ inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds)
     run.lowestFoot = std::min({run.lowestFoot, FootAboveGround(ground, robot->GetLeftLeg()),
                                FootAboveGround(ground, robot->GetRightLeg())});
     if ((i + 1) % perSecond == 0) run.samples.push_back(mp);
+    if (run.firstFall < 0 && client.resets > 0) {
+      run.firstFall = (i + 1) * dt;
+      if (untilFall) break;
+    }
   }
   run.falls = client.resets;
   run.cycleTime = robot->CycleTime;
@@ -118,9 +150,10 @@ inline WalkRun RunWalk(Kind kind, Sheet& ground, double heading, double seconds)
   return run;
 }
 
-inline WalkRun RunWalk(Kind kind, Terrain g, double heading, double seconds) {
+inline WalkRun RunWalk(Kind kind, Terrain g, double heading, double seconds, FirstStep first = {},
+                       bool untilFall = false) {
   PlaneGround ground = MakeGround(g);
-  return RunWalk(kind, ground, heading, seconds);
+  return RunWalk(kind, ground, heading, seconds, first, untilFall);
 }
 
 }  // namespace robottest

@@ -81,7 +81,7 @@ TEST(GroundLattice, AnOversizedLatticeIsRefusedAndTheGroundKept) {
   EXPECT_EQ(g.GetPoint(2, 3).y, 42);
 }
 
-TEST(GroundHeight, InterpolatesOnTheCellTriangleAndIsZeroOnLines) {
+TEST(GroundHeight, InterpolatesOnTheCellTriangle) {
   Ground g(100, 0, 0, 400, 400);
   // A plane rising along x: h = 0.5 x at every lattice point.
   for (int r = 0; r < g.Xn; ++r)
@@ -90,9 +90,10 @@ TEST(GroundHeight, InterpolatesOnTheCellTriangleAndIsZeroOnLines) {
   EXPECT_NEAR(g.GetHeight(p).y, 50, 1e-9);
   EXPECT_EQ(g.GetHeight(p).x, 100);
   EXPECT_EQ(g.GetHeight(p).z, 130);
-  // On a row line or a column line the search finds no cell.
-  EXPECT_EQ(g.GetHeight(vctr3(g.GetPoint(1, 0).x, 9, 130)).y, 0);
-  EXPECT_EQ(g.GetHeight(vctr3(100, 9, 200)).y, 0);
+  // On a row line or a column line too.
+  const double row = g.GetPoint(1, 0).x;
+  EXPECT_NEAR(g.GetHeight(vctr3(row, 9, 130)).y, 0.5 * row, 1e-9);
+  EXPECT_NEAR(g.GetHeight(vctr3(100, 9, 200)).y, 50, 1e-9);
   // Outside the lattice.
   EXPECT_EQ(g.GetHeight(vctr3(-5, 9, 130)).y, 0);
 
@@ -104,6 +105,30 @@ TEST(GroundHeight, InterpolatesOnTheCellTriangleAndIsZeroOnLines) {
   // A sheet asked through its base answers the same.
   Sheet& sheet = g;
   EXPECT_NEAR(sheet.GetHeight(p).y, 50, 1e-9);
+}
+
+// A level lattice is level ground everywhere inside it: on its row and
+// column lines, at its corners and on its outer edges as between them.
+TEST(GroundHeight, LevelLatticeIsLevelOnItsLinesAndCorners) {
+  Ground g(200, -1000, -1000, 1000, 1000);
+  for (int r = 0; r < g.Xn; ++r)
+    for (int c = 0; c < g.Zn; ++c) g.SetPoint(r, c, 100);
+  const double row = g.GetPoint(3, 0).x, column = g.GetPoint(0, 5).z;
+  ASSERT_EQ(column, 0);
+  const vctr3 points[] = {
+      {row, 0, 30, 1},        // on a row line
+      {30, 0, column, 1},     // on a column line
+      {row, 0, column, 1},    // on a corner
+      {-1000, 0, -1000, 1},   // the lattice's first corner
+      {-1000, 0, 70, 1},      // its first row
+      {30, 0, -1000, 1},      // its first column
+      {123.4, 0, 567.8, 1},   // inside a cell
+  };
+  for (const vctr3& p : points) {
+    SCOPED_TRACE(testing::Message() << p.x << " " << p.z);
+    EXPECT_EQ(g.GetHeight(p).y, 100);
+    EXPECT_EQ(g.GetHeight_Low(p).y, 100);
+  }
 }
 
 TEST(GroundHeight, FlatSheetsHaveHeightZero) {
