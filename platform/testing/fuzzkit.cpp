@@ -16,7 +16,20 @@ namespace robotfuzz {
 
 namespace {
 std::string folder;
+std::string head;
+size_t headUsed = 0;
+
+// The answer a box takes from a head byte.
+int BoxAnswer(UINT style, uint8_t byte) {
+  int offered[7];
+  int n = 0;
+  for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO})
+    if (platform::BoxOffers(style, id)) offered[n++] = id;
+  const int pick = byte % (n + 1);
+  return pick == 0 ? platform::DefaultBoxAnswer(style) : offered[pick - 1];
 }
+
+}  // namespace
 
 void Init() {
   static bool done = false;
@@ -35,7 +48,7 @@ void Init() {
   static char name[] = "robotfuzz";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives as long as the process
-  platform::SetBoxAnswerer([](const platform::BoxRecord& box) { return platform::DefaultBoxAnswer(box.style); });
+  platform::SetBoxAnswerer([](const platform::BoxRecord& box) { return BoxAnswer(box.style, TakeHeadByte()); });
   platform::SetImmediateExitHook([](int code) {
     std::fprintf(stderr, "robotfuzz: the input made the program exit (code %d)\n", code);
     std::abort();
@@ -45,7 +58,18 @@ void Init() {
 void Begin() {
   Init();
   ClearFolder();
+  head.clear();
+  headUsed = 0;
 }
+
+std::string_view Begin(const uint8_t* data, size_t size) {
+  Begin();
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  head = input.substr(0, kHeadSize);
+  return input.substr(head.size());
+}
+
+uint8_t TakeHeadByte() { return headUsed < head.size() ? static_cast<uint8_t>(head[headUsed++]) : 0; }
 
 std::string WriteInput(const char* name, const uint8_t* data, size_t size) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
