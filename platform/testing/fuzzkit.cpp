@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@ namespace robotfuzz {
 
 namespace {
 std::string folder;
-std::string head;
+// Plain storage: boxes of objects that go at exit still read it.
+uint8_t head[kHeadSize];
+size_t headSize = 0;
 size_t headUsed = 0;
 
 // The answer a box takes from a head byte.
@@ -58,18 +61,19 @@ void Init() {
 void Begin() {
   Init();
   ClearFolder();
-  head.clear();
+  headSize = 0;
   headUsed = 0;
 }
 
 std::string_view Begin(const uint8_t* data, size_t size) {
   Begin();
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  head = input.substr(0, kHeadSize);
-  return input.substr(head.size());
+  headSize = std::min(size, kHeadSize);
+  std::copy(data, data + headSize, head);
+  return input.substr(headSize);
 }
 
-uint8_t TakeHeadByte() { return headUsed < head.size() ? static_cast<uint8_t>(head[headUsed++]) : 0; }
+uint8_t TakeHeadByte() { return headUsed < headSize ? head[headUsed++] : 0; }
 
 std::string WriteInput(const char* name, const uint8_t* data, size_t size) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
