@@ -39,7 +39,10 @@ void Init() {
   if (done) return;
   done = true;
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::string pattern = (std::filesystem::temp_directory_path() / "robotfuzz-XXXXXX").string();
+  // In memory where the machine offers it: every save syncs its file.
+  const std::filesystem::path base =
+      ::access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  std::string pattern = (base / "robotfuzz-XXXXXX").string();
   if (!::mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0) Fail("private working folder");
   folder = pattern;
   // The folder goes when the process ends normally; a crash keeps it to look at.
@@ -98,7 +101,19 @@ void ClearFolder() {
 }
 
 void Fail(const char* what, std::string_view detail) {
-  std::fprintf(stderr, "robotfuzz: property failed: %s %.*s\n", what, static_cast<int>(detail.size()), detail.data());
+  // Control bytes shown as escapes: a stray CR or zero byte is often the fault.
+  std::string shown;
+  for (char c : detail) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\n' || (u >= 0x20 && u != 0x7f)) {
+      shown += c;
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, c == '\r' ? "\\r" : "\\x%02x", u);
+      shown += escape;
+    }
+  }
+  std::fprintf(stderr, "robotfuzz: property failed: %s %s\n", what, shown.c_str());
   std::abort();
 }
 
