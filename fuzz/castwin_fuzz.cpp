@@ -3,8 +3,8 @@
 #include "platform/testing/fuzzkit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  robotfuzz::Begin();
-  LoadCastWin(robotfuzz::WriteInput("input.ini", data, size).c_str());
+  const std::string_view file = robotfuzz::Begin(data, size);
+  LoadCastWin(robotfuzz::WriteInput("input.ini", file).c_str());
   SaveCastWin("castwin.ini");
   const std::string once = robotfuzz::ReadBytes("castwin.ini");
   LoadCastWin("castwin.ini");

@@ -30,9 +30,9 @@ void CheckGround(Ground& g) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  robotfuzz::Begin();
+  const std::string_view file = robotfuzz::Begin(data, size);
   Ground g(100, -1000, -1000, 1000, 1000);
-  g.Load(robotfuzz::WriteInput("input.grd", data, size).c_str());
+  g.Load(robotfuzz::WriteInput("input.grd", file).c_str());
   CheckGround(g);
   if (!g.Save("saved.grd")) return 0;
   const std::string once = robotfuzz::ReadBytes("saved.grd");

@@ -95,8 +95,8 @@ std::string Save(const Values& r) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  robotfuzz::Begin();
-  const std::string first = Save(Load(robotfuzz::WriteInput("key.dat", data, size)));
+  const std::string_view file = robotfuzz::Begin(data, size);
+  const std::string first = Save(Load(robotfuzz::WriteInput("key.dat", file)));
   robotfuzz::WriteInput("again.dat", first);
   const std::string second = Save(Load("again.dat"));
   robotfuzz::Check(second == first, "save, load, save gives the same text", second);

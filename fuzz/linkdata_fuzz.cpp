@@ -47,9 +47,9 @@ void CheckLink(KneeLink& link) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  robotfuzz::Begin();
+  const std::string_view file = robotfuzz::Begin(data, size);
   KneeLink first;
-  LoadFrom(first, robotfuzz::WriteInput("robot.rbt", data, size));
+  LoadFrom(first, robotfuzz::WriteInput("robot.rbt", file));
   CheckLink(first);
   const std::string once = Saved(first);
   robotfuzz::WriteInput("again.rbt", once);

@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr DWORD kBuffer = 1 << 16;
+// Room for any answer: a name list or value of the input decoded, each byte
+// at most a three-byte character, with the lists' terminators.
+DWORD bufferSize = 0;
 
 // The zero-separated names of a list answer.
 std::vector<std::string> Names(const std::vector<char>& buffer, DWORD length) {
@@ -26,9 +28,9 @@ std::vector<std::string> Names(const std::vector<char>& buffer, DWORD length) {
 }
 
 std::string Value(const std::string& section, const std::string& key, const char* file) {
-  std::vector<char> buffer(kBuffer, '\x7f');
-  const DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), kBuffer, file);
-  robotfuzz::Check(n < kBuffer && buffer[n] == 0, "value terminated");
+  std::vector<char> buffer(bufferSize, '\x7f');
+  const DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), bufferSize, file);
+  robotfuzz::Check(n + 1 < bufferSize && buffer[n] == 0, "value whole and terminated");
   return std::string(buffer.data(), n);
 }
 
@@ -36,13 +38,13 @@ using Entries = std::vector<std::pair<std::pair<std::string, std::string>, std::
 
 Entries ReadAll(const char* file) {
   Entries all;
-  std::vector<char> buffer(kBuffer, '\x7f');
-  DWORD n = GetPrivateProfileStringA(nullptr, nullptr, "", buffer.data(), kBuffer, file);
-  robotfuzz::Check(n < kBuffer && buffer[n] == 0, "section list terminated");
+  std::vector<char> buffer(bufferSize, '\x7f');
+  DWORD n = GetPrivateProfileStringA(nullptr, nullptr, "", buffer.data(), bufferSize, file);
+  robotfuzz::Check(n + 2 < bufferSize && buffer[n] == 0, "section list whole and terminated");
   for (const std::string& section : Names(buffer, n)) {
-    std::vector<char> keys(kBuffer, '\x7f');
-    DWORD k = GetPrivateProfileStringA(section.c_str(), nullptr, "", keys.data(), kBuffer, file);
-    robotfuzz::Check(k < kBuffer && keys[k] == 0, "key list terminated");
+    std::vector<char> keys(bufferSize, '\x7f');
+    DWORD k = GetPrivateProfileStringA(section.c_str(), nullptr, "", keys.data(), bufferSize, file);
+    robotfuzz::Check(k + 2 < bufferSize && keys[k] == 0, "key list whole and terminated");
     for (const std::string& key : Names(keys, k)) all.push_back({{section, key}, Value(section, key, file)});
   }
   return all;
@@ -57,6 +59,7 @@ void WriteAll(const Entries& all, const char* file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   robotfuzz::Begin();
+  bufferSize = static_cast<DWORD>(4 * size + 64);
   const std::string input = robotfuzz::WriteInput("fuzz.ini", data, size);
   const Entries all = ReadAll(input.c_str());
   WriteAll(all, "copy.ini");

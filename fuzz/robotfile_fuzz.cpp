@@ -1,18 +1,18 @@
 // The robot parameter file with its dish data: loaded into a robot of the
-// kind the first byte names, which then walks; saved, loaded into a fresh
-// robot and saved again it writes the same text.
+// kind the input's head names, which then walks a few steps; saved, loaded
+// into a fresh robot and saved again it writes the same text.
 #include "fuzz/robotkit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using robotfuzz::Check;
-  robotfuzz::Begin();
+  const std::string_view file = robotfuzz::Begin(data, size);
   robotfuzz::RobotBench bench;
-  const robottest::Kind kind = robotfuzz::KindOf(data, size);
+  const robottest::Kind kind = robotfuzz::TakeKind();
   Bird_Man_Robot* r = bench.Make(kind);
-  r->FileLoad(robotfuzz::WriteInput("input.rbt", data, size).c_str());
+  r->FileLoad(robotfuzz::WriteInput("input.rbt", file).c_str());
   r->Setup();
   robotfuzz::CheckRobot(*r);
-  bench.Walk(40);
+  bench.Walk();
   if (r->FileSave("saved.rbt")) {
     const std::string once = robotfuzz::WithoutTimeLine(robotfuzz::ReadBytes("saved.rbt"));
     Bird_Man_Robot* again = bench.Make(kind, 1);

@@ -1,6 +1,6 @@
-// What the robot, walk parameter and walk command targets share: robots made
-// as the MDI client makes them, on a running view timer, walked a few dozen
-// ticks, with every position checked finite.
+// What the robot, walk parameter and walk command targets share: robots of
+// the kind the input names, made as the MDI client makes them, on a running
+// view timer, walked a few steps, with every position checked finite.
 #pragma once
 
 #include <cmath>
@@ -22,11 +22,16 @@ inline void CheckRobot(Bird_Man_Robot& r) {
     for (double v : row) Check(std::isfinite(v), "body frame finite");
 }
 
-// The robot's kind from the input's first byte, so every kind is fuzzed.
-inline robottest::Kind KindOf(const uint8_t* data, size_t size) {
-  const robottest::Kind kinds[3] = {robottest::Kind::Bird, robottest::Kind::Human, robottest::Kind::Dinosaur};
-  return kinds[size ? data[0] % 3 : 0];
-}
+// The kinds in the order a head byte names them.
+inline constexpr robottest::Kind kKinds[3] = {robottest::Kind::Bird, robottest::Kind::Human,
+                                              robottest::Kind::Dinosaur};
+
+// The robot's kind from the input's head, so every kind is fuzzed and each
+// seed keeps the kind it was written for.
+inline robottest::Kind TakeKind() { return kKinds[TakeHeadByte() % 3]; }
+
+// Frames a robot walks: at the base interval, a few steps of every kind.
+constexpr int kWalkTicks = 300;
 
 // Robots in the registry's slots on the view timer; the settings an input
 // changed are put back when it goes.
@@ -43,7 +48,7 @@ struct RobotBench {
     return r;
   }
   // Frames of the main view: every robot's walk step, then the play time.
-  void Walk(int ticks) {
+  void Walk(int ticks = kWalkTicks) {
     for (int t = 0; t < ticks; ++t) {
       for (int i = 0; i < ManageRobot::MaxRobots; ++i)
         if (auto* r = static_cast<Bird_Man_Robot*>(client.RobotAt(i))) {

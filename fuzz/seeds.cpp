@@ -1,10 +1,13 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers:
 // the defaults of every file, a robot and a walk parameter file per kind, a
 // recorded walk command file and a ground, each also with CR LF line ends and
-// in Shift-JIS. Usage: fuzz_seeds <corpus folder>
+// in Shift-JIS. A target whose reader may ask gets the file behind a head of
+// Enter answers (naming the robot's kind first for the robot targets).
+// Usage: fuzz_seeds <corpus folder>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -25,11 +28,20 @@ namespace {
 
 fs::path corpus;
 
-void Put(const std::string& target, const std::string& name, const std::string& text) {
+// The head of an input: every box answered by its default button, and the
+// robot's kind for the robot targets.
+std::string Head(robottest::Kind kind = robotfuzz::kKinds[0]) {
+  std::string head(robotfuzz::kHeadSize, '\0');
+  for (size_t k = 0; k < std::size(robotfuzz::kKinds); ++k)
+    if (robotfuzz::kKinds[k] == kind) head[0] = static_cast<char>(k);
+  return head;
+}
+
+void Put(const std::string& target, const std::string& name, const std::string& text, const std::string& head = {}) {
   const fs::path dir = corpus / target;
   fs::create_directories(dir);
   auto write = [&](const std::string& file, const std::string& bytes) {
-    std::ofstream(dir / file, std::ios::binary) << bytes;
+    std::ofstream(dir / file, std::ios::binary) << head << bytes;
   };
   write("seed-" + name, text);
   std::string crlf;
@@ -67,22 +79,22 @@ int main(int argc, char** argv) {
   SettingsRecord defaults;
   SetDefaultSettings(defaults);
   SaveInit(defaults, "Duror.ini");
-  Put("settings", "duror", Bytes("Duror.ini"));
+  Put("settings", "duror", Bytes("Duror.ini"), Head());
   FileNameList list;
   ResetFileNameList(list);
   std::snprintf(list[0], FILE_NAME_LIST_TEXT_SIZE, "%s", "robots\\bird.rbt");
   std::snprintf(list[FILE_NAME_LIST_SLOTS], FILE_NAME_LIST_TEXT_SIZE, "%s", "walks\\w.wpr");
   SaveFileNameList(list, "inifiles.ini");
-  Put("settings", "inifiles", Bytes("inifiles.ini"));
-  Put("keyword", "duror", Bytes("Duror.ini"));
+  Put("settings", "inifiles", Bytes("inifiles.ini"), Head());
+  Put("keyword", "duror", Bytes("Duror.ini"), Head());
 
   { STREAM3D renderer; }
   Put("strm3d", "default", Bytes("STRM3D.INI"));
   Put("profile", "strm3d", Bytes("STRM3D.INI"));
 
   SaveCastWin("castwin.ini");
-  Put("castwin", "default", Bytes("castwin.ini"));
-  Put("keyword", "castwin", Bytes("castwin.ini"));
+  Put("castwin", "default", Bytes("castwin.ini"), Head());
+  Put("keyword", "castwin", Bytes("castwin.ini"), Head());
 
   {
     APIJoyStick api;
@@ -96,38 +108,37 @@ int main(int argc, char** argv) {
   Ground ground(100, -1000, -1000, 1000, 1000);
   ground.SetPoint(3, 4, 25.0);
   ground.Save("ground.grd");
-  Put("ground", "small", Bytes("ground.grd"));
+  Put("ground", "small", Bytes("ground.grd"), Head());
 
-  const robottest::Kind kinds[3] = {robottest::Kind::Bird, robottest::Kind::Human, robottest::Kind::Dinosaur};
-  for (robottest::Kind kind : kinds) {
+  for (robottest::Kind kind : robotfuzz::kKinds) {
     const std::string name = robottest::KindName(kind);
     robotfuzz::RobotBench bench;
     Bird_Man_Robot* r = bench.Make(kind);
     r->FileSave("robot.rbt");
-    // The kind comes from the first byte of a robot target's input: 'b'
-    // names the dinosaur, 'h' the bird and 'd' the human.
-    Put("robotfile", name, Bytes("robot.rbt"));
-    Put("linkdata", name, Bytes("robot.rbt"));
+    Put("robotfile", name, Bytes("robot.rbt"), Head(kind));
+    Put("linkdata", name, Bytes("robot.rbt"), Head());
     std::ostringstream walk;
     r->SaveWalkData(walk);
-    Put("walkparam", name, walk.str());
+    Put("walkparam", name, walk.str(), Head(kind));
     if (kind == robottest::Kind::Bird) Put("text", "walkparam", walk.str());
+    // A hand-written command file with times of five digits, as older
+    // recordings have them, for every kind.
+    Put("walkcommand", "hand-" + name,
+        "Bipd command file\nWALKSTARTMARK\n"
+        "ORD_LIFT\t0\t100\t0.01\t0\t0\t60\t0\t1\t800\n"
+        "ORD_TOUCHDOWN\t0.21\t100\t0.01\t0\t10\t0\t20\t1\t700\n"
+        "ORD_APPROACH 0.3 100 0.01 0 1 2 3 1 650\n"
+        "ORD_CHANGEPIVOT\t0.41\t100\t0.01\t0\t5\t0\t7\t1\n"
+        "ORD_RESET\t0.55\t100\t0.01\t0\n",
+        Head(kind));
   }
-  // A hand-written command file with times of five digits, as older
-  // recordings have them.
-  Put("walkcommand", "hand",
-      "Bipd command file\nWALKSTARTMARK\n"
-      "ORD_LIFT\t0\t100\t0.01\t0\t0\t60\t0\t1\t800\n"
-      "ORD_TOUCHDOWN\t0.21\t100\t0.01\t0\t10\t0\t20\t1\t700\n"
-      "ORD_APPROACH 0.3 100 0.01 0 1 2 3 1 650\n"
-      "ORD_CHANGEPIVOT\t0.41\t100\t0.01\t0\t5\t0\t7\t1\n"
-      "ORD_RESET\t0.55\t100\t0.01\t0\n");
 
-  {
+  // A recorded walk of every kind, replayed by a robot of its kind.
+  for (robottest::Kind kind : robotfuzz::kKinds) {
     GetSettings().RandomBase1stStep = 0;
     RecordingClient client;
     robottest::RobotChild child;
-    Bird_Man_Robot* r = robottest::CreateRobot(client, 0, robottest::Kind::Bird);
+    Bird_Man_Robot* r = robottest::CreateRobot(client, 0, kind);
     r->PtRoboChild.Set(&child, 0);
     r->SetDirection(vctr3(10.4, 0, 0, 1));
     client.Flag.Set(APL_RECORD);
@@ -137,7 +148,7 @@ int main(int argc, char** argv) {
       child.timer.AdvanceCounter();
     }
     client.CommandRecord.close();
-    Put("walkcommand", "bird", Bytes("record.wcm"));
+    Put("walkcommand", robottest::KindName(kind), Bytes("record.wcm"), Head(kind));
   }
   std::printf("seeds written to %s\n", corpus.c_str());
   return 0;

@@ -72,8 +72,7 @@ void FileList(const std::string& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  robotfuzz::Begin();
-  const std::string input = robotfuzz::WriteInput("input.ini", data, size);
+  const std::string input = robotfuzz::WriteInput("input.ini", robotfuzz::Begin(data, size));
   Settings(input);
   FileList(input);
   return 0;

@@ -1,7 +1,8 @@
-// ".\STRM3D.INI": a renderer built on the input, with its lights, draws one
-// frame; a second renderer built on what the first left behind leaves the
-// file as it found it. Every value in force is finite.
+// ".\STRM3D.INI": a renderer built on the input, with its lights, sets its
+// view up and draws one frame; a second renderer built on what the first
+// left behind leaves the file as it found it. Every value in force is finite.
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "ogl/ogldll.h"
@@ -42,28 +43,38 @@ class Window : public platform::WindowObject {
   }
 };
 
+// The view a renderer serves sets up as the program's view does: Init, the
+// context, then the first resize. Only a file that turns the pixel format
+// off may leave it without a context.
+void SetUpAndDraw(STREAM3D& r) {
+  Window window;
+  HWND hwnd = window.Open();
+  Check(hwnd != nullptr, "the view window opens");
+  const bool setUp = r.Init(hwnd) && r.Create(hwnd) && r.ReSize(hwnd);
+  Check(setUp || !(r.GetState() & S3D_PIXELFORMAT), "the view sets up");
+  if (setUp) {
+    r.SetEyeLook(vctr3(0, 0, 600), vctr3(0, 0, 0), 0.0);
+    Check(r.DrawStartUp(hwnd, nullptr), "a frame starts");
+    r.PolyDrum(vctr3(0, 0, 0), vctr3(0, 1, 0), vctr3(1, 0, 0), 50, 50, 100, true, 12);
+    Check(r.DrawTrans(nullptr) && r.DrawFinish(), "the frame is drawn");
+  }
+  r.Destroy(hwnd);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   robotfuzz::Begin();
-  static const bool glReady = platform::OpenGLAvailable() && SetupOpengl();
+  static const bool glReady = [] {
+    const bool ready = platform::OpenGLAvailable() && SetupOpengl();
+    if (!ready) std::fprintf(stderr, "robotfuzz: no OpenGL here, the renderer's drawing is not checked\n");
+    return ready;
+  }();
   robotfuzz::WriteInput("STRM3D.INI", data, size);
   {
     STREAM3D r;
     CheckRenderer(r);
-    if (glReady) {
-      Window window;
-      HWND hwnd = window.Open();
-      if (r.Init(hwnd) && r.Create(hwnd) && r.ReSize(hwnd)) {
-        r.SetEyeLook(vctr3(0, 0, 600), vctr3(0, 0, 0), 0.0);
-        if (r.DrawStartUp(hwnd, nullptr)) {
-          r.PolyDrum(vctr3(0, 0, 0), vctr3(0, 1, 0), vctr3(1, 0, 0), 50, 50, 100, true, 12);
-          r.DrawTrans(nullptr);
-          r.DrawFinish();
-        }
-      }
-      r.Destroy(hwnd);
-    }
+    if (glReady) SetUpAndDraw(r);
   }
   const std::string once = robotfuzz::ReadBytes("STRM3D.INI");
   {

@@ -1,6 +1,6 @@
-// The walk parameter file: read into a robot of the kind the first byte
-// names, which then walks; saved, read into a fresh robot and saved again it
-// writes the same text.
+// The walk parameter file: read into a robot of the kind the input's head
+// names, which then walks a few steps; saved, read into a fresh robot and
+// saved again it writes the same text.
 #include <sstream>
 
 #include "fuzz/robotkit.h"
@@ -25,12 +25,12 @@ void LoadFrom(Walk& walk, const std::string& name) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using robotfuzz::Check;
-  robotfuzz::Begin();
+  const std::string_view file = robotfuzz::Begin(data, size);
   robotfuzz::RobotBench bench;
-  const robottest::Kind kind = robotfuzz::KindOf(data, size);
+  const robottest::Kind kind = robotfuzz::TakeKind();
   Bird_Man_Robot* r = bench.Make(kind);
-  LoadFrom(*r, robotfuzz::WriteInput("input.wpr", data, size));
-  bench.Walk(40);
+  LoadFrom(*r, robotfuzz::WriteInput("input.wpr", file));
+  bench.Walk();
   LoadFrom(*r, "input.wpr");
   const std::string once = Saved(*r);
   robotfuzz::WriteInput("saved.wpr", once);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,14 +17,32 @@ namespace robotfuzz {
 
 namespace {
 std::string folder;
+// Plain storage: boxes of objects that go at exit still read it.
+uint8_t head[kHeadSize];
+size_t headSize = 0;
+size_t headUsed = 0;
+
+// The answer a box takes from a head byte.
+int BoxAnswer(UINT style, uint8_t byte) {
+  int offered[7];
+  int n = 0;
+  for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO})
+    if (platform::BoxOffers(style, id)) offered[n++] = id;
+  const int pick = byte % (n + 1);
+  return pick == 0 ? platform::DefaultBoxAnswer(style) : offered[pick - 1];
 }
+
+}  // namespace
 
 void Init() {
   static bool done = false;
   if (done) return;
   done = true;
   ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::string pattern = (std::filesystem::temp_directory_path() / "robotfuzz-XXXXXX").string();
+  // In memory where the machine offers it: every save syncs its file.
+  const std::filesystem::path base =
+      ::access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+  std::string pattern = (base / "robotfuzz-XXXXXX").string();
   if (!::mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0) Fail("private working folder");
   folder = pattern;
   // The folder goes when the process ends normally; a crash keeps it to look at.
@@ -35,7 +54,7 @@ void Init() {
   static char name[] = "robotfuzz";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives as long as the process
-  platform::SetBoxAnswerer([](const platform::BoxRecord& box) { return platform::DefaultBoxAnswer(box.style); });
+  platform::SetBoxAnswerer([](const platform::BoxRecord& box) { return BoxAnswer(box.style, TakeHeadByte()); });
   platform::SetImmediateExitHook([](int code) {
     std::fprintf(stderr, "robotfuzz: the input made the program exit (code %d)\n", code);
     std::abort();
@@ -45,7 +64,19 @@ void Init() {
 void Begin() {
   Init();
   ClearFolder();
+  headSize = 0;
+  headUsed = 0;
 }
+
+std::string_view Begin(const uint8_t* data, size_t size) {
+  Begin();
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  headSize = std::min(size, kHeadSize);
+  std::copy(data, data + headSize, head);
+  return input.substr(headSize);
+}
+
+uint8_t TakeHeadByte() { return headUsed < headSize ? head[headUsed++] : 0; }
 
 std::string WriteInput(const char* name, const uint8_t* data, size_t size) {
   std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -70,7 +101,19 @@ void ClearFolder() {
 }
 
 void Fail(const char* what, std::string_view detail) {
-  std::fprintf(stderr, "robotfuzz: property failed: %s %.*s\n", what, static_cast<int>(detail.size()), detail.data());
+  // Control bytes shown as escapes: a stray CR or zero byte is often the fault.
+  std::string shown;
+  for (char c : detail) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\n' || (u >= 0x20 && u != 0x7f)) {
+      shown += c;
+    } else {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, c == '\r' ? "\\r" : "\\x%02x", u);
+      shown += escape;
+    }
+  }
+  std::fprintf(stderr, "robotfuzz: property failed: %s %s\n", what, shown.c_str());
   std::abort();
 }
 

@@ -1,6 +1,6 @@
 // What every fuzz target shares: an offscreen application, a private working
-// folder, message boxes answered by their default button, and checks that
-// stop the run so the fuzzer keeps the input.
+// folder, message boxes answered from the input, and checks that stop the run
+// so the fuzzer keeps the input.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,21 @@ void Init();
 
 // At the start of every input: Init, then an empty working folder.
 void Begin();
+
+// The inputs of targets whose readers ask the user start with a head of
+// kHeadSize control bytes; the file is the rest. The head's bytes are taken
+// in order: a robot target's first one names the robot's kind, then each
+// message box takes one for its answer. Byte b of a box offering n buttons
+// answers its default button when b % (n + 1) is 0, else button b % (n + 1)
+// in the order OK, Cancel, Abort, Retry, Ignore, Yes, No; a box past the
+// head answers its default. So a head of zeros is a user who presses Enter.
+constexpr size_t kHeadSize = 16;
+
+// Begin, with the head of the input taken for the answers; answers the file.
+std::string_view Begin(const uint8_t* data, size_t size);
+
+// The head's next byte (0 once it is used up).
+uint8_t TakeHeadByte();
 
 // Writes the input as a file of the working folder and answers its name.
 std::string WriteInput(const char* name, const uint8_t* data, size_t size);
