@@ -36,8 +36,12 @@ TEST_F(AppTest, FrameStoresWhereItWasShown) {
   Pump();
   const SettingsRecord& s = GetSettings();
   EXPECT_EQ(s.MainWinMAX, 0);
-  EXPECT_EQ(s.MainWinW, shown.Width());
-  EXPECT_EQ(s.MainWinH, shown.Height());
+  EXPECT_EQ(s.MainWinX, shown.left);
+  EXPECT_EQ(s.MainWinY, shown.top);
+  // The size it was given, without the frame around it: the next start
+  // makes it as large again.
+  EXPECT_EQ(s.MainWinW, 500);
+  EXPECT_EQ(s.MainWinH, 400);
 }
 
 TEST_F(AppTest, OnlyAChangeOfTheWindowsSectionTouchesTheHeldPrinter) {

@@ -4,6 +4,7 @@
 // windows above the always-on-top ones. Positions and stacking are read from
 // the X server, as the user sees them.
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -79,6 +80,40 @@ TEST_F(Desktop, TheGaugeSitsUnderTheSplashWithoutCoveringIt) {
   const QRect s = robottest::FrameOnScreen(splash), g = robottest::FrameOnScreen(gauge);
   EXPECT_EQ(g.left(), s.left()) << Text(s) << " " << Text(g);
   EXPECT_EQ(g.top(), s.bottom() + 1) << Text(s) << " " << Text(g);
+}
+
+// The frame keeps its place and size in the settings at exit; the next start
+// shows it where and as large as it was, however often the program starts.
+TEST_F(Desktop, TheMainFrameReopensWhereAndAsLargeAsItWas) {
+  auto restart = [this](const std::function<void(SettingsRecord&)>& meanwhile) {
+    frame->SendMessage(WM_CLOSE);
+    Pump();
+    app.reset();
+    owl::DeleteCondemned();
+    meanwhile(GetSettings());
+    ASSERT_EQ(SaveInit(GetSettings(), "Duror.ini"), 0);
+    app = std::make_unique<robotApp>();
+    app->InitInstance();
+    client = app->mdiClient.GetRaw();
+    Pump();
+    frame = app->GetMainWindow();
+    ASSERT_TRUE(robottest::WaitShown(TopOf(frame)));
+  };
+  // Well inside the screen, so that no edge holds it back.
+  ASSERT_NO_FATAL_FAILURE(restart([](SettingsRecord& s) {
+    s.MainWinX = 60;
+    s.MainWinY = 50;
+    s.MainWinW = 600;
+    s.MainWinH = 400;
+    s.MainWinMAX = 0;
+  }));
+  const QRect first = robottest::FrameOnScreen(TopOf(frame));
+  EXPECT_EQ(first.topLeft(), QPoint(60, 50));
+  for (int start = 0; start < 3; ++start) {
+    SCOPED_TRACE(start);
+    ASSERT_NO_FATAL_FAILURE(restart([](SettingsRecord&) {}));
+    EXPECT_EQ(Text(robottest::FrameOnScreen(TopOf(frame))), Text(first));
+  }
 }
 
 TEST_F(Desktop, DialogsPlacedOneUnderAnotherShowWholeOnTheFreeArea) {
