@@ -68,6 +68,8 @@ void ReleaseGl() {
 
 uintptr_t SetGl(const char* name) {
   if (TestLoadModule(name) > 32) {
+    // A second start in one process replaces the module the first one made.
+    delete _PtMudGl;
     _PtMudGl = new (std::nothrow) TModuleGl(name, 1);
     ReleaseModulesAtExit(ReleaseGl);
   }
@@ -76,6 +78,7 @@ uintptr_t SetGl(const char* name) {
 
 uintptr_t SetGlu(const char* name) {
   if (TestLoadModule(name) > 32) {
+    delete _PtMudGlu;
     _PtMudGlu = new (std::nothrow) TModuleGlu(name, 1);
     ReleaseModulesAtExit(ReleaseGl);
   }
