@@ -27,7 +27,10 @@ echo "ffff 0000  0000  0012 4d49542d4d414749432d434f4f4b49452d31 0010 $cookie" |
 export XAUTHORITY="$dir/auth"
 
 mkfifo "$dir/ready"
-Xvfb -displayfd 3 -auth "$dir/auth" -nolisten tcp -screen 0 1024x768x24 3>"$dir/ready" >"$dir/log" 2>&1 &
+# -noreset: the server would reset when its last client leaves, and a
+# program that looks for the display before it connects for good would
+# meet the server in its reset and be refused.
+Xvfb -displayfd 3 -auth "$dir/auth" -nolisten tcp -noreset -screen 0 1024x768x24 3>"$dir/ready" >"$dir/log" 2>&1 &
 server=$!
 number=
 read -r number <"$dir/ready" || true
