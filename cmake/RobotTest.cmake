@@ -49,12 +49,16 @@ endfunction()
 # XVFB: the program needs an X display and runs under xvfb-run.sh.
 # WM: the program needs a window manager (frames, stacking, the screen's
 # edges): it runs under xvfb-run.sh on Qt's xcb platform and starts openbox
-# on that display itself (platform/testing/wm.h).
+# on that display itself (platform/testing/wm.h); its CTest tests are named
+# <area>.wm.<Suite>.
 function(robot_add_gtest target)
   cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL" "SOURCES;LIBS" ${ARGN})
   set(env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(prefix "${T_LABEL}.")
   if(T_WM)
     set(T_XVFB ON)
+    # Its suites may share names with the area's other suites.
+    set(prefix "${T_LABEL}.wm.")
     set(env ENVIRONMENT "QT_QPA_PLATFORM=xcb")
     # On xcb the toolkit opens a D-Bus connection, whose library keeps a
     # buffer to the process's end.
@@ -92,7 +96,7 @@ function(robot_add_gtest target)
     set(serial RUN_SERIAL TRUE)
   endif()
   robot_discover_suites(${target}
-    TEST_PREFIX "${T_LABEL}."
+    TEST_PREFIX "${prefix}"
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
 endfunction()
