@@ -1,18 +1,64 @@
+# robot_discover_suites(<target> TEST_PREFIX <prefix> [TEST_FILTER <filter>]
+#                       DISCOVERY_TIMEOUT <seconds> PROPERTIES <name value...>)
+#
+# Registers the test program with CTest suite by suite, once it is built:
+# the CTest test <prefix><Suite> runs the suite's tests in one process (a
+# test's own folder and answerer come from the test main), so a run does not
+# start the program, Qt and the sanitizers once per test. `ctest -R <Suite>`
+# runs a suite; the program itself with --gtest_filter runs single tests.
+function(robot_discover_suites target)
+  cmake_parse_arguments(D "" "TEST_PREFIX;TEST_FILTER;DISCOVERY_TIMEOUT" "PROPERTIES" ${ARGN})
+  get_property(count TARGET ${target} PROPERTY ROBOT_SUITE_LISTS)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(TARGET ${target} PROPERTY ROBOT_SUITE_LISTS ${count})
+  set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites${count}.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites${count}_include.cmake")
+  get_property(executor TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${ctest_file}"
+    COMMAND "${CMAKE_COMMAND}"
+            -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
+            -D "TEST_EXECUTOR=${executor}"
+            -D "TEST_PREFIX=${D_TEST_PREFIX}"
+            -D "TEST_FILTER=${D_TEST_FILTER}"
+            -D "TEST_PROPERTIES=${D_PROPERTIES}"
+            -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+            -D "TEST_DISCOVERY_TIMEOUT=${D_DISCOVERY_TIMEOUT}"
+            -D "CTEST_FILE=${ctest_file}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/RobotTestSuites.cmake"
+    VERBATIM)
+  file(WRITE "${include_file}"
+    "if(EXISTS \"${ctest_file}\")\n"
+    "  include(\"${ctest_file}\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
 # robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB] [WM] [NO_UNITY])
 #
-# One GoogleTest program, registered test by test with CTest. Every test runs
-# on Qt's offscreen platform in its own temporary working folder (the test
-# main creates it), carries the label of its area so that `ctest -L <area>`
-# runs one area, and meets message boxes through the scripted answerer.
-# XVFB: the program needs an X display and runs under xvfb-run.
+# One GoogleTest program, registered suite by suite with CTest. Every test
+# runs on Qt's offscreen platform in its own temporary working folder (the
+# test main creates it), carries the label of its area so that `ctest -L
+# <area>` runs one area, and meets message boxes through the scripted
+# answerer.
+# XVFB: the program needs an X display and runs under xvfb-run.sh.
 # WM: the program needs a window manager (frames, stacking, the screen's
-# edges): it runs under xvfb-run on Qt's xcb platform and starts openbox on
-# that display itself (platform/testing/wm.h).
+# edges): it runs under xvfb-run.sh on Qt's xcb platform and starts openbox
+# on that display itself (platform/testing/wm.h); its CTest tests are named
+# <area>.wm.<Suite>.
 function(robot_add_gtest target)
   cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL" "SOURCES;LIBS" ${ARGN})
   set(env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(prefix "${T_LABEL}.")
   if(T_WM)
     set(T_XVFB ON)
+    # Its suites may share names with the area's other suites.
+    set(prefix "${T_LABEL}.wm.")
     set(env ENVIRONMENT "QT_QPA_PLATFORM=xcb")
     # On xcb the toolkit opens a D-Bus connection, whose library keeps a
     # buffer to the process's end.
@@ -43,13 +89,14 @@ function(robot_add_gtest target)
     target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=__lsan_default_suppressions")
   endif()
   if(T_XVFB)
-    # Discovery and every test run go through xvfb-run.
-    find_program(XVFB_RUN xvfb-run REQUIRED)
+    # Discovery and every test run go through xvfb-run.sh.
+    find_program(XVFB Xvfb REQUIRED)
+    find_program(XAUTH xauth REQUIRED)
     set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/xvfb-run.sh)
     set(serial RUN_SERIAL TRUE)
   endif()
-  gtest_discover_tests(${target}
-    TEST_PREFIX "${T_LABEL}."
+  robot_discover_suites(${target}
+    TEST_PREFIX "${prefix}"
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
 endfunction()
@@ -63,7 +110,7 @@ endfunction()
 # names hold ".comma." (`ctest -R "\\.comma\\."` runs them alone).
 function(robot_comma_locale_tests target)
   cmake_parse_arguments(T "" "LABEL;FILTER" "" ${ARGN})
-  gtest_discover_tests(${target}
+  robot_discover_suites(${target}
     TEST_PREFIX "${T_LABEL}.comma."
     TEST_FILTER "${T_FILTER}"
     DISCOVERY_TIMEOUT 120

@@ -1,5 +1,6 @@
 #include "ogl/ogldll.h"
 
+#include <memory>
 #include <new>
 
 #include "diagnostics/harlic.h"
@@ -66,10 +67,11 @@ void ReleaseGl() {
 
 }  // namespace
 
+// A later setup replaces the module: the one it had goes, and with it its
+// hold on its library.
 uintptr_t SetGl(const char* name) {
   if (TestLoadModule(name) > 32) {
-    // A second start in one process replaces the module the first one made.
-    delete _PtMudGl;
+    std::unique_ptr<TModuleGl> replaced(_PtMudGl);
     _PtMudGl = new (std::nothrow) TModuleGl(name, 1);
     ReleaseModulesAtExit(ReleaseGl);
   }
@@ -78,7 +80,7 @@ uintptr_t SetGl(const char* name) {
 
 uintptr_t SetGlu(const char* name) {
   if (TestLoadModule(name) > 32) {
-    delete _PtMudGlu;
+    std::unique_ptr<TModuleGlu> replaced(_PtMudGlu);
     _PtMudGlu = new (std::nothrow) TModuleGlu(name, 1);
     ReleaseModulesAtExit(ReleaseGl);
   }

@@ -290,11 +290,12 @@ bool STREAM3D::DrawParts() {
   SetDiffuseMaterial(static_cast<float>(TeapotColor[0]), static_cast<float>(TeapotColor[1]),
                      static_cast<float>(TeapotColor[2]));
   GL_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  static bool told = false;
+  // Told once in each error file, not at every frame.
+  static int toldRun = -1;
   if (TeapotReady() && MakeOwnCurrent()) {
     glutSolidTeapot(s);
-  } else if (!told) {
-    told = true;
+  } else if (toldRun != *GetHarlicNo()) {
+    toldRun = *GetHarlicNo();
     HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "no X display: the teapot of STREAM3D::DrawParts() is left out");
   }
   SetDiffuseMaterial(0, 0, 1);

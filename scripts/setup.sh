@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential binutils cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-translations-l10n
   libgl-dev libglu1-mesa-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   freeglut3-dev

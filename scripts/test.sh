@@ -13,6 +13,9 @@ if [ "${1:-}" = "--asan" ]; then
 fi
 
 jobs=$(nproc)
+# Tests that need an X display get one of their own (cmake/xvfb-run.sh);
+# nothing reaches the desktop this may run on.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build" -j "$jobs"
 cd "$build"

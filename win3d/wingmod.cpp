@@ -1,5 +1,6 @@
 #include "win3d/wingmod.h"
 
+#include <memory>
 #include <new>
 
 #include <vector>
@@ -25,6 +26,8 @@ TModuleWinG::TModuleWinG(const char* name, int load) : RunTimeModule(name, load 
 uintptr_t SetWinG(const char* name) {
   uintptr_t h = TestLoadModule(name);
   if (h > 32) {
+    // A later setup replaces the module and lets the one it had go.
+    std::unique_ptr<TModuleWinG> replaced(_PtWinG);
     _PtWinG = new (std::nothrow) TModuleWinG(name, 1);
     ReleaseModulesAtExit([] {
       delete _PtWinG;

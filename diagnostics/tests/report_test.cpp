@@ -9,11 +9,13 @@
 
 namespace {
 
-// Each test starts with a fresh error file of its own in its temporary folder.
+// Each test starts with a fresh error file of its own in its temporary
+// folder, and with no condition recorded.
 class Report : public ::testing::Test {
  protected:
   void SetUp() override {
     *DebagBoxFlag() = 0;
+    *GetConditionFlag() = 0;
     no_ = SetupHarlic("ReportTest", "rep");
   }
   void TearDown() override {

@@ -79,12 +79,20 @@ TEST(ColourChooser, CustomTableKeptBetweenCallsAndCancelKeepsTheColour) {
   for (unsigned i = 1; i < 16; ++i) EXPECT_EQ(seen[i], i * 0x101010u) << i;
   EXPECT_EQ(initial, RGB(200, 100, 50));
   EXPECT_EQ(colour.GetValue(), RGB(10, 20, 30));
+  const std::vector<COLORREF> found = seen;
 
   answer = std::nullopt;
   GetColor(nullptr, colour);
   EXPECT_EQ(seen[5], RGB(1, 2, 3));
   EXPECT_EQ(initial, RGB(10, 20, 30));
   EXPECT_EQ(colour.GetValue(), RGB(10, 20, 30));
+
+  // The table is the process's: the next chooser starts from the one found.
+  platform::SetColorAnswerer([&](platform::ColorRequest& r) -> std::optional<COLORREF> {
+    r.Custom = found;
+    return std::nullopt;
+  });
+  GetColor(nullptr, colour);
 }
 
 TEST(ColourChooser, TheWindowRepaintsWhateverTheAnswer) {

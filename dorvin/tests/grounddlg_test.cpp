@@ -87,7 +87,8 @@ TEST(WalkEndReport, FilledCentredWithAllTextsAndEndsByItsButtons) {
     int code;
   } cases[] = {{IDOK, IDOK}, {IDCANCEL, IDCANCEL}};
   for (const Case& c : cases) {
-    ResetWalkDlg* d = OpenResetWalkDlg(nullptr, 22100, 0, texts, flags, 3000, nullptr, nullptr);
+    // A display time no test waits out: the buttons end the report.
+    ResetWalkDlg* d = OpenResetWalkDlg(nullptr, 22100, 0, texts, flags, 32767, nullptr, nullptr);
     ASSERT_NE(d, nullptr);
     std::string title, value, last;
     owl::PushModalScript([&](TWindow& w) {
@@ -112,9 +113,10 @@ TEST(WalkEndReport, FilledCentredWithAllTextsAndEndsByItsButtons) {
 TEST(WalkEndReport, ClosesItselfAsOkAfterItsDisplayTime) {
   const char* texts[15] = {"Robot 1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"};
   FLAG flags;
-  ResetWalkDlg d(nullptr, 22100, texts, flags, 60, nullptr);
-  robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(-1); });
-  owl::PushModalScript([](TWindow&) {});  // the user does nothing
+  ResetWalkDlg d(nullptr, 22100, texts, flags, 32767, nullptr);
+  robottest::Watchdog dog([] { owl::EndAllModalLoops(-1); });
+  // The user does nothing until the display time is over.
+  owl::PushModalScript([](TWindow& w) { EXPECT_TRUE(platform::FireTimer(w.HWindow, ResetWalkDlg::CloseTimerId)); });
   EXPECT_EQ(d.Execute(), IDOK);
   EXPECT_FALSE(dog.Fired());
   EXPECT_FALSE(d.IsWindow());
@@ -123,7 +125,7 @@ TEST(WalkEndReport, ClosesItselfAsOkAfterItsDisplayTime) {
 TEST(WalkEndReport, AMissingTextLeavesTheTemplatesTexts) {
   const char* texts[15] = {"Robot 1", "a", "b", "c", "d", nullptr, "f", "g", "h", "i", "j", "k", "l", "m", "n"};
   FLAG flags;
-  ResetWalkDlg d(nullptr, 22100, texts, flags, 3000, nullptr);
+  ResetWalkDlg d(nullptr, 22100, texts, flags, 32767, nullptr);
   std::string title;
   owl::PushModalScript([&](TWindow& w) {
     char text[64];

@@ -33,6 +33,10 @@ TEST_F(CastWin, AFileMissingAtLoadIsToldOnceWhenTheProgramAsks) {
   // Test programs start in an empty folder of their own. At load there is
   // no application to show a box: nothing is said then.
   for (const platform::BoxRecord& box : robottest::LoadTimeBoxes()) EXPECT_NE(box.text, kMissingText);
+  // The library's load once more, here in the test's empty folder: an
+  // earlier test of the process may have asked already.
+  EXPECT_FALSE(LoadCastWin(CastWinFileName, false));
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
   robottest::Boxes().Push(IDOK);
   TellMissingCastWin();
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);

@@ -7,17 +7,30 @@
 
 namespace {
 
+// A library stays loaded while a module object holds it, and a loaded
+// library is found by name whatever the name map says. So each test starts
+// and ends with no module objects: the loader sees only what the test maps.
+// (The renderer tests of this program load the pair again when they need it.)
 class ModuleTest : public ErrorFileTest {
  protected:
   void SetUp() override {
     ErrorFileTest::SetUp();
-    _PtMudGl = nullptr;
-    _PtMudGlu = nullptr;
+    ReleaseModules();
   }
   void TearDown() override {
+    ReleaseModules();
     platform::MapLibraryName("opengl.dll", "");
     platform::MapLibraryName("glu.dll", "");
+    platform::MapLibraryName("opengl32.dll", "libGL.so.1");
     ErrorFileTest::TearDown();
+  }
+  static void ReleaseModules() {
+    delete _PtMudGl;
+    delete _PtMudGlu;
+    delete _PtWinG;
+    _PtMudGl = nullptr;
+    _PtMudGlu = nullptr;
+    _PtWinG = nullptr;
   }
 };
 
@@ -72,7 +85,6 @@ TEST_F(ModuleTest, AHalfPresentFirstPairLeavesTwoRecords) {
 TEST_F(ModuleTest, NoPairAtAllFailsWithoutModules) {
   platform::MapLibraryName("opengl32.dll", "libNoSuchGL.so.9");
   EXPECT_FALSE(SetupOpengl());
-  platform::MapLibraryName("opengl32.dll", "libGL.so.1");
   EXPECT_EQ(_PtMudGl, nullptr);
   // A record that comes again is written once, and counted when the file closes.
   CloseHarlic();
@@ -82,7 +94,6 @@ TEST_F(ModuleTest, NoPairAtAllFailsWithoutModules) {
 }
 
 TEST_F(ModuleTest, WinGModuleBindsTheFiveEntries) {
-  _PtWinG = nullptr;
   platform::RegisterWinG();
   ASSERT_TRUE(SetupWing());
   ASSERT_NE(_PtWinG, nullptr);

@@ -41,11 +41,11 @@ struct Watchdog::State {
   bool fired = false;
 };
 
-Watchdog::Watchdog(int ms, std::function<void()> rescue) : state_(std::make_shared<State>()) {
-  QTimer::singleShot(ms, [state = state_, ms, rescue = std::move(rescue)] {
+Watchdog::Watchdog(std::function<void()> rescue) : state_(std::make_shared<State>()) {
+  QTimer::singleShot(kPatienceMs, [state = state_, rescue = std::move(rescue)] {
     if (!state->alive) return;
     state->fired = true;
-    ADD_FAILURE() << "still waiting after " << ms << " ms: a modal window took no input";
+    ADD_FAILURE() << "still waiting after " << kPatienceMs << " ms: a modal window took no input";
     if (rescue) rescue();
   });
 }

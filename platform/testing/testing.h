@@ -38,13 +38,13 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // on two loaded cores, and below CTest's 300-second limit.
 inline constexpr int kPatienceMs = 60000;
 
-// Fails the running test when it is still alive after the given time and
-// then calls `rescue` (which ends the modal loops the test is stuck in), so
-// a dialog that takes no input fails instead of hanging.
+// Fails the running test when it is still alive after kPatienceMs and then
+// calls `rescue` (which ends the modal loops the test is stuck in), so a
+// dialog that takes no input fails instead of hanging. It takes no time of
+// its own: a shorter one would time the program on a busy machine.
 class Watchdog {
  public:
-  explicit Watchdog(std::function<void()> rescue) : Watchdog(kPatienceMs, std::move(rescue)) {}
-  Watchdog(int ms, std::function<void()> rescue);
+  explicit Watchdog(std::function<void()> rescue);
   ~Watchdog();
   bool Fired() const;
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "platform/owl/widgets.h"
+#include "platform/testing/testing.h"
 #include "platform/window/keys.h"
 
 namespace robottest {
@@ -61,8 +62,7 @@ bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path) {
     QTest::mouseClick(where, Qt::LeftButton, {}, at.center());
     if (i + 1 == path.size()) break;
     QMenu* next = a->menu();
-    for (int k = 0; next && !next->isVisible() && k < 100; ++k) QTest::qWait(5);
-    if (!next || !next->isVisible()) {
+    if (!next || !QTest::qWaitFor([next] { return next->isVisible(); }, kPatienceMs)) {
       ADD_FAILURE() << "popup " << path[i] << " did not open";
       return false;
     }

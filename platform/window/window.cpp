@@ -80,10 +80,22 @@ std::shared_ptr<Canvas> NewSurface(int width, int height, COLORREF background) {
 
 bool EmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+// A timer keeps its tick, so that a test can run it at once (FireTimer)
+// instead of waiting for its time.
+class TickTimer : public QTimer {
+ public:
+  explicit TickTimer(std::function<void()> tick) : tick_(std::move(tick)) {
+    connect(this, &QTimer::timeout, this, [this] { tick_(); });
+  }
+  void Fire() { tick_(); }
+
+ private:
+  std::function<void()> tick_;
+};
+
 QTimer* StartTimer(UINT elapse, std::function<void()> tick) {
-  auto* t = new QTimer;
+  auto* t = new TickTimer(std::move(tick));
   t->setInterval(static_cast<int>(std::min<UINT>(std::max<UINT>(elapse, 1), 0x7FFFFFFF)));
-  QObject::connect(t, &QTimer::timeout, std::move(tick));
   t->start();
   return t;
 }
@@ -396,6 +408,13 @@ uintptr_t WindowObject::SetTimerId(uintptr_t id, UINT elapse, TIMERPROC proc) {
 
 bool WindowObject::KillTimerId(uintptr_t id) { return StopTimer(timers_, id); }
 
+bool WindowObject::FireTimerId(uintptr_t id) {
+  auto it = timers_.find(id);
+  if (it == timers_.end()) return false;
+  static_cast<TickTimer*>(it->second)->Fire();
+  return true;
+}
+
 void WindowObject::StopTimers() {
   for (auto& [id, t] : timers_) {
     t->stop();
@@ -574,6 +593,13 @@ uintptr_t SetTimer(HWND hwnd, uintptr_t id, UINT elapse, TIMERPROC proc) {
   timers[made] = platform::StartTimer(elapse, [made, proc] { proc(nullptr, WM_TIMER, made, GetTickCount()); });
   return made;
 }
+
+namespace platform {
+bool FireTimer(HWND hwnd, uintptr_t id) {
+  WindowObject* w = WindowObject::FromHandle(hwnd);
+  return w && w->FireTimerId(id);
+}
+}  // namespace platform
 
 BOOL KillTimer(HWND hwnd, uintptr_t id) {
   if (hwnd) {

@@ -122,6 +122,7 @@ struct WindowObject {
   // Timers (SetTimer/KillTimer).
   uintptr_t SetTimerId(uintptr_t id, UINT elapse, TIMERPROC proc);
   bool KillTimerId(uintptr_t id);
+  bool FireTimerId(uintptr_t id);
 
   // Runs a queued paint request (force: a posted WM_PAINT runs even with
   // nothing invalid).
@@ -165,6 +166,11 @@ void RemoveWindowHook(int id);
 
 // Runs queued messages and paint requests (tests and nested loops).
 void ProcessPendingMessages();
+
+// Runs the window's timer now, as its time coming would: tests drive the
+// program's timers instead of waiting for them. False when the window has
+// no such timer.
+bool FireTimer(HWND hwnd, uintptr_t id);
 
 }  // namespace platform
 

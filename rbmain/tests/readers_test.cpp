@@ -84,11 +84,13 @@ TEST_F(ReadersTest, EachBadFileEndsInOneClearBox) {
       EXPECT_EQ(ReadFile(c.file), before);
     }
   }
-  // Missing files are read (as missing) again, so later saves may write them.
+  // Missing files are read (as missing) again, so later saves may write
+  // them, and the process's list is at its defaults again.
   std::filesystem::remove_all("Duror.ini");
   std::filesystem::remove_all("inifiles.ini");
   Boxes().AllowUnscripted();
   LoadInit(GetSettings(), "Duror.ini");
+  ResetFileNameList(GetFileNameList());
   LoadFileNameList(GetFileNameList(), "inifiles.ini");
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,8 @@ TEST_F(Joystick, CapturePostsMovesAndButtonsToTheWindow) {
   int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
   ASSERT_GE(fd, 0);
   auto wait = [&](size_t n) {
-    for (int i = 0; i < 200 && w.got.size() < n; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(robottest::kPatienceMs);
+    while (w.got.size() < n && std::chrono::steady_clock::now() < end) {
       ::usleep(5000);
       platform::ProcessPendingMessages();
     }

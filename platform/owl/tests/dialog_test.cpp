@@ -237,7 +237,7 @@ TEST_F(Dialogs, ModalDialogInsideTheFrameTakesKeysAndClicks) {
   bool enabledInside = false;
   bool aboveAll = false;
   std::string typed;
-  robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(IDCANCEL); });
+  robottest::Watchdog dog([] { owl::EndAllModalLoops(IDCANCEL); });
   owl::PushModalScript([&](TWindow& w) {
     auto& dlg = static_cast<Dialog&>(w);
     QWidget* self = owl::WidgetOf(dlg.HWindow);

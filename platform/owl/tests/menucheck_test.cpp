@@ -11,6 +11,7 @@
 #include "platform/owl/framewin.h"
 #include "platform/owl/menu.h"
 #include "platform/owl/widgets.h"
+#include "platform/testing/testing.h"
 
 namespace menucheck {
 
@@ -43,7 +44,7 @@ QMenu* OpenFirstPopup(TFrameWindow& frame) {
   QAction* first = bar->actions().value(0);
   if (!first) return nullptr;
   host->activateWindow();
-  if (!QTest::qWaitForWindowActive(host)) return nullptr;
+  if (!QTest::qWaitForWindowActive(host, robottest::kPatienceMs)) return nullptr;
   QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(first).center());
   return first->menu() && first->menu()->isVisible() ? first->menu() : nullptr;
 }

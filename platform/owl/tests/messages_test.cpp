@@ -104,9 +104,9 @@ TEST_F(Messages, PostsToAClosedWindowAreDropped) {
 
 TEST_F(Messages, TimersReachTheTable) {
   a->SetTimer(7, 5);
-  for (int i = 0; i < 100 && a->log.empty(); ++i) QTest::qWait(10);
+  const bool ticked = QTest::qWaitFor([&] { return !a->log.empty(); }, robottest::kPatienceMs);
   a->KillTimer(7);
-  ASSERT_FALSE(a->log.empty());
+  ASSERT_TRUE(ticked);
   EXPECT_EQ(a->log.front(), "timer 7");
 }
 

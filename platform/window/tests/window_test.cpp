@@ -66,7 +66,7 @@ HWND Make(TestWindow& w, int width = 100, int height = 80, bool host = false) {
 }
 
 template <typename F>
-bool SpinUntil(F done, int ms = 5000) {
+bool SpinUntil(F done, int ms = robottest::kPatienceMs) {
   QElapsedTimer t;
   t.start();
   while (!done() && t.elapsed() < ms) {
@@ -307,6 +307,12 @@ TEST(Window, TimersDeliverTheirIdsUntilKilled) {
   int before = ticks(7);
   int nine = ticks(9);
   EXPECT_TRUE(SpinUntil([&] { return ticks(9) >= nine + 3; }));
+  EXPECT_EQ(ticks(7), before);
+  // A test runs a timer at once; a killed one is gone for it too.
+  nine = ticks(9);
+  EXPECT_TRUE(platform::FireTimer(h, 9));
+  EXPECT_EQ(ticks(9), nine + 1);
+  EXPECT_FALSE(platform::FireTimer(h, 7));
   EXPECT_EQ(ticks(7), before);
   // A gone window's timers stop with it.
   DestroyWindow(h);

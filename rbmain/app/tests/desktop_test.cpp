@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dorvin/editfile.h"
+#include "dorvin/resetwalk.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/commdlg.h"
 #include "platform/owl/printer.h"
@@ -35,7 +36,9 @@ class Desktop : public AppTest {
   void Configure(SettingsRecord& s) override {
     AppTest::Configure(s);
     s.UseWalkComFile = 1;
-    s.ResetDlgTime = 150;
+    // The walk-end report stays as long as the settings allow: the test
+    // that wants its time over fires its timer.
+    s.ResetDlgTime = 32767;
   }
   void SetUp() override {
     AppTest::SetUp();
@@ -168,16 +171,17 @@ TEST_F(Desktop, TheWalkEndReportTakesClicksOrClosesItselfAfterItsTime) {
   ASSERT_TRUE(robot);
   struct Case {
     const char* name;
-    int button;  // 0: the user does nothing
+    int button;  // 0: the user does nothing until the report's time is over
     bool noMoreReports;
   } cases[] = {{"OK", IDOK, false}, {"do not show again", IDCANCEL, true}, {"its time", 0, false}};
   for (const Case& c : cases) {
     client->Flag.Clear(kNoReport | kReportAsBox);
-    robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(IDCANCEL); });
+    robottest::Watchdog dog([] { owl::EndAllModalLoops(IDCANCEL); });
     bool enabled = false;
     owl::PushModalScript([&](TWindow& w) {
       enabled = robottest::TakesInput(w.GetDlgItem(IDOK));
       if (c.button) robottest::ClickWindow(w.GetDlgItem(c.button));
+      else EXPECT_TRUE(platform::FireTimer(w.HWindow, ResetWalkDlg::CloseTimerId)) << "the report has no timer";
     });
     client->RobotReset(robot);
     EXPECT_FALSE(dog.Fired()) << c.name;
@@ -190,7 +194,7 @@ TEST_F(Desktop, TheWalkEndReportTakesClicksOrClosesItselfAfterItsTime) {
 TEST_F(Desktop, FindAndReplaceInATextWindowTakeTypingKeysAndClicks) {
   dbgEditFile* editor = OpenEditor(kCommands);
   ASSERT_TRUE(editor);
-  robottest::Watchdog dog(5000, [] { owl::EndAllModalLoops(IDCANCEL); });
+  robottest::Watchdog dog([] { owl::EndAllModalLoops(IDCANCEL); });
   owl::PushModalScript([](TWindow& box) {
     HWND field = box.GetDlgItem(1152);
     ASSERT_TRUE(field);
@@ -242,7 +246,7 @@ TEST_F(Desktop, ThePrintPreviewPagesAndPrintsByItsButtons) {
     if (!setup) ++printed;
     return true;
   });
-  robottest::Watchdog dog(8000, [] { owl::EndAllModalLoops(IDCANCEL); });
+  robottest::Watchdog dog([] { owl::EndAllModalLoops(IDCANCEL); });
   int pageBefore = 0, pageAfter = 0;
   owl::PushModalScript([&](TWindow& w) {
     auto* preview = dynamic_cast<PreviewWindow*>(&w);
