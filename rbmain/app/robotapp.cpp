@@ -121,6 +121,8 @@ void robotApp::InitMainWindow() {
   if (MatorDialog* gauge = __init_dlg.GetRaw()) {
     gauge->Create();
     if (TDialog* splash = lw.GetRaw()) {
+      // Placed by its own frame, which it has once it is on the screen.
+      WaitUntilOnScreen(gauge->HWindow, kSplashShowLimitMs);
       TRect r = splash->GetWindowRect();
       gauge->SetWindowPos(nullptr, r.left, r.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     }
