@@ -260,6 +260,9 @@ void TMDIChild::PlaceClient(QWidget* clientWidget) {
     l->setContentsMargins(0, 0, 0, 0);
   }
   host->layout()->addWidget(clientWidget);
+  // The child hands the keyboard to its client window (a text edit window
+  // takes typing as soon as its child is active).
+  host->setFocusProxy(clientWidget);
 }
 
 bool TMDIChild::ShowWindowMaximized() { return ShowWindow(SW_SHOWMAXIMIZED); }
