@@ -136,7 +136,7 @@ void RobotPersWin::DrawScene(PPTR<Display>& dsp) {
 
 void RobotPersWin::CloseWindow(int retVal) {
   if (TRoboClient* client = PtParent.GetRaw()) {
-    client->CloseViews(true);
+    if (client->CloseViews(true)) return;
     client->CrearPersWin();
   }
   RobotWin::CloseWindow(retVal);
