@@ -135,9 +135,9 @@ bool Walk::ReadCommandLine(char* buffer) {
 
 uint32_t Walk::StartCommandFile() {
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
+  // A robot still without its view (one the client is making) replays as
+  // well: the replay reads the view's clock only when the robot steps.
   if (!client || !client->Flag.Test(APL_REPLAY) || !client->CommandFileOpen()) return Mode;
-  // The replay reads its clock from the view.
-  if (!GetPtRoboChild()) return Mode;
   CommandLineAct.reset(new (std::nothrow) char[CommandLineSize]);
   CommandLineNext.reset(new (std::nothrow) char[CommandLineSize]);
   if (!HARLIC_CHECK(CommandLineAct, kSrc) || !HARLIC_CHECK(CommandLineNext, kSrc)) {

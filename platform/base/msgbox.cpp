@@ -1,10 +1,13 @@
 #include "platform/base/msgbox.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 
 namespace platform {
 
@@ -49,7 +52,27 @@ const char* ButtonText(int id) {
   return "?";
 }
 
-int ShowQtBox(const BoxRecord& box) {
+// The boxes shown now, innermost last.
+std::vector<QMessageBox*>& Shown() {
+  static std::vector<QMessageBox*> shown;
+  return shown;
+}
+
+// Clicks the button of `answer` once the box is the innermost one and its
+// loop has delivered everything that waited: a user reads before clicking.
+void ClickWhenIdle(QMessageBox& mb, QPushButton* button) {
+  auto* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher) return;
+  auto idle = std::make_shared<QMetaObject::Connection>();
+  *idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &mb, [&mb, button, idle] {
+    if (Shown().empty() || Shown().back() != &mb || !mb.isVisible()) return;
+    QObject::disconnect(*idle);
+    QTimer::singleShot(0, button, [button] { button->click(); });
+  });
+}
+
+// answer: the button a test clicks (0: the user's own).
+int ShowQtBox(const BoxRecord& box, int answer = 0) {
   QWidget* owner = parentResolver ? static_cast<QWidget*>(parentResolver(box.parent)) : nullptr;
   QMessageBox mb(owner);
   mb.setWindowTitle(QString::fromUtf8(box.caption.c_str()));
@@ -74,7 +97,11 @@ int ShowQtBox(const BoxRecord& box) {
   // Escape answers Cancel where the box has it, otherwise the only button.
   for (size_t i = 0; i < ids.size(); ++i)
     if (ids[i] == IDCANCEL || ids.size() == 1) mb.setEscapeButton(buttons[i]);
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (ids[i] == answer) ClickWhenIdle(mb, buttons[i]);
+  Shown().push_back(&mb);
   mb.exec();
+  Shown().pop_back();
   for (size_t i = 0; i < ids.size(); ++i)
     if (mb.clickedButton() == buttons[i]) return ids[i];
   return ids.size() == 1 ? ids[0] : IDCANCEL;
@@ -105,6 +132,12 @@ void SetBoxParentResolver(BoxParentResolver resolver) { parentResolver = resolve
 
 int OpenBoxCount() { return openBoxes; }
 
+int ShowBoxAndClick(const BoxRecord& box, int answer) { return ShowQtBox(box, answer); }
+
+void EndShownBoxes() {
+  for (QMessageBox* mb : std::vector<QMessageBox*>(Shown())) mb->reject();
+}
+
 ScriptedAnswerer::ScriptedAnswerer() {
   previous_ = SetBoxAnswerer([this](const BoxRecord& box) { return Answer(box); });
 }
@@ -118,7 +151,12 @@ int ScriptedAnswerer::Answer(const BoxRecord& box) {
   if (!answers_.empty()) {
     int a = answers_.front();
     answers_.pop_front();
-    return a;
+    if (!show) return a;
+    if (!BoxOffers(box.style, a)) {
+      if (onUnexpected) onUnexpected(box);
+      a = DefaultBoxAnswer(box.style);
+    }
+    return show(box, a);
   }
   if (!allowUnscripted_ && onUnexpected) onUnexpected(box);
   return DefaultBoxAnswer(box.style);

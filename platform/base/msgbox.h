@@ -50,6 +50,13 @@ void SetBoxParentResolver(BoxParentResolver resolver);
 // ask whether one is open.
 int OpenBoxCount();
 
+// Shows the box as an interactive run does, with its own event loop, and
+// clicks the button of `answer` once that loop is idle: what was posted
+// while the box waits is delivered first, as it is to a user. For tests.
+int ShowBoxAndClick(const BoxRecord& box, int answer);
+// Ends every box shown that way with its Escape answer (a test gives up).
+void EndShownBoxes();
+
 // Records every box and answers from a queue. While it lives it is the
 // installed answerer; the one it replaced comes back when it is destroyed.
 class ScriptedAnswerer {
@@ -64,8 +71,12 @@ class ScriptedAnswerer {
   // Answers every box with no queued answer by its default button instead of
   // calling the unexpected-box handler.
   void AllowUnscripted(bool allow = true) { allowUnscripted_ = allow; }
-  // Called for a box that finds the queue empty (unless AllowUnscripted).
+  // Called for a box that finds the queue empty (unless AllowUnscripted),
+  // and for a queued answer that a shown box does not offer.
   std::function<void(const BoxRecord&)> onUnexpected;
+  // When set, a box with a queued answer is shown through it and answers
+  // what it answers (ShowBoxAndClick, for one); otherwise at once.
+  std::function<int(const BoxRecord&, int answer)> show;
 
   const std::vector<BoxRecord>& Boxes() const { return boxes_; }
   size_t Pending() const { return answers_.size(); }

@@ -22,6 +22,7 @@ namespace {
 TApplication* theApp = nullptr;
 
 struct ModalLoop {
+  TWindow* window = nullptr;
   QEventLoop loop;
   int result = IDCANCEL;
   bool ended = false;
@@ -107,6 +108,7 @@ void SetUnscriptedModalHandler(std::function<void(TWindow*)> handler) { Unscript
 
 int RunModalLoop(TWindow* window) {
   ModalLoop m;
+  m.window = window;
   Loops().push_back(&m);
   std::vector<HWND> off = DisableOthers(window);
   HWND self = window ? window->HWindow : nullptr;
@@ -139,13 +141,16 @@ int RunModalLoop(TWindow* window) {
   return m.result;
 }
 
-void EndModalLoop(int result) {
-  if (Loops().empty()) return;
-  ModalLoop* m = Loops().back();
-  if (m->ended) return;
-  m->result = result;
-  m->ended = true;
-  m->loop.exit(0);
+void EndModalLoop(TWindow* window, int result) {
+  // An outer loop that ends returns once the loops inside it have ended.
+  for (auto m = Loops().rbegin(); m != Loops().rend(); ++m) {
+    if ((*m)->window != window) continue;
+    if ((*m)->ended) return;
+    (*m)->result = result;
+    (*m)->ended = true;
+    (*m)->loop.exit(0);
+    return;
+  }
 }
 
 int ModalLoopDepth() { return static_cast<int>(Loops().size()); }
@@ -244,7 +249,7 @@ void TApplication::PumpWaitingMessages() {
 }
 
 int TApplication::BeginModal(TWindow* window, int) { return owl::RunModalLoop(window); }
-void TApplication::EndModal(int result) { owl::EndModalLoop(result); }
+void TApplication::EndModal(TWindow* window, int result) { owl::EndModalLoop(window, result); }
 int TApplication::ModalDepth() const { return owl::ModalLoopDepth(); }
 
 void TApplication::EnableBWCC(bool enable, unsigned) { bwcc_ = enable; }

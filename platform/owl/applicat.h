@@ -45,11 +45,12 @@ class TApplication : public TModule, public virtual owl::TEventHandler {
   TFrameWindow* SetMainWindow(TFrameWindow* window);
   TFrameWindow* SetMainWindow(std::unique_ptr<TFrameWindow> window) { return SetMainWindow(window.release()); }
 
-  // Runs a nested loop until EndModal; answers EndModal's result. The
-  // window stays above every other window of the program, which take no
-  // input meanwhile (the frame it sits in stays enabled).
+  // Runs a nested loop until EndModal for the same window; answers
+  // EndModal's result. The window stays above every other window of the
+  // program, which take no input meanwhile (the frame it sits in stays
+  // enabled).
   int BeginModal(TWindow* window, int flags = 0);
-  void EndModal(int result);
+  void EndModal(TWindow* window, int result);
   int ModalDepth() const;
 
   // Custom-control libraries: enabling succeeds and changes nothing.
@@ -95,9 +96,10 @@ void ClearModalScripts();
 void SetUnscriptedModalHandler(std::function<void(TWindow*)> handler);
 
 // The modal loop behind BeginModal and TDialog::Execute (usable without an
-// application object).
+// application object). EndModalLoop ends the loop run for the window, in
+// whatever order nested loops end: each answers its own result.
 int RunModalLoop(TWindow* window);
-void EndModalLoop(int result);
+void EndModalLoop(TWindow* window, int result);
 int ModalLoopDepth();
 // Ends every modal loop (the quit message does).
 void EndAllModalLoops(int result);

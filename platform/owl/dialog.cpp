@@ -209,7 +209,7 @@ void TDialog::Destroy(int retValue) {
     ending_ = true;
     result_ = retValue;
     if (QWidget* w = owl::WidgetOf(HWindow)) w->hide();
-    owl::EndModalLoop(retValue);
+    owl::EndModalLoop(this, retValue);
     return;
   }
   TWindow::Destroy(retValue);

@@ -119,11 +119,27 @@ void TMDIClient::ActivateChild(TMDIChild* child) {
       if (auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow))) area->setActiveSubWindow(sub);
 }
 
+TMDIClient::TClosingChildren::TClosingChildren(TMDIClient& client)
+    : client_(client), entered_(!client.closingChildren_) {
+  client_.closingChildren_ = true;
+}
+
+TMDIClient::TClosingChildren::~TClosingChildren() {
+  if (entered_) client_.closingChildren_ = false;
+}
+
 bool TMDIClient::CloseChildren() {
-  std::vector<TMDIChild*> all = MDIChildren();
-  for (TMDIChild* c : all)
-    if (!c->CanClose()) return false;
-  for (TMDIChild* c : all) c->ShutDownWindow();
+  TClosingChildren closing(*this);
+  if (!closing) return false;
+  // Asking one child may run messages that close another: children are
+  // taken by their handles.
+  std::vector<HWND> all;
+  for (TMDIChild* c : MDIChildren()) all.push_back(c->HWindow);
+  auto child = [](HWND h) { return dynamic_cast<TMDIChild*>(TWindow::FromHWND(h)); };
+  for (HWND h : all)
+    if (TMDIChild* c = child(h); c && !c->CanClose()) return false;
+  for (HWND h : all)
+    if (TMDIChild* c = child(h)) c->ShutDownWindow();
   return true;
 }
 
@@ -260,9 +276,20 @@ void TMDIChild::PlaceClient(QWidget* clientWidget) {
     l->setContentsMargins(0, 0, 0, 0);
   }
   host->layout()->addWidget(clientWidget);
+  // The child hands the keyboard to its client window (a text edit window
+  // takes typing as soon as its child is active).
+  host->setFocusProxy(clientWidget);
 }
 
 bool TMDIChild::ShowWindowMaximized() { return ShowWindow(SW_SHOWMAXIMIZED); }
+
+bool TMDIChild::CanClose() {
+  if (checking_) return false;
+  checking_ = true;
+  const bool can = TFrameWindow::CanClose();
+  checking_ = false;
+  return can;
+}
 
 void TMDIChild::EvClose() { CloseWindow(); }
 

@@ -14,7 +14,11 @@ class TMDIClient : public TWindow {
 
   virtual TMDIChild* GetActiveMDIChild();
   // Asks every child CanClose, then closes them all; false when one refused.
+  // A close of the children does not run inside another one (a box that
+  // asks about a child runs messages meanwhile): the second is refused and
+  // the first decides.
   virtual bool CloseChildren();
+  bool ClosingChildren() const { return closingChildren_; }
   virtual void CascadeChildren();
   virtual void TileChildren(int tile = 0);
   virtual void ArrangeIcons();
@@ -37,9 +41,26 @@ class TMDIClient : public TWindow {
   void CmCloseChildren() { CloseChildren(); }
   void CmChildActionEnable(TCommandEnabler& ce);
 
+ protected:
+  // Marks a close of the children running for its lifetime; false when one
+  // already runs. A client whose own close check closes children holds it.
+  class TClosingChildren {
+   public:
+    explicit TClosingChildren(TMDIClient& client);
+    ~TClosingChildren();
+    TClosingChildren(const TClosingChildren&) = delete;
+    TClosingChildren& operator=(const TClosingChildren&) = delete;
+    explicit operator bool() const { return entered_; }
+
+   private:
+    TMDIClient& client_;
+    bool entered_;
+  };
+
  private:
   friend class TMDIChild;
   HWND active_ = nullptr;
+  bool closingChildren_ = false;
 
   DECLARE_RESPONSE_TABLE(TMDIClient);
 };
@@ -52,6 +73,10 @@ class TMDIChild : public TFrameWindow {
 
   bool Create() override;
   QWidget* MakeHost(QWidget* parent) override;
+  // The child's close check (its client window may ask the user about its
+  // text) does not run inside itself: a close that arrives while it asks is
+  // refused, so nothing closes or deletes the child under its own question.
+  bool CanClose() override;
   void EvClose() override;
   void Destroy(int retVal = 0) override;
   bool ShowWindowMaximized();
@@ -59,6 +84,9 @@ class TMDIChild : public TFrameWindow {
 
  protected:
   void PlaceClient(QWidget* clientWidget) override;
+
+ private:
+  bool checking_ = false;
 
   DECLARE_RESPONSE_TABLE(TMDIChild);
 };

@@ -54,4 +54,11 @@ Watchdog::~Watchdog() { state_->alive = false; }
 
 bool Watchdog::Fired() const { return state_->fired; }
 
+void AnswerBoxesAsUser() {
+  Boxes().show = [](const platform::BoxRecord& box, int answer) {
+    Watchdog dog([] { platform::EndShownBoxes(); });
+    return platform::ShowBoxAndClick(box, answer);
+  };
+}
+
 }  // namespace robottest

@@ -16,6 +16,13 @@ namespace robottest {
 // the test unless the test allowed unscripted boxes.
 platform::ScriptedAnswerer& Boxes();
 
+// From now to the end of the running test, boxes are answered as a user
+// answers them: each box is shown and runs its own event loop, so what is
+// posted while it waits is delivered, and its queued answer is clicked once
+// that loop is idle. A box still open after kPatienceMs fails the test and
+// is closed.
+void AnswerBoxesAsUser();
+
 // The running test's temporary working folder (also the current folder).
 const std::string& TempDir();
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -60,7 +61,18 @@ bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path) {
     }
     QRect at = i == 0 ? host->menuBar()->actionGeometry(a) : static_cast<QMenu*>(where)->actionGeometry(a);
     QTest::mouseClick(where, Qt::LeftButton, {}, at.center());
-    if (i + 1 == path.size()) break;
+    if (i + 1 == path.size()) {
+      // The closed menu gives the activation back to the frame, as the
+      // window system does (offscreen, the hidden popup keeps it). The
+      // command may have closed the frame.
+      QPointer<QMainWindow> frameHost = host;
+      QCoreApplication::processEvents();
+      if (frameHost && frameHost->isVisible() && qobject_cast<QMenu*>(QApplication::activeWindow())) {
+        frameHost->activateWindow();
+        QApplication::setActiveWindow(frameHost);
+      }
+      break;
+    }
     QMenu* next = a->menu();
     if (!next || !QTest::qWaitFor([next] { return next->isVisible(); }, kPatienceMs)) {
       ADD_FAILURE() << "popup " << path[i] << " did not open";

@@ -116,6 +116,9 @@ TWindow* robotMDIClient::CreateChild() { return TRoboClient::CreateChild(); }
 
 void robotMDIClient::GetWindowClass(WNDCLASS& wc) { TRoboClient::GetWindowClass(wc); }
 
+// The editors close only in a close check of the caller's own (now): a
+// later close goes with the close of every child, which asks about them,
+// and a close of their own would ask again about a text the user kept.
 int robotMDIClient::CloseViews(bool now) {
   const bool send = now || GetSettings().PostCloseMsg == 0;
   auto close = [send](TWindow* w) {
@@ -125,14 +128,23 @@ int robotMDIClient::CloseViews(bool now) {
     else
       w->PostMessage(WM_CLOSE);
   };
-  for (PPTRW<dbgEditFile>* p : {&PtEditRobotWin, &PtEditWalkWin, &PtEditWalkCmWin, &PtEditBufWin})
-    if (p->Valid()) close(p->GetRaw());
+  bool kept = false;
+  if (now)
+    for (PPTRW<dbgEditFile>* p : {&PtEditRobotWin, &PtEditWalkWin, &PtEditWalkCmWin, &PtEditBufWin})
+      if (p->Valid()) {
+        close(p->GetRaw());
+        kept = kept || p->Valid();
+      }
   for (PPTRW<TDialog>* p : {&PtDlgMPArea, &PtDlgColors, &PTWalkDlg, &PTRobotDlg})
     if (p->Valid()) close(p->GetRaw());
-  return TRoboClient::CloseViews(now);
+  TRoboClient::CloseViews(now);
+  return kept ? 1 : 0;
 }
 
 bool robotMDIClient::CloseChildren() {
+  // Inside another close of the children (the client's close check, or a
+  // close of all whose question waits): that one decides.
+  if (ClosingChildren()) return false;
   CloseViews(false);
   PostMessage(RWM_CLIENT470);
   bool closed = TRoboClient::CloseChildren();
@@ -141,8 +153,12 @@ bool robotMDIClient::CloseChildren() {
   return closed;
 }
 
+// One close check: the close of all children that closing the main view
+// posts runs inside it and is left to it, so each changed text is asked
+// about once. An editor that keeps its text ends the close at once.
 bool robotMDIClient::CanClose() {
-  CloseViews(true);
+  TClosingChildren closing(*this);
+  if (!closing || CloseViews(true)) return false;
   for (int tries = 0; tries < 100 && PtPersWin.Valid(); ++tries) {
     if (RobotWin* view = PtPersWin.View(); view && view->IsWindow())
       view->SendMessage(WM_CLOSE);

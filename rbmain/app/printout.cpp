@@ -308,7 +308,7 @@ void PreviewWindow::SetupWindow() {
 }
 
 void PreviewWindow::EvClose() {
-  if (TApplication* app = GetApplication()) app->EndModal(IDCANCEL);
+  if (TApplication* app = GetApplication()) app->EndModal(this, IDCANCEL);
 }
 
 void PreviewWindow::EvNCLButtonDown(UINT hitTest, TPoint&) {

@@ -414,23 +414,27 @@ TEST_F(CommandFileTest, AnApproachLineCarriesItsFoothold) {
   }
 }
 
-TEST_F(CommandFileTest, ReplayNeedsAViewAndAFile) {
+// A robot the client is still making has no view yet: its replay starts
+// without a word to the user and takes no later line before it has the
+// view's clock.
+TEST_F(CommandFileTest, ReplayStartsBeforeTheViewAndNeedsAFile) {
   robottest::WriteFile("hand.wcm", kHandWritten);
   TestRobot* robot = AddRobot();
   robot->PtRoboChild.Cls();
-  robottest::Boxes().Push(IDOK);
   client.OpenWalkCommandFile("hand.wcm");
-  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
-  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "PtRoboChild が設定されていません");
-  EXPECT_FALSE(robot->Mode & RULE_COMMANDFILE);
-  EXPECT_FALSE(robot->Replaying());
-  EXPECT_EQ(robot->Order, ORD_NOORD);
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+  EXPECT_TRUE(robot->Mode & RULE_COMMANDFILE);
+  EXPECT_TRUE(robot->Replaying());
+  EXPECT_EQ(robot->AdvanceCommandFile(), static_cast<uint32_t>(ORD_LIFT));  // the first line at once
+  const std::string first = robot->CommandLineAct.get();
+  EXPECT_EQ(robot->AdvanceCommandFile(), static_cast<uint32_t>(ORD_NOORD));
+  EXPECT_EQ(robot->CommandLineAct.get(), first);
 
   robottest::Boxes().Push(IDOK);
   client.OpenWalkCommandFile("missing.wcm");
-  ASSERT_EQ(robottest::Boxes().Boxes().size(), 2u);
-  EXPECT_EQ(robottest::Boxes().Boxes()[1].text, "Cant Open File for Walk");
-  EXPECT_EQ(robottest::Boxes().Boxes()[1].caption, "missing.wcm");
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "Cant Open File for Walk");
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, "missing.wcm");
   EXPECT_EQ(robot->WalkCount, 1);  // not reset again
   EXPECT_TRUE(client.Flag.Test(APL_REPLAY));
 }

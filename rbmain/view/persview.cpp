@@ -136,7 +136,7 @@ void RobotPersWin::DrawScene(PPTR<Display>& dsp) {
 
 void RobotPersWin::CloseWindow(int retVal) {
   if (TRoboClient* client = PtParent.GetRaw()) {
-    client->CloseViews(true);
+    if (client->CloseViews(true)) return;
     client->CrearPersWin();
   }
   RobotWin::CloseWindow(retVal);
@@ -181,8 +181,12 @@ int RobotPersWin::ToggleCtrlBox() {
   TDialog* box = NewCtrlBox(this, kCtrlBoxId, Parent, &focus->Direction);
   CtlDlg.Set(box, 0);
   if (!box) return 0;
-  // The box drives the focus robot, so it goes with that robot.
-  if (TRoboClient* client = PtParent.GetRaw()) box->CloseWith(client->RobotLife(client->CurrentRobot));
+  if (TRoboClient* client = PtParent.GetRaw()) {
+    // The box drives the focus robot, so it goes with that robot, and shows
+    // its walk orders unless the robot's slot has a box of its own.
+    box->CloseWith(client->RobotLife(client->CurrentRobot));
+    if (PPTRW<TDialog>* own = client->GetCtlDlg(client->CurrentRobot, true); own && !own->Valid()) own->Set(box, 0);
+  }
   box->Create();
   return 0;
 }

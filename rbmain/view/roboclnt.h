@@ -45,7 +45,8 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   ~TRoboClient() override;
 
   // Closes the top, side, front and stereo views (posted or sent); the main
-  // view stays.
+  // view stays. Nonzero: a window that closes with them refused (the user
+  // kept a changed text), and the close that asked stops.
   virtual int CloseViews(bool now);
   // Forgets the main view; the view itself is untouched.
   virtual bool CrearPersWin();

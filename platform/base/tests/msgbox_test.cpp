@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "platform/base/module.h"
 #include "platform/base/msgbox.h"
 #include "platform/testing/testing.h"
@@ -34,6 +36,26 @@ TEST(MessageBoxService, ScriptedAnswersAreRecordedInOrder) {
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
   EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, "caption");
   EXPECT_EQ(robottest::Boxes().Boxes()[0].style, MB_YESNO | MB_ICONQUESTION);
+}
+
+// Answered as a user: the box waits in its own loop, so what was posted
+// meanwhile runs first, even a second box, which takes the next answer and
+// is answered before the first.
+TEST(MessageBoxService, BoxesAnsweredAsAUserRunWhatWasPostedMeanwhile) {
+  robottest::AnswerBoxesAsUser();
+  robottest::Boxes().Push(IDNO);
+  robottest::Boxes().Push(IDRETRY);
+  int inner = 0;
+  bool innerFirst = false;
+  QTimer::singleShot(0, [&] {
+    inner = MessageBox(nullptr, "inner", "c", MB_RETRYCANCEL);
+    innerFirst = platform::OpenBoxCount() == 1;
+  });
+  EXPECT_EQ(MessageBox(nullptr, "outer", "c", MB_YESNOCANCEL), IDNO);
+  EXPECT_EQ(inner, IDRETRY);
+  EXPECT_TRUE(innerFirst);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 2u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[1].text, "inner");
 }
 
 TEST(MessageBoxService, WithoutAnswererTheDefaultButtonAnswersAndStderrGetsTheText) {

@@ -264,6 +264,29 @@ TEST_F(Dialogs, ModalDialogInsideTheFrameTakesKeysAndClicks) {
   EXPECT_EQ(owl::WidgetOf(frame.HWindow)->windowModality(), Qt::NonModal);
 }
 
+// A dialog opened from inside another modal dialog: whichever ends first,
+// each Execute answers its own code and no loop is left running.
+TEST_F(Dialogs, NestedModalDialogsEndInEitherOrderWithTheirOwnCodes) {
+  for (bool outerFirst : {true, false}) {
+    Dialog outer(nullptr);
+    int innerCode = 0;
+    robottest::Watchdog dog([] { owl::EndAllModalLoops(IDCANCEL); });
+    owl::PushModalScript([&](TWindow&) {
+      Dialog inner(&outer);
+      owl::PushModalScript([&](TWindow&) {
+        if (outerFirst) outer.CloseWindow(11);
+        inner.CloseWindow(22);
+        if (!outerFirst) outer.CloseWindow(11);
+      });
+      innerCode = inner.Execute();
+    });
+    EXPECT_EQ(outer.Execute(), 11) << outerFirst;
+    EXPECT_EQ(innerCode, 22) << outerFirst;
+    EXPECT_FALSE(dog.Fired()) << outerFirst;
+    EXPECT_EQ(owl::ModalLoopDepth(), 0) << outerFirst;
+  }
+}
+
 TEST_F(Dialogs, ModelessDialogClosesByCloseMessageAndOwnerForgetsIt) {
   Dialog* held = nullptr;
   held = new Dialog(nullptr, &held);

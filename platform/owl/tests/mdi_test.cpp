@@ -19,6 +19,7 @@
 #include "platform/owl/cmdids.h"
 #include "platform/owl/control.h"
 #include "platform/owl/dialog.h"
+#include "platform/owl/editfile.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/mdi.h"
@@ -283,6 +284,26 @@ TEST_F(MdiApp, ClosingChildrenAsksEachAndDeletesLater) {
   EXPECT_TRUE(app.client->Children().empty());
   Command(CmBoth);
   EXPECT_EQ(calls, (std::vector<std::string>{"client:B"}));
+}
+
+// A close that reaches a child while the child asks about its text (the
+// question runs messages meanwhile) is refused: one question, and the child
+// is not deleted under it.
+TEST_F(MdiApp, ACloseArrivingWhileAChildAsksIsRefused) {
+  robottest::AnswerBoxesAsUser();
+  robottest::WriteFile("a.txt", "x");
+  auto* text = new TEditFile(nullptr, 0, nullptr, 0, 0, 0, 0, "a.txt");
+  auto* child = new TMDIChild(*app.client, "text", text);
+  ASSERT_TRUE(child->Create());
+  text->SetModify(true);
+  const HWND h = child->HWindow;
+  robottest::Boxes().Push(IDNO);
+  child->PostMessage(WM_CLOSE);
+  child->PostMessage(WM_CLOSE);
+  app.PumpWaitingMessages();
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_FALSE(::IsWindow(h));
+  EXPECT_EQ(robottest::ReadFile("a.txt"), "x");
 }
 
 }  // namespace

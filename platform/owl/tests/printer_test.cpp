@@ -132,7 +132,7 @@ class Preview : public TDecoratedFrame {
     layout_->SetChildLayoutMetrics(*spare, second);
     layout_->Layout();
   }
-  void EvClose() override { GetApplication()->EndModal(IDCANCEL); }
+  void EvClose() override { GetApplication()->EndModal(this, IDCANCEL); }
   TPreviewPage* page;
   TWindow* spare;
   TLayoutWindow* Layout() const { return layout_; }

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
+#include "platform/owl/commdlg.h"
 #include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
+#include "platform/testing/uidriver.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
@@ -84,6 +88,26 @@ class AppTest : public ::testing::Test {
 
   std::unique_ptr<robotApp> app;
   robotMDIClient* client = nullptr;
+};
+
+// The frame shown and active, as the user meets it; file boxes answer
+// fileAnswer (nothing: Cancel).
+class ShownFrameTest : public AppTest {
+ protected:
+  void SetUp() override {
+    AppTest::SetUp();
+    frame = app->GetMainWindow();
+    frame->ShowWindow(SW_SHOWNORMAL);
+    robottest::ActivateAndFocus(frame->HWindow);
+    platform::SetFileAnswerer([this](const platform::FileRequest&) { return fileAnswer; });
+  }
+  void TearDown() override {
+    platform::SetFileAnswerer(nullptr);
+    AppTest::TearDown();
+  }
+
+  TFrameWindow* frame = nullptr;
+  std::optional<std::string> fileAnswer;
 };
 
 }  // namespace apptest

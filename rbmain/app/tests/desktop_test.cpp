@@ -31,26 +31,18 @@ const char* const kCommands =
     "ORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n"
     "ORD_STOP\t1\t100\t0.0625\t0\n";
 
-class Desktop : public AppTest {
+class Desktop : public apptest::ShownFrameTest {
  protected:
   void Configure(SettingsRecord& s) override {
-    AppTest::Configure(s);
+    ShownFrameTest::Configure(s);
     s.UseWalkComFile = 1;
     // The walk-end report stays as long as the settings allow: the test
     // that wants its time over fires its timer.
     s.ResetDlgTime = 32767;
   }
-  void SetUp() override {
-    AppTest::SetUp();
-    frame = app->GetMainWindow();
-    frame->ShowWindow(SW_SHOWNORMAL);
-    robottest::ActivateAndFocus(frame->HWindow);
-    platform::SetFileAnswerer([this](const platform::FileRequest&) { return fileAnswer; });
-  }
   void TearDown() override {
-    platform::SetFileAnswerer(nullptr);
     owl::ClearModalScripts();
-    AppTest::TearDown();
+    ShownFrameTest::TearDown();
   }
 
   bool Choose(const std::vector<std::string>& path) {
@@ -77,8 +69,6 @@ class Desktop : public AppTest {
     return found;
   }
 
-  TFrameWindow* frame = nullptr;
-  std::optional<std::string> fileAnswer;
 };
 
 const std::string kFile = "ﾌｧｲﾙ(&F)";

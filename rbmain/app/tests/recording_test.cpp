@@ -225,3 +225,35 @@ TEST_F(Recording, AWalkCommandFileFarTooLargeIsNamedAndNotReplayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A replay the user stopped at its end (No), then a robot added and the walk
+// recorded: the program asks only its own questions, and the new robot
+// replays with the others.
+TEST_F(Recording, ARobotAddedAfterAStoppedReplayAsksNoInternalQuestion) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  robottest::WriteFile("walk.wcm",
+                       "Bipd command file\nWALKSTARTMARK\nORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n"
+                       "ORD_STOP\t1\t100\t0.0625\t0\n");
+  fileAnswer = "walk.wcm";
+  client->HandleCommand(24363);
+  ASSERT_TRUE(client->Flag.Test(0x4));
+  robottest::Boxes().Push(IDNO);  // the end of the file: start again, stopped
+  Play(5, 0);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  client->HandleCommand(24412);  // ROBOT2
+  Pump();
+  BipedRobot* added = client->RobotOfSlot(1);
+  ASSERT_NE(added, nullptr);
+  EXPECT_TRUE(added->Mode & RULE_COMMANDFILE);
+  robottest::Boxes().Push(IDOK);  // the walk starts again
+  client->HandleCommand(24359);
+  Pump();
+  std::vector<std::string> asked;
+  for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) asked.push_back(box.text);
+  EXPECT_EQ(asked, (std::vector<std::string>{"ファイルが終わりました。シミュレーションを続行しますか? ", "歩行をリセットします"}));
+  EXPECT_TRUE(client->Flag.Test(0x100));
+}
+
+}  // namespace
