@@ -140,7 +140,9 @@ TEST_F(AppTest, TheMainViewOpensPausedAndItsControlBoxPlaysAndAccelerates) {
   TDialog* box = view->CtlDlg.GetRaw();
   ASSERT_NE(box, nullptr) << "the control box opens with the view";
   EXPECT_EQ(view->PlayTimer.GetMode(), 0u) << "paused";
-  const double clock = robot->Clock;
+  // The walk's tick count, not its clock: the clock starts again at every
+  // step, and the view's own timer may add frames to the ones sent here.
+  const int32_t ticks = robot->TraceTick;
   ::SendMessage(box->GetDlgItem(104), BM_CLICK, 0, 0);  // ＞, Play
   EXPECT_NE(view->PlayTimer.GetMode(), 0u);
   for (int frame = 0; frame < 10; ++frame) {
@@ -148,7 +150,7 @@ TEST_F(AppTest, TheMainViewOpensPausedAndItsControlBoxPlaysAndAccelerates) {
     view->UpdateWindow();
     Pump(1);
   }
-  EXPECT_NE(robot->Clock, clock) << "the walk runs";
+  EXPECT_GE(robot->TraceTick - ticks, 10) << "the walk runs";
   const double drive = robot->Direction.x;
   ::SendMessage(box->GetDlgItem(90), BM_CLICK, 0, 0);  // ▲
   EXPECT_GT(robot->Direction.x, drive);
