@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,21 @@ class AppTest : public ::testing::Test {
       app.reset();
     }
     owl::DeleteCondemned();
+  }
+
+  // The user quits, `meanwhile` happens to the folder, and the program starts
+  // again in it.
+  void Restart(const std::function<void()>& meanwhile = {}) {
+    app->GetMainWindow()->SendMessage(WM_CLOSE);
+    Pump();
+    app.reset();
+    owl::DeleteCondemned();
+    if (meanwhile) meanwhile();
+    app = std::make_unique<robotApp>();
+    app->InitInstance();
+    client = app->mdiClient.GetRaw();
+    ASSERT_NE(client, nullptr);
+    Pump();
   }
 
   // Opens the main view with the robot of slot 1.

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "idlg/rwmsg.h"
-#include "ogl/ogldll.h"
 #include "platform/testing/savefault.h"
 #include "rbmain/app/tests/apptestkit.h"
 
@@ -22,25 +21,6 @@ class Keeping : public AppTest {
   void Configure(SettingsRecord& s) override {
     AppTest::Configure(s);
     s.UseWalkComFile = 1;
-  }
-  // The user quits, `meanwhile` happens to the folder, and the program starts
-  // again in it.
-  void Restart(const std::function<void()>& meanwhile = {}) {
-    app->GetMainWindow()->SendMessage(WM_CLOSE);
-    Pump();
-    app.reset();
-    owl::DeleteCondemned();
-    // The new start loads the GL libraries again, as a new process does.
-    delete _PtMudGl;
-    delete _PtMudGlu;
-    _PtMudGl = nullptr;
-    _PtMudGlu = nullptr;
-    if (meanwhile) meanwhile();
-    app = std::make_unique<robotApp>();
-    app->InitInstance();
-    client = app->mdiClient.GetRaw();
-    ASSERT_NE(client, nullptr);
-    Pump();
   }
   // A few frames of the main view.
   void Play(int frames) {

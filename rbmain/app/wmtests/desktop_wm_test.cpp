@@ -85,17 +85,11 @@ TEST_F(Desktop, TheGaugeSitsUnderTheSplashWithoutCoveringIt) {
 // The frame keeps its place and size in the settings at exit; the next start
 // shows it where and as large as it was, however often the program starts.
 TEST_F(Desktop, TheMainFrameReopensWhereAndAsLargeAsItWas) {
-  auto restart = [this](const std::function<void(SettingsRecord&)>& meanwhile) {
-    frame->SendMessage(WM_CLOSE);
-    Pump();
-    app.reset();
-    owl::DeleteCondemned();
-    meanwhile(GetSettings());
-    ASSERT_EQ(SaveInit(GetSettings(), "Duror.ini"), 0);
-    app = std::make_unique<robotApp>();
-    app->InitInstance();
-    client = app->mdiClient.GetRaw();
-    Pump();
+  auto restart = [this](const std::function<void(SettingsRecord&)>& change) {
+    Restart([&change] {
+      change(GetSettings());
+      ASSERT_EQ(SaveInit(GetSettings(), "Duror.ini"), 0);
+    });
     frame = app->GetMainWindow();
     ASSERT_TRUE(robottest::WaitShown(TopOf(frame)));
   };
