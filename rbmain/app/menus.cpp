@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/language.h"
 #include "platform/owl/menu.h"
 #include "platform/owl/resource.h"
 #include "platform/window/keys.h"
@@ -390,7 +391,7 @@ void RegisterRobotIcons() {
 }
 
 const char* MenuLanguageText(const char* japanese, const char* english) {
-  return robotApp::EnglishMenu() ? english : japanese;
+  return platform::LanguageText(japanese, english);
 }
 
 void RegisterRobotStrings() {
