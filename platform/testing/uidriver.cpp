@@ -33,6 +33,15 @@ QWidget* KeyTarget(HWND window) {
   return w;
 }
 
+// The user's click into a control makes its window the active one, so the
+// focus moves as it does on a desktop, with its focus events.
+void Activate(QWidget* w) {
+  QWidget* top = w->window();
+  if (QApplication::activeWindow() == top) return;
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+}
+
 std::vector<QToolButton*> BarButtons(HWND bar) {
   std::vector<QToolButton*> buttons;
   if (QWidget* w = owl::WidgetOf(bar))
@@ -104,12 +113,16 @@ void TypeText(HWND window, const std::string& text) {
 void TypeInto(HWND control, const std::string& text) {
   QWidget* w = owl::WidgetOf(control);
   if (!w) return;
+  Activate(w);
   ::SetFocus(control);
   QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(w, QString::fromStdString(text));
 }
 
-void MoveFocusTo(HWND control) { ::SetFocus(control); }
+void MoveFocusTo(HWND control) {
+  if (QWidget* w = owl::WidgetOf(control)) Activate(w);
+  ::SetFocus(control);
+}
 
 void PressKey(HWND window, int virtualKey, bool shift, bool control) {
   Qt::KeyboardModifiers mods;

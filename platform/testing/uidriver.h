@@ -22,10 +22,11 @@ bool ClickBarButton(HWND bar, size_t index);
 size_t BarButtonCount(HWND bar);
 // Typing into the window (its focus widget when it has one).
 void TypeText(HWND window, const std::string& text);
-// Puts the focus into the control, selects its text and types over it key
-// by key, as a user does.
+// Makes the control's window the active one and puts the focus into the
+// control, selects its text and types over it key by key, as a user does.
 void TypeInto(HWND control, const std::string& text);
-// The user moves on to another control.
+// The user moves on to another control (of the active window, or of another
+// window, which then becomes the active one): the one left loses the focus.
 void MoveFocusTo(HWND control);
 // One key (a virtual-key code: 'A' to 'Z', VK_RETURN, VK_ESCAPE, VK_F1 ...) to
 // the window.
