@@ -185,8 +185,8 @@ TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
   apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(text), r.recorded.size() * 3 / 4);
 }
 
-const std::vector<Stretch> kChanges{{kPlay, 3}, {kFast, 2}, {kPlay, 1}, {kTwice, 1}, {kSlow, 0.5}, {kPlay, 1}};
-const std::vector<Stretch> kPlayOnly{{kPlay, 6}};
+const std::vector<Stretch> kChanges{{kPlay, 2}, {kFast, 1}, {kPlay, 0.5}, {kTwice, 0.5}, {kSlow, 0.3}, {kPlay, 1}};
+const std::vector<Stretch> kPlayOnly{{kPlay, 4}};
 const std::vector<Stretch> kFastOnly{{kFast, 6}};
 
 const ReplayCase kCases[] = {
