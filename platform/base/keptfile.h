@@ -19,8 +19,6 @@ class KeptFile {
 
   // The text to edit: decoded, every line ended by LF.
   const std::string& Text() const { return text_; }
-  // Whether the file is in Shift-JIS (not valid UTF-8).
-  bool ShiftJis() const { return shiftJis_; }
 
   // The bytes of the edited text (lines ended by LF). `lossy`, when given,
   // says whether a changed line holds characters the file's encoding has no
@@ -36,7 +34,7 @@ class KeptFile {
   std::vector<Line> lines_;
   std::string text_;
   std::string end_ = "\n";  // the end of new and changed lines
-  bool shiftJis_ = false;
+  bool shiftJis_ = false;  // not valid UTF-8
 };
 
 }  // namespace platform
