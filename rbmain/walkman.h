@@ -172,6 +172,11 @@ class InterfaceRobotClient : public ManageRobot {
   // The robot whose run the record files being opened belong to; set only
   // inside OpenRunRecords.
   Walk* RunRobot = nullptr;
+
+ private:
+  // The named command file's text; null, and said with the reason, when the
+  // file is refused.
+  std::unique_ptr<std::istream> ReadCommandFile(const std::string& name);
 };
 
 class InterfaceRobotChild {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
@@ -120,6 +121,13 @@ class ShownFrameTest : public AppTest {
   void TearDown() override {
     platform::SetFileAnswerer(nullptr);
     AppTest::TearDown();
+  }
+
+  // A menu item chosen with the mouse, and what it posted delivered.
+  bool Choose(const std::vector<std::string>& path) {
+    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
+    Pump();
+    return chosen;
   }
 
   TFrameWindow* frame = nullptr;

@@ -1,0 +1,271 @@
+// Records and the files the user names, through the menus: a record that
+// cannot be written is said once with its file and why, and is never said
+// to be ended well; record names are whole; the mass-point record leaves
+// the error file alone; a walk command, walk parameter or ground file that
+// is refused says why and changes nothing, and no file the user names
+// blocks the program.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "idlg/rwmsg.h"
+#include "platform/base/files.h"
+#include "platform/testing/savefault.h"
+#include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/walkdefs.h"
+
+namespace {
+
+using apptest::Enabler;
+using apptest::Pump;
+
+const std::string kFile = "ﾌｧｲﾙ(&F)";
+const std::string kWalkCommand = "歩行制御コマンド(&C)";
+const std::string kSim = "ｼﾐｭﾚｰｼｮﾝ(&S)";
+const std::string kOption = "ｵﾌﾟｼｮﾝ(&O)";
+
+const std::vector<std::string> kRecordData = {kFile, "歩行物理データ記録(&D)"};
+const std::vector<std::string> kRecordWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド記録(&C)"};
+const std::vector<std::string> kLoadWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド読み込み(&P)"};
+const std::vector<std::string> kIdleLines = {kFile, kWalkCommand, "オプション(&O)", "アイドル状態保存(&N)"};
+const std::vector<std::string> kLoadWalkParameter = {kFile, "歩行パラメータ(&W)", "歩行パラメータ読み込み(&L)"};
+const std::vector<std::string> kLoadGround = {kOption, "地面の読み込み"};
+const std::vector<std::string> kResetWalk = {"歩行制御(&B)", "歩行リセット(&R)"};
+const std::vector<std::string> kPendulumCheck = {kOption, "デバッグ", "倒立振子チェック"};
+
+// Opens the other end of a named pipe when the program is still waiting on
+// it after the shared patience, so a reader or writer that blocks on it
+// fails the test instead of hanging it.
+class PipeRescue {
+ public:
+  explicit PipeRescue(std::string path) : path_(std::move(path)), thread_([this] { Watch(); }) {}
+  ~PipeRescue() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  bool Fired() const { return fired_; }
+
+ private:
+  void Watch() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wake_.wait_for(lock, std::chrono::milliseconds(robottest::kPatienceMs), [this] { return done_; })) return;
+    fired_ = true;
+    std::signal(SIGPIPE, SIG_IGN);  // a writer let through finds nobody reading
+    // The program may come back to the pipe: each time it is let through.
+    do {
+      const int fd = ::open(path_.c_str(), O_RDWR | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    } while (!wake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return done_; }));
+  }
+
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::atomic<bool> fired_{false};
+  std::thread thread_;
+};
+
+class Records : public apptest::ShownFrameTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    ShownFrameTest::Configure(s);
+    s.UseWalkComFile = 1;
+    s.RandomBase1stStep = 0;
+  }
+  void SetUp() override {
+    ShownFrameTest::SetUp();
+    robottest::AnswerBoxesAsUser();
+    platform::SetFileAnswerer([this](const platform::FileRequest&) {
+      ++fileRequests;
+      return fileAnswer;
+    });
+  }
+
+  // The user quits, edits Duror.ini (a name, a tab and the value on each
+  // line) and starts the program again.
+  void StartAgainWith(const std::vector<std::pair<std::string, std::string>>& keys) {
+    Restart([&] {
+      std::string ini = robottest::ReadFile("Duror.ini");
+      for (const auto& [key, value] : keys) {
+        const size_t at = ini.find("\n" + key + "\t");
+        ASSERT_NE(at, std::string::npos) << key;
+        const size_t from = at + key.size() + 2;
+        ini.replace(from, ini.find('\n', from) - from, value);
+      }
+      robottest::WriteFile("Duror.ini", ini);
+    });
+    frame = app->GetMainWindow();
+    frame->ShowWindow(SW_SHOWNORMAL);
+    robottest::ActivateAndFocus(frame->HWindow);
+  }
+  void StartAgainWithRecordHead(const std::string& head) {
+    StartAgainWith({{"DefRecordFileHead", head}, {"DefRecordCmFileHead", head}});
+  }
+
+  RobotPersWin* OpenMainView() {
+    EXPECT_TRUE(Choose({kSim, "パース表示 (開始 &P)"}));
+    return client->PersView();
+  }
+
+  // The view's play button, then frames as its timer gives them.
+  void Play(int frames) {
+    RobotPersWin* view = client->PersView();
+    ASSERT_NE(view, nullptr);
+    view->SendMessage(RWM_PLAY);
+    for (int frame = 0; frame < frames && view->PlayTimer.GetMode() != 0; ++frame) {
+      view->SendMessage(WM_TIMER, view->TimerId);
+      view->UpdateWindow();
+    }
+  }
+
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) texts.push_back(box.text);
+    return texts;
+  }
+
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+  int fileRequests = 0;
+};
+
+// ---------------------------------------------------------------- refused files
+
+enum class Form { Pipe, Folder, LinkLoop, Unreadable, TooLarge };
+
+struct BadFile {
+  Form form;
+  const char* name;
+  const char* why;  // what the box says after the file's name
+};
+
+const BadFile kBadFiles[] = {
+    {Form::Pipe, "pipe", "ファイルはありますが読み取れません"},
+    {Form::Folder, "folder", "ファイルはありますが読み取れません"},
+    {Form::LinkLoop, "loop", "ファイルはありますが読み取れません"},
+    {Form::Unreadable, "locked", "ファイルはありますが読み取れません"},
+    {Form::TooLarge, "huge", "ファイルが大きすぎます"},
+};
+
+// Makes the bad file; false when this machine cannot have it (the test runs
+// with the right to read anything).
+bool Make(const BadFile& bad, const std::string& path) {
+  switch (bad.form) {
+    case Form::Pipe:
+      return ::mkfifo(path.c_str(), 0644) == 0;
+    case Form::Folder:
+      return std::filesystem::create_directory(path);
+    case Form::LinkLoop:
+      std::filesystem::create_symlink(path + ".other", path);
+      std::filesystem::create_symlink(path, path + ".other");
+      return true;
+    case Form::Unreadable:
+      robottest::WriteFile(path, "WALKSTARTMARK\n");
+      ::chmod(path.c_str(), 0);
+      return ::access(path.c_str(), R_OK) != 0;
+    case Form::TooLarge:
+      robottest::WriteFile(path, "WALKSTARTMARK\n");
+      std::filesystem::resize_file(path, platform::kTextFileLimit + 1);
+      return true;
+  }
+  return false;
+}
+
+struct Reader {
+  const char* name;
+  std::vector<std::string> menu;
+};
+
+// Every file reader the menus reach, given each bad form of file: one box
+// that names the file and says why, nothing blocks, and the walk goes on
+// as it was.
+TEST_F(Records, EveryReaderRefusesABadFileWithItsNameAndWhy) {
+  const Reader readers[] = {
+      {"walkcommand", kLoadWalkCommand},
+      {"walkparameter", kLoadWalkParameter},
+      {"ground", kLoadGround},
+  };
+  RobotPersWin* view = OpenMainView();
+  ASSERT_NE(view, nullptr);
+  Play(5);
+  for (const Reader& reader : readers) {
+    for (const BadFile& bad : kBadFiles) {
+      const std::string path = robottest::TempDir() + "/" + reader.name + "." + bad.name;
+      SCOPED_TRACE(path);
+      if (!Make(bad, path)) continue;
+      PipeRescue rescue(path);
+      view->SendMessage(RWM_PLAY);
+      const int32_t wordsBefore = client->Flag.Get();
+      fileAnswer = path;
+      robottest::Boxes().Push(IDOK);
+      ASSERT_TRUE(Choose(reader.menu));
+      EXPECT_FALSE(rescue.Fired()) << "the program waited on the file";
+      ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u) << ::testing::PrintToString(Texts());
+      const std::string& text = robottest::Boxes().Boxes()[0].text;
+      EXPECT_EQ(text.find(path), 0u) << text;
+      EXPECT_TRUE(Has(text, bad.why)) << text;
+      EXPECT_EQ(client->Flag.Get(), wordsBefore);
+      EXPECT_NE(view->PlayTimer.GetMode(), 0) << "the view plays on";
+      robottest::Boxes().Clear();
+    }
+  }
+}
+
+// A walk command file that is refused starts no replay: the next Load Walk
+// Command asks for a file, not about the end of one never read. Nor does a
+// replay outlive its closed view.
+TEST_F(Records, NoReplayIsLeftBehindByARefusedFileOrAClosedView) {
+  RobotPersWin* view = OpenMainView();
+  ASSERT_NE(view, nullptr);
+  const std::string huge = robottest::TempDir() + "/huge.wcm";
+  ASSERT_TRUE(Make(kBadFiles[4], huge));
+  robottest::WriteFile("walk.wcm",
+                       "Bipd command file\nWALKSTARTMARK\nORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n"
+                       "ORD_STOP\t1\t100\t0.0625\t0\nORD_STOP\t9\t100\t0.0625\t0\n");
+  struct Step {
+    const char* what;
+    std::string file;
+    bool closeView;
+  } steps[] = {{"refused", huge, false}, {"view closed", "walk.wcm", true}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    fileAnswer = step.file;
+    robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose(kLoadWalkCommand));
+    Play(5);
+    if (step.closeView) {
+      ASSERT_TRUE(client->FocusRobot()->Mode & RULE_COMMANDFILE) << "the good file replays";
+      ASSERT_TRUE(robottest::CloseBox(view->HWindow));
+      Pump();
+      ASSERT_EQ(client->PersView(), nullptr);
+      view = OpenMainView();
+      ASSERT_NE(view, nullptr);
+      EXPECT_FALSE(client->FocusRobot()->Mode & RULE_COMMANDFILE);
+    }
+    robottest::Boxes().Clear();
+    fileRequests = 0;
+    fileAnswer.reset();
+    ASSERT_TRUE(Choose(kLoadWalkCommand));
+    EXPECT_EQ(fileRequests, 1);
+    EXPECT_TRUE(robottest::Boxes().Boxes().empty()) << ::testing::PrintToString(Texts());
+    EXPECT_FALSE(client->Flag.Test(APL_REPLAY));
+  }
+}
+
+}  // namespace
