@@ -12,6 +12,7 @@
 
 #include "diagnostics/flag.h"
 #include "diagnostics/pptr.h"
+#include "platform/base/recordout.h"
 #include "platform/base/windef.h"
 #include "platform/owl/window.h"
 
@@ -162,8 +163,8 @@ class InterfaceRobotClient : public ManageRobot {
   bool CommandFileOpen() const { return CommandFile != nullptr; }
 
   FLAG Flag;
-  std::ofstream TraceFile;
-  std::ofstream CommandRecord;
+  platform::RecordOut TraceFile;
+  platform::RecordOut CommandRecord;
   std::unique_ptr<std::istream> CommandFile;
   std::string CommandFileName;
   PPTR<Walk> ResetRobot;

@@ -145,8 +145,8 @@ void robotMDIClient::CmRecordData() {
   if (Flag.Test(APL_TRACEFILE)) {
     // The name shown is the file that opened; a failure was reported.
     if (OpenTraceFile() == 0) MessageBox(TraceFileName().c_str(), "Record File", MB_OK);
-  } else {
-    TraceFile.close();
+  } else if (EndRecord(TraceRecord)) {
+    // Only a record written whole is said to be ended.
     MessageBox("End Record ", "Record File", MB_OK);
   }
   UnHold();
@@ -335,8 +335,10 @@ void robotMDIClient::CmRecordWalkCommand() {
     } else {
       OpenCommandRecordFile();
     }
+  } else if (!RecordSound(CommandRecordFile)) {
+    // A record that is not whole was said, and its recording has stopped.
   } else if (MessageBox("記録終了", "ロボット制御ファイル", MB_OKCANCEL) == IDOK) {
-    CommandRecord.close();
+    EndRecord(CommandRecordFile);
   } else {
     Flag.Set(APL_RECORD);
   }

@@ -145,6 +145,202 @@ class Records : public apptest::ShownFrameTest {
   int fileRequests = 0;
 };
 
+// ---------------------------------------------------------------- failed records
+
+// When the disk gives out: before the record's first line, while it runs,
+// or with its last lines still to be written when the user ends it.
+enum class When { AtStart, WhileRecording, AtTheEnd };
+
+struct RecordCase {
+  const char* name;
+  bool commands;  // Record Walk Command, else Record Data
+  When when;
+};
+
+class FailedRecords : public Records, public ::testing::WithParamInterface<RecordCase> {
+ protected:
+  // The recording starts, or ends, by its menu item; each box expected
+  // meanwhile is answered OK, and any other fails the test.
+  void Toggle(bool commands, int boxes) {
+    for (int i = 0; i < boxes; ++i) robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose(commands ? kRecordWalkCommand : kRecordData));
+  }
+  bool Recording(bool commands) { return client->Flag.Test(commands ? APL_RECORD : APL_TRACEFILE); }
+};
+
+TEST_P(FailedRecords, AreSaidOnceWithTheFileAndWhyAndNeverReportedRecorded) {
+  const RecordCase& c = GetParam();
+  ASSERT_NE(OpenMainView(), nullptr);
+  // A line every tick: the command record grows as fast as the mass-point record.
+  if (c.commands) {
+    ASSERT_TRUE(Choose(kIdleLines));
+  }
+  std::optional<robottest::ScopedSaveFault> full;
+  const robottest::SaveFaultCase& diskFull = robottest::kSaveFaults[1];
+  // The start asks to reset the walk (walk commands) or names the record
+  // (data); the failure is one box more, wherever it comes. A reset on a
+  // full disk finds the walk log full too.
+  if (c.when == When::AtStart) full.emplace(diskFull);
+  Toggle(c.commands, c.when != When::AtStart ? 1 : c.commands ? 3 : 1);
+  if (c.when == When::WhileRecording) {
+    full.emplace(diskFull);
+    robottest::Boxes().Push(IDOK);
+  }
+  Play(c.when == When::AtTheEnd ? 20 : 600);
+  if (c.when == When::AtTheEnd) {
+    full.emplace(diskFull);
+    Toggle(c.commands, 1);
+  }
+  full.reset();
+  EXPECT_EQ(robottest::Boxes().Pending(), 0u);
+
+  const std::string name = c.commands ? client->CommandRecordName() : client->TraceFileName();
+  ASSERT_FALSE(name.empty());
+  std::vector<std::string> failures;
+  for (const std::string& text : Texts())
+    if (text.find(name) == 0 && Has(text, diskFull.reason)) failures.push_back(text);
+  EXPECT_EQ(failures.size(), 1u) << ::testing::PrintToString(Texts());
+  for (const std::string& text : Texts()) {
+    if (c.when == When::AtStart) {
+      EXPECT_NE(text, name) << "the record was said to be made";
+    }
+    EXPECT_NE(text, "End Record ");
+    EXPECT_NE(text, "記録終了");
+  }
+  EXPECT_FALSE(Recording(c.commands)) << "the recording stops";
+  if (c.commands) {
+    EXPECT_EQ(Enabler(*client, 24359).check, 0);
+  }
+
+  // Nothing more is said while the walk goes on; the next recording starts afresh.
+  robottest::Boxes().Clear();
+  Play(300);
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty()) << ::testing::PrintToString(Texts());
+  Toggle(c.commands, 1);
+  EXPECT_TRUE(Recording(c.commands));
+  EXPECT_NE(c.commands ? client->CommandRecordName() : client->TraceFileName(), name);
+}
+
+const RecordCase kRecordCases[] = {
+    {"DataOnAFullDisk", false, When::AtStart},
+    {"DataWhenTheDiskFills", false, When::WhileRecording},
+    {"DataEndedOnAFullDisk", false, When::AtTheEnd},
+    {"CommandsOnAFullDisk", true, When::AtStart},
+    {"CommandsWhenTheDiskFills", true, When::WhileRecording},
+    {"CommandsEndedOnAFullDisk", true, When::AtTheEnd},
+};
+
+INSTANTIATE_TEST_SUITE_P(Records, FailedRecords, ::testing::ValuesIn(kRecordCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that really fills: both records stop with one word each, and what
+// they hold is whole up to where the disk gave out.
+TEST_F(Records, ADiskThatReallyFillsStopsBothRecordsWithOneWordEach) {
+  robottest::SmallTmpfs disk("disk", "96k");
+  if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  StartAgainWithRecordHead("disk/Bipd");
+  ASSERT_NE(OpenMainView(), nullptr);
+  ASSERT_TRUE(Choose(kIdleLines));
+  disk.Fill("filler", 40000);
+  robottest::Boxes().Push(IDOK);
+  ASSERT_TRUE(Choose(kRecordWalkCommand));
+  robottest::Boxes().Push(IDOK);
+  ASSERT_TRUE(Choose(kRecordData));
+  ASSERT_EQ(Texts(), (std::vector<std::string>{"歩行をリセットします", client->TraceFileName()}));
+  robottest::Boxes().Clear();
+  robottest::Boxes().Push(IDOK);
+  robottest::Boxes().Push(IDOK);
+  Play(2000);
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 2u) << ::testing::PrintToString(Texts());
+  for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) {
+    EXPECT_TRUE(Has(box.text, "ディスクに空きがありません")) << box.text;
+    EXPECT_TRUE(box.text.find(client->TraceFileName()) == 0 || box.text.find(client->CommandRecordName()) == 0)
+        << box.text;
+  }
+  EXPECT_FALSE(client->Flag.Test(APL_TRACEFILE));
+  EXPECT_FALSE(client->Flag.Test(APL_RECORD));
+}
+
+// ---------------------------------------------------------------- record names
+
+// A record head in a folder of a long name keeps its whole name, for both
+// records and for every run.
+TEST_F(Records, LongRecordNamesAreKeptWhole) {
+  const std::string folder = robottest::TempDir() + "/records_of_the_long_afternoon_walks_in_the_garden";
+  std::filesystem::create_directory(folder);
+  const std::string head = folder + "/Bipd";
+  ASSERT_GT(head.size(), 64u);
+  StartAgainWithRecordHead(head);
+  ASSERT_NE(OpenMainView(), nullptr);
+  // Each run: the walk command record starts with a reset of the walk,
+  // the mass-point record follows.
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    for (int i = 0; i < 2; ++i) robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose(kRecordWalkCommand));
+    ASSERT_TRUE(Choose(kRecordData));
+    EXPECT_EQ(Texts().back(), head + "000" + std::to_string(run) + ".rcd");
+    Play(10);
+    for (int i = 0; i < 2; ++i) robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose(kRecordData));
+    ASSERT_TRUE(Choose(kRecordWalkCommand));
+  }
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Bipd0001.rcd", "Bipd0001.wcm", "Bipd0002.rcd", "Bipd0002.wcm"}));
+  for (const std::string& name : names) {
+    const std::string text = robottest::ReadFile(folder + "/" + name);
+    EXPECT_TRUE(Has(text, "Time Mp.x") || Has(text, "WALKSTARTMARK")) << name << ": " << text;
+  }
+}
+
+// A record that cannot be named (a name too long for the system, or no
+// number left after the files in the folder) is refused with a box that
+// names the file and why; a free last number is still used.
+TEST_F(Records, ARecordThatCannotBeNamedIsRefusedWithTheNameAndWhy) {
+  struct Case {
+    const char* what;
+    std::string head;
+    std::string existing;  // a file already in the folder
+    std::string recorded;  // the record made first; empty: refused at once
+    std::string named;     // what the refusal names first
+    const char* why;
+  } cases[] = {
+      {"a name too long", std::string(250, 'h'), "", "", std::string(250, 'h') + "0000.rcd", "名前が長すぎます"},
+      {"the last number free", "Bipd", "Bipd2147483646.rcd", "Bipd2147483647.rcd", "Bipd2147483647.rcd",
+       "番号がこれより先にありません"},
+      {"no number left", "last", "last2147483647.rcd", "", "last2147483647.rcd", "番号がこれより先にありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartAgainWithRecordHead(c.head);
+    ASSERT_NE(OpenMainView(), nullptr);
+    if (!c.existing.empty()) robottest::WriteFile(c.existing, "kept");
+    if (!c.recorded.empty()) {
+      robottest::Boxes().Push(IDOK);
+      ASSERT_TRUE(Choose(kRecordData));
+      EXPECT_EQ(Texts(), std::vector<std::string>{c.recorded});
+      Play(5);
+      robottest::Boxes().Push(IDOK);
+      ASSERT_TRUE(Choose(kRecordData));
+      EXPECT_TRUE(Has(robottest::ReadFile(c.recorded), "Time Mp.x"));
+      robottest::Boxes().Clear();
+    }
+    robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose(kRecordData));
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+    const std::string& text = robottest::Boxes().Boxes()[0].text;
+    EXPECT_EQ(text.find(c.named), 0u) << text;
+    EXPECT_TRUE(Has(text, c.why)) << text;
+    EXPECT_FALSE(client->Flag.Test(APL_TRACEFILE));
+    if (!c.existing.empty()) {
+      EXPECT_EQ(robottest::ReadFile(c.existing), "kept");
+    }
+    robottest::Boxes().Clear();
+  }
+}
+
 // ---------------------------------------------------------------- refused files
 
 enum class Form { Pipe, Folder, LinkLoop, Unreadable, TooLarge };
@@ -265,6 +461,31 @@ TEST_F(Records, NoReplayIsLeftBehindByARefusedFileOrAClosedView) {
     EXPECT_EQ(fileRequests, 1);
     EXPECT_TRUE(robottest::Boxes().Boxes().empty()) << ::testing::PrintToString(Texts());
     EXPECT_FALSE(client->Flag.Test(APL_REPLAY));
+  }
+}
+
+// ---------------------------------------------------------------- the walk log
+
+// A walk log that cannot be written (a folder or a named pipe of its name)
+// is said once, however many walks end, and blocks nothing.
+TEST_F(Records, AWalkLogThatCannotBeWrittenIsSaidOnce) {
+  for (const BadFile& bad : {kBadFiles[0], kBadFiles[1]}) {
+    SCOPED_TRACE(bad.name);
+    const std::string path = robottest::TempDir() + "/walk.log";
+    std::filesystem::remove_all(path);
+    ASSERT_TRUE(Make(bad, path));
+    PipeRescue rescue(path);
+    StartAgainWith({});
+    ASSERT_NE(OpenMainView(), nullptr);
+    robottest::Boxes().Push(IDOK);
+    for (int walk = 0; walk < 3; ++walk) {
+      ASSERT_TRUE(Choose(kResetWalk));
+      Play(3);
+    }
+    EXPECT_FALSE(rescue.Fired()) << "the program waited on the log";
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(robottest::Boxes().Boxes()[0].text.find("walk.log\n"), 0u) << robottest::Boxes().Boxes()[0].text;
+    robottest::Boxes().Clear();
   }
 }
 
