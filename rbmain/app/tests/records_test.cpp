@@ -341,6 +341,45 @@ TEST_F(Records, ARecordThatCannotBeNamedIsRefusedWithTheNameAndWhy) {
   }
 }
 
+// ---------------------------------------------------------------- the error file
+
+std::string ErrorFileText() {
+  if (std::ofstream* out = PtGetHarlic()) out->flush();
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(robottest::TempDir()))
+    if (e.path().filename().string().rfind("harlic", 0) == 0) names.push_back(e.path().string());
+  std::sort(names.begin(), names.end());
+  std::string text;
+  for (const std::string& name : names) text += robottest::ReadFile(name);
+  return text;
+}
+
+// Twenty robots with their mass points recorded: the error file gets
+// nothing; the pendulum check asks for the robots' dumps.
+TEST_F(Records, RecordDataLeavesTheErrorFileAlone) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  for (int number = 2; number <= 20; ++number) {
+    const std::string item = number < 10    ? "ロボット&" + std::to_string(number)
+                             : number == 10 ? "ロボット1&0"
+                                            : "ロボット" + std::to_string(number);
+    ASSERT_TRUE(Choose({kSim, item}));
+  }
+  ASSERT_TRUE(client->RobotAt(19));
+  robottest::Boxes().Push(IDOK);
+  ASSERT_TRUE(Choose(kRecordData));
+  const std::string before = ErrorFileText();
+  Play(100);
+  EXPECT_EQ(ErrorFileText(), before);
+  EXPECT_GT(robottest::ReadFile(client->TraceFileName()).size(), 100u * 20 * 50);
+
+  ASSERT_TRUE(Choose(kPendulumCheck));
+  Play(1);
+  const std::string checked = ErrorFileText();
+  ASSERT_GT(checked.size(), before.size());
+  EXPECT_TRUE(Has(checked.substr(before.size()), "BipedRobot::DebugDump()\nMassPoint="));
+  ASSERT_TRUE(Choose(kPendulumCheck));
+}
+
 // ---------------------------------------------------------------- refused files
 
 enum class Form { Pipe, Folder, LinkLoop, Unreadable, TooLarge };
