@@ -161,11 +161,13 @@ bool TRoboClient::OpenRecord(RecordFile& file, const char* head, const char* ext
     if (number > INT_MAX) {
       int last = INT_MAX;
       MakeNumberedFileName(name, head, ext, &last, sizeof name);
-      text = std::string(name) + MenuText("\n記録ファイルの番号がこれより先にありません. 番号の大きい記録ファイルを移すと記録できます.",
-                                          "\nNo record file can be numbered after this one. Move the records with the "
-                                          "highest numbers away to record again.");
+      text = std::string(name) + MenuText("\n記録ファイルの番号がこれより先にありません. "
+                                          "番号の大きい記録ファイルを移すと記録できます.",
+                                          "\nNo record file can be numbered after this one. "
+                                          "Move the records with the highest numbers away to record again.");
     } else {
-      text = std::string(name) + MenuText("\n記録ファイルを作れません: ", "\nThe record file cannot be made: ") +
+      text = std::string(*name ? name : head) +
+             MenuText("\n記録ファイルを作れません: ", "\nThe record file cannot be made: ") +
              WriteFailureReason(error) + ".";
     }
     // Recording stops, so the failure is told once.

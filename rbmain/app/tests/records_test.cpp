@@ -233,6 +233,26 @@ const RecordCase kRecordCases[] = {
 INSTANTIATE_TEST_SUITE_P(Records, FailedRecords, ::testing::ValuesIn(kRecordCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// With the English menus the failure is said in English.
+TEST_F(Records, AFailedRecordIsSaidInTheMenusLanguage) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  ASSERT_TRUE(Choose({"?(&H)", "&Us Menu"}));
+  struct JapaneseAgain {
+    TFrameWindow* frame;
+    ~JapaneseAgain() {
+      if (robotApp::EnglishMenu()) frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+    }
+  } again{frame};
+  {
+    robottest::ScopedSaveFault full(robottest::kSaveFaults[1]);
+    robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose({"&File", "Record &Data"}));
+  }
+  EXPECT_EQ(Texts(), std::vector<std::string>{client->TraceFileName() +
+                                              "\nThe record cannot be written: No space left on device.\n"
+                                              "Recording has stopped."});
+}
+
 // A disk that really fills: both records stop with one word each, and what
 // they hold is whole up to where the disk gave out.
 TEST_F(Records, ADiskThatReallyFillsStopsBothRecordsWithOneWordEach) {
