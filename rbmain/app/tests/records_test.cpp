@@ -270,7 +270,7 @@ TEST_F(Records, ADiskThatReallyFillsStopsBothRecordsWithOneWordEach) {
   robottest::Boxes().Clear();
   robottest::Boxes().Push(IDOK);
   robottest::Boxes().Push(IDOK);
-  Play(2000);
+  Play(1000);
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 2u) << ::testing::PrintToString(Texts());
   for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) {
     EXPECT_TRUE(Has(box.text, "ディスクに空きがありません")) << box.text;
