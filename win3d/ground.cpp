@@ -28,18 +28,21 @@ vctr3 Ground::LatticePoint(int r, int c) const {
   return vctr3(sx * r * Unit * kRowStep + X0, 0, z, 1);
 }
 
+bool Ground::LatticeCounts(double ele, double x0, double y0, double x1, double y1, double& xn, double& zn) {
+  xn = zn = 0;
+  if (!(ele > 0 && ele <= std::fabs(x1 - x0) && ele <= std::fabs(y1 - y0))) return false;
+  zn = std::ceil(std::fabs(y1 - y0) / ele);
+  const double n = std::ceil(std::fabs(x1 - x0) / (ele * kRowStep));
+  xn = 2 * std::floor(n / 2) + 1;
+  return true;
+}
+
 int Ground::SetPoints(double ele, double x0, double y0, double x1, double y1) {
-  const bool valid = ele > 0 && ele <= std::fabs(x1 - x0) && ele <= std::fabs(y1 - y0);
-  double zn = 0, xn = 0;
-  if (valid) {
-    // Counts in floating point first: file values can make them overflow int.
-    zn = std::ceil(std::fabs(y1 - y0) / ele);
-    const double n = std::ceil(std::fabs(x1 - x0) / (ele * kRowStep));
-    xn = 2 * std::floor(n / 2) + 1;
-    if (!(xn * zn <= static_cast<double>(kMaxPoints))) {
-      HARLIC_REPORT(0, kSrc, "Xn*Zn<=Ground::kMaxPoints");
-      return 0;
-    }
+  double zn, xn;
+  const bool valid = LatticeCounts(ele, x0, y0, x1, y1, xn, zn);
+  if (valid && !(xn * zn <= static_cast<double>(kMaxPoints))) {
+    HARLIC_REPORT(0, kSrc, "Xn*Zn<=Ground::kMaxPoints");
+    return 0;
   }
   if (!Destroy()) HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "Destroy()");
   Unit = ele;

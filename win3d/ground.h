@@ -12,6 +12,8 @@ class Ground : public Sheet, public PColor {
  public:
   // Lattices above this many points are refused.
   static constexpr long long kMaxPoints = 1000000;
+  // Heights beyond this, in millimetres, are refused where a file holds them.
+  static constexpr double kMaxHeight = 1000000;
   static constexpr double kRowStep = 0.8660254037844;
 
   Ground(double ele, double x0, double y0, double x1, double y1);
@@ -24,6 +26,9 @@ class Ground : public Sheet, public PColor {
   // count, 0 when the bounds are invalid (the ground is then empty) or the
   // lattice would be too large (the ground is then unchanged).
   virtual int SetPoints(double ele, double x0, double y0, double x1, double y1);
+  // The row and column counts of that lattice, in floating point (values of
+  // a file can make them overflow int); false for invalid bounds.
+  static bool LatticeCounts(double ele, double x0, double y0, double x1, double y1, double& xn, double& zn);
   // False when there was no lattice.
   virtual bool Destroy();
   // The ground data file. Load answers the point count, 0 on failure; Save
