@@ -8,6 +8,7 @@
 
 #include "platform/testing/fuzzkit.h"
 #include "rbmain/tests/robotstandins.h"
+#include "sstr/vsstr.h"
 
 namespace robotfuzz {
 
@@ -29,6 +30,13 @@ inline void CheckRobot(Bird_Man_Robot& r) {
   Check(Near(r.TouchPoint), "touch point near");
   for (const auto& row : r.GetBodyMatrix().m)
     for (double v : row) Check(Near(v), "body frame near");
+  // What the walk took from its parameter and command files.
+  auto weight = [](const vctr3& v) { return v.t > quenda::kPointWeightMin && v.t < quenda::kPointWeightMax; };
+  Check(Near(r.Aproach) && Near(r.Lift) && weight(r.Aproach) && weight(r.Lift), "walk targets near");
+  Check(Near(r.AproachSpeed) && Near(r.LiftSpeed), "walk speeds bounded");
+  for (const matrix44* m : {&r.MassPointMx, &r.DirectionMx, &r.MassVelosityMx})
+    for (const auto& row : m->m)
+      for (double v : row) Check(Near(v), "walk coefficients bounded");
 }
 
 // The kinds in the order a head byte names them.
