@@ -98,10 +98,6 @@ bool Walk::TakeArguments(const std::vector<std::string>& words, size_t at, vctr3
   return true;
 }
 
-namespace {
-
-}  // namespace
-
 std::istream& SkipTokens(std::istream& in, int n) {
   std::string token;
   for (int i = 0; i < n && (in >> token); ++i) {
