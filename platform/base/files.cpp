@@ -394,6 +394,8 @@ void SetSaveFault(SaveStep step, int error) {
   else saveFault.reset();
 }
 
+int SaveFault(SaveStep step) { return InjectedError(step); }
+
 namespace {
 
 // A save's new file: "." + the target's name (at most 200 bytes, so it stays
@@ -544,7 +546,7 @@ void SafeOut::Discard() {
   lock_ = -1;
 }
 
-std::string SaveFailureText(std::string_view path, int error) {
+std::string WriteErrorReason(int error) {
   const char* reason;
   switch (error) {
     case ENOSPC:
@@ -572,9 +574,13 @@ std::string SaveFailureText(std::string_view path, int error) {
       reason = LanguageText("書き込みに失敗しました", "the writing failed");
       break;
   }
+  return std::string(reason) + " (" + std::strerror(error) + ")";
+}
+
+std::string SaveFailureText(std::string_view path, int error) {
   const std::string name = DecodeText(path);
-  std::string text = name + LanguageText("\nファイルに書き込めません: ", "\nThe file cannot be written: ") + reason +
-                     " (" + std::strerror(error) + ").";
+  std::string text =
+      name + LanguageText("\nファイルに書き込めません: ", "\nThe file cannot be written: ") + WriteErrorReason(error) + ".";
   struct stat st;
   if (::stat(MapPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode))
     text += LanguageText("\n元のファイルはそのまま残っています.", "\nThe old file is kept as it was.");
