@@ -172,8 +172,6 @@ bool robotMDIClient::CanClose() {
   return TRoboClient::CanClose();
 }
 
-bool robotMDIClient::EnglishMenu() const { return robotApp::EnglishMenu() != 0; }
-
 RobotPersWin* robotMDIClient::PersView() { return PtPersWin.Valid() ? PtPersWin.GetRaw() : nullptr; }
 
 bool robotMDIClient::MainViewOpen() { return PersView() != nullptr; }

@@ -40,7 +40,6 @@ class robotMDIClient : public TRoboClient {
   bool CanClose() override;
   void GetWindowClass(WNDCLASS& wc) override;
   bool Find(owl::TEventInfo& info) override;
-  bool EnglishMenu() const override;
 
   // Text edit children (mdichild.cpp).
   HWND AddChild(TWindow* child);

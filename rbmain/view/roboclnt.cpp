@@ -127,9 +127,7 @@ void WriteTime(std::ostream& out) {
 }
 }  // namespace
 
-std::string TRoboClient::WriteFailureReason(int error) const {
-  return EnglishMenu() ? std::strerror(error) : platform::WriteErrorReason(error);
-}
+std::string TRoboClient::WriteFailureReason(int error) const { return platform::WriteErrorReason(error); }
 
 bool TRoboClient::OpenRecord(RecordFile& file, const char* head, const char* ext) {
   // What the record before this one left unwritten stops the recording.

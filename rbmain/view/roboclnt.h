@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/base/language.h"
 #include "platform/owl/mdi.h"
 #include "rbmain/walkman.h"
 
@@ -64,11 +65,9 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   // The main view's pause; 0 without a main view.
   virtual int Hold();
   virtual int UnHold();
-  // Whether the menus are English; the application knows.
-  virtual bool EnglishMenu() const { return false; }
-  // A text in the menus' language.
+  // A text in the menus' language (the program's one language flag).
   const char* MenuText(const char* japanese, const char* english) const {
-    return EnglishMenu() ? english : japanese;
+    return platform::LanguageText(japanese, english);
   }
   // Why a write failed, in the menus' language.
   std::string WriteFailureReason(int error) const;

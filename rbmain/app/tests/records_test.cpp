@@ -249,7 +249,7 @@ TEST_F(Records, AFailedRecordIsSaidInTheMenusLanguage) {
     ASSERT_TRUE(Choose({"&File", "Record &Data"}));
   }
   EXPECT_EQ(Texts(), std::vector<std::string>{client->TraceFileName() +
-                                              "\nThe record cannot be written: No space left on device.\n"
+                                              "\nThe record cannot be written: the disk is full (No space left on device).\n"
                                               "Recording has stopped."});
 }
 
