@@ -128,9 +128,25 @@ unsigned PersWin::GetTimerMode() { return PlayTimer.GetMode(); }
 
 TimerEx& PersWin::GetTimer() { return PlayTimer; }
 
+// The memory back buffer's frame loop serves the pause with its box. An
+// OpenGL view holds its play instead, without a box, until Pause again or a
+// play button ends the pause.
 int PersWin::Pause() {
-  if (IsAlive()) ViewState.Toggle(PW_PAUSE);
+  if (!IsAlive()) return 0;
+  ViewState.Toggle(PW_PAUSE);
+  if (IsOpenGL()) {
+    if (ViewState.Test(PW_PAUSE))
+      Hold();
+    else
+      UnHold();
+  }
   return 0;
+}
+
+void PersWin::EndGLPause() {
+  if (!IsOpenGL() || !ViewState.Test(PW_PAUSE)) return;
+  ViewState.Clear(PW_PAUSE);
+  UnHold();
 }
 
 double PersWin::GetTime() { return PlayTimer.GetCounter(); }

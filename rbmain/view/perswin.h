@@ -162,8 +162,10 @@ class PersWin : public TMDIChild {
   // Whether the window timer runs: a timer already killed is not killed
   // again (that fails and would ask the user about it).
   bool TimerSet = false;
-  // The pause box of the frame loop.
+  // The pause box of the memory back buffer's frame loop.
   void ServePause();
+  // Ends an OpenGL view's pause: its play goes on as it was.
+  void EndGLPause();
   TDialog* NewestDialog(size_t before);
   void OpenCameraVector(bool eye);
   // One left or right button going down or up.

@@ -81,10 +81,9 @@ void PersWin::Paint(TDC& dc, bool, TRect& rect) {
       DrawScene(Dsp);
       d->DrawTrans(nullptr);
       d->DrawFinish();
-      // The GL road keeps the simulated time and the pause as the GDI road
-      // does, so command replay and the pause box work the same.
+      // The GL road keeps the simulated time as the GDI road does, so that
+      // command replay works the same; its pause holds the play (Pause).
       if (advance) PlayTimer.AdvanceCounter();
-      ServePause();
     }
     return;
   }

@@ -54,6 +54,7 @@ int PersWin::SetTimer(const unsigned& periodMs) {
 }
 
 int PersWin::Start() {
+  EndGLPause();
   if (IsAlive()) {
     CreateTimer();
     PlayTimer.SetMode(1);
@@ -62,6 +63,7 @@ int PersWin::Start() {
 }
 
 int PersWin::Stop() {
+  EndGLPause();
   if (PlayTimer.GetMode() != 0 && IsAlive()) {
     if (TimerId != PW_NOTIMER) ::KillTimer(HWindow, TimerId);
     TimerSet = false;
