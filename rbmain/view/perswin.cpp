@@ -89,10 +89,14 @@ PersWin::PersWin(TMDIClient& parent, const unsigned& timerId, const char* title,
   Attr.Y = 10;
   Attr.W = 200;
   Attr.H = 200;
+  static const bool listening = (owl::AddCommandListener(&PersWin::DrawRestingViews), true);
+  (void)listening;
+  LiveViews().push_back(this);
 }
 
 // The Display goes with the view, after its GL context.
 PersWin::~PersWin() {
+  std::erase(LiveViews(), this);
   Destroy(0);
   if (Display* d = Dsp.GetRaw()) {
     if (d->IsOpenGL()) d->Destroy(nullptr);
@@ -173,6 +177,10 @@ void PersWin::Tick() {
     ViewState.Set(PW_ICONIC);
   else
     ViewState.Clear(PW_ICONIC);
+  // Without play the timer has nothing to pace: a view that rests draws this
+  // frame, for what came before it (set-up, the end of a hold, a walk that
+  // stopped the play), and then only when something asks it to.
+  if (PlayTimer.GetMode() == 0) StopWindowTimer();
   ::InvalidateRect(HWindow, nullptr, FALSE);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "diagnostics/flag.h"
 #include "diagnostics/pptr.h"
@@ -155,10 +156,17 @@ class PersWin : public TMDIChild {
   // Process-wide: the next free timer id and the paint gate.
   static unsigned NextTimerId;
   static bool PaintGateOpen;
+  // A view that does not play draws only when something it shows changes:
+  // after each command of the user's, and when asked (a drag, a resize, a
+  // dialog's redraw, the end of a hold).
+  static void DrawRestingViews();
 
  private:
+  // Every view constructed and not yet deleted.
+  static std::vector<PersWin*>& LiveViews();
   // Retry/Cancel loop of a failing timer call; the last answer.
   int TimerRetry(bool create);
+  void StopWindowTimer();
   // Whether the window timer runs: a timer already killed is not killed
   // again (that fails and would ask the user about it).
   bool TimerSet = false;

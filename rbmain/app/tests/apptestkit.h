@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
@@ -28,6 +29,19 @@ namespace apptest {
 inline void Pump(int times = 3) {
   if (TApplication* app = GetApplicationObject())
     for (int i = 0; i < times; ++i) app->PumpWaitingMessages();
+}
+
+// What the window shows (0x00BBGGRR), row by row, every step-th pixel of
+// every step-th row.
+inline std::vector<COLORREF> Picture(HWND hwnd, int step = 1) {
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  std::vector<COLORREF> px;
+  HDC dc = GetDC(hwnd);
+  for (int y = 0; y < r.bottom; y += step)
+    for (int x = 0; x < r.right; x += step) px.push_back(GetPixel(dc, x, y) & 0xFFFFFF);
+  ReleaseDC(hwnd, dc);
+  return px;
 }
 
 // The enabler's answer for one command of the client.
