@@ -122,14 +122,21 @@ bool robotMDIClient::GetRobot(const char* fileName) {
     PtPersWin.Set(view, 0);
     if (!MDI_CHECK(PtPersWin.Valid())) return false;
     RobotCount = 0;
+    std::vector<TColor> own;
     if (Option.Test(CLOPT_OGL)) {
       view->UseOgl(true);
+      own = robot->GetLinkColors();
       robot->SetLinkColor(ColorOf(s.PenRobotOgl));
     }
     view->SetIcon(GetModule(), IDI_ROBOT);
     view->SetIconSm(GetModule(), IDI_ROBOT_SMALL);
     view->Create();
     if (!view->IsWindow()) return false;
+    if (view->GlFailure != GLFailure::None) {
+      // Drawn as without OpenGL, the robot keeps its own colours.
+      robot->SetLinkColors(own);
+      OpenGLUnavailable(view->GlFailure);
+    }
     if (Option.Test(CLOPT_WING)) view->ViewState.Set(4);
   }
   RobotPersWin* view = PersView();

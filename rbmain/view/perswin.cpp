@@ -4,6 +4,7 @@
 #include "idlg/rwmsg.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/evmacros.h"
+#include "platform/wgl/wgl.h"
 #include "rbmain/settings.h"
 #include "rbmain/view/viewsrc.h"
 
@@ -209,16 +210,12 @@ bool PersWin::UseOgl(bool sw) {
 void PersWin::SetupWindow() {
   TMDIChild::SetupWindow();
   if (!Dsp.Valid()) Dsp.Set(new Display(OglWanted), 0);
-  int mode = GetSettings().DisplayFlag;
-  if (OglWanted) mode |= DF_OPENGL;
-  if (HasDisplay()) {
-    Dsp.get()->GetFlag()->SetDefault(mode);
-    Dsp.get()->GetFlag()->Reset();
-  }
+  if (HasDisplay()) ResetDisplayMode();
   CreateTimer();
   PlayTimer.SetMode(1);
   if (!HasDisplay() || !Dsp.get()->Init(HWindow)) VIEW_REPORT(DBGBOX_NOBOX, "Dsp.Get()->Init(HWindow)");
   if (!HasDisplay()) return;
+  if (OglWanted) CreateGLContext();
   Display* d = Dsp.get();
   d->GetFlag()->Reset();
   d->setScreen(100.0);
@@ -234,6 +231,36 @@ void PersWin::SetupWindow() {
   d->Tv();
   d->GetFlag()->Set(DF_NEWBITMAP);
   GlRefreshCount = 0;
+}
+
+// The mode word's default: the setting, with OpenGL when the view draws so.
+void PersWin::ResetDisplayMode() {
+  int mode = GetSettings().DisplayFlag;
+  if (OglWanted) mode |= DF_OPENGL;
+  Dsp.get()->GetFlag()->SetDefault(mode);
+  Dsp.get()->GetFlag()->Reset();
+}
+
+// The context comes before the camera is set up, so that a view that can get
+// none is set up as one without OpenGL: it draws through the memory back
+// buffer, and its owner says why (GlFailure), once, in its own words.
+bool PersWin::CreateGLContext() {
+  Display* d = Dsp.get();
+  {
+    NoReportBoxes quiet;
+    if (d->Create(HWindow)) return true;
+  }
+  if (!platform::OpenGLAvailable())
+    GlFailure = GLFailure::NoDriver;
+  else if (!(d->GetState() & S3D_PIXELFORMAT))
+    GlFailure = GLFailure::NoPixelFormat;
+  else
+    GlFailure = GLFailure::NoContext;
+  d->Destroy(HWindow);
+  OglWanted = false;
+  ResetDisplayMode();
+  if (!d->Init(HWindow)) VIEW_REPORT(DBGBOX_NOBOX, "Dsp.Get()->Init(HWindow)");
+  return false;
 }
 
 bool PersWin::Create() {

@@ -24,6 +24,14 @@ constexpr int32_t PW_DRAGGING = 0x100;   // a mouse drag is in progress
 constexpr int32_t PW_PAUSE = 0x400;      // pause requested
 constexpr int32_t PW_PAUSEBOX = 0x800;   // the pause box is open
 
+// Why a view that wanted OpenGL draws through the memory back buffer.
+enum class GLFailure {
+  None,
+  NoDriver,       // EGL cannot start a renderer on this machine
+  NoPixelFormat,  // STRM3D.INI: [COLOR] _bSetupPixelFormat=0
+  NoContext,      // the renderer refused a context
+};
+
 // The timer id that makes every timer operation a no-op.
 constexpr unsigned PW_NOTIMER = 0xFFFFFFFFu;
 
@@ -152,6 +160,7 @@ class PersWin : public TMDIChild {
   double SavedInterval = 0.0;
   int32_t HoldNo = 0;
   bool OglWanted = false;
+  GLFailure GlFailure = GLFailure::None;
 
   // Process-wide: the next free timer id and the paint gate.
   static unsigned NextTimerId;
@@ -167,6 +176,9 @@ class PersWin : public TMDIChild {
   // Retry/Cancel loop of a failing timer call; the last answer.
   int TimerRetry(bool create);
   void StopWindowTimer();
+  // False (and the memory back buffer set up) when there is none.
+  bool CreateGLContext();
+  void ResetDisplayMode();
   // Whether the window timer runs: a timer already killed is not killed
   // again (that fails and would ask the user about it).
   bool TimerSet = false;

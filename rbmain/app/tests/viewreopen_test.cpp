@@ -133,7 +133,7 @@ TEST_P(ReadyingMeetsAFault, SaysNothingUntilTheViewOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadyingMeetsAFault,
-                         ::testing::Values(Fault{"[COLOR]\n_bSetupPixelFormat=0\n", "wglCreateContext"},
+                         ::testing::Values(Fault{"[COLOR]\n_bSetupPixelFormat=0\n", "_bSetupPixelFormat=0"},
                                            Fault{"[LIGHT]\ndef_mat_shininess[0]=200\n", "def_mat_shininess[0]=200"}));
 
 }  // namespace
