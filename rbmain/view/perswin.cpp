@@ -181,7 +181,7 @@ void PersWin::Tick() {
   // Without play the timer has nothing to pace: a view that rests draws this
   // frame, for what came before it (set-up, the end of a hold, a walk that
   // stopped the play), and then only when something asks it to.
-  if (PlayTimer.GetMode() == 0) StopWindowTimer();
+  if (PlayTimer.GetMode() == 0 && !ReadsInputEachFrame()) StopWindowTimer();
   ::InvalidateRect(HWindow, nullptr, FALSE);
 }
 

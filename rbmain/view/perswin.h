@@ -108,6 +108,9 @@ class PersWin : public TMDIChild {
   virtual int InitDisplay();
   // One frame's picture; empty here.
   virtual void DrawScene(PPTR<Display>& dsp);
+  // The view reads an input device at each frame (the main view's joystick):
+  // its timer goes on while it does not play.
+  virtual bool ReadsInputEachFrame() { return false; }
   // Nested pause around modal boxes and drags.
   virtual int Hold();
   virtual int UnHold();

@@ -1,10 +1,12 @@
 // Views that do not play draw only when something they show changes: as
 // they open, after a stop and after a replay's No they keep their picture
-// through idle time, and what the user changes shows at once.
+// through idle time, what the user changes shows at once, and an open
+// joystick is still read.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "jostra/tests/joyfake.h"
 #include "platform/testing/uidriver.h"
 #include "platform/wgl/wgl.h"
 #include "platform/window/window.h"
@@ -126,6 +128,17 @@ TEST_P(RestingViews, DrawOnlyWhenSomethingTheyShowChanges) {
     EXPECT_FALSE(Picture(main, 2) == before) << "the main view shows nothing of " << change.what;
     ExpectRest(std::string("after ") + change.what);
   }
+
+  // An open joystick is read at rest as in play: the robots turn with it.
+  joytest::FakeStick stick;
+  Choose({"ｺﾝﾄﾛｰﾙ(&C)", "ジョイスティックを使用"});
+  ASSERT_TRUE(client->PersView()->JoyStickOpen());
+  Idle(2);
+  BipedRobot* robot = client->FocusRobot();
+  const double heading = robot->Direction.z;
+  stick.MoveTo(65535, 32768);
+  Idle(2);
+  EXPECT_NE(robot->Direction.z, heading) << "the stick steers nothing at rest";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, RestingViews, ::testing::Values(0, 1),
