@@ -99,14 +99,16 @@ void PersWin::Paint(TDC& dc, bool, TRect& rect) {
   Display* d = Dsp.get();
   if (d->IsOpenGL()) {
     for (unsigned i = 0; i < frames && HasDisplay(); ++i) {
+      // The GL road keeps the simulated time as the GDI road does: a frame's
+      // tick is stamped with the time at its end on both, so records and
+      // their replays agree whichever road drew them. Its pause holds the
+      // play (Pause) instead of the box.
+      if (advance) PlayTimer.AdvanceCounter();
       PreDraw(*d);
       d->DrawStartUp(HWindow, nullptr);
       DrawScene(Dsp);
       d->DrawTrans(nullptr);
       d->DrawFinish();
-      // The GL road keeps the simulated time as the GDI road does, so that
-      // command replay works the same; its pause holds the play (Pause).
-      if (advance) PlayTimer.AdvanceCounter();
     }
     return;
   }
