@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "jostra/tests/joyfake.h"
 #include "platform/testing/uidriver.h"
 #include "platform/wgl/wgl.h"
 #include "platform/window/window.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "rbmain/view/subview.h"
 #include "rbmain/view/stereo.h"
+// After the window headers: the kernel's joystick header defines names they use.
+#include "jostra/tests/joyfake.h"
 
 namespace restingviews {
 
