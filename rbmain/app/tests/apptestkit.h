@@ -13,6 +13,7 @@
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
+#include "idlg/rwmsg.h"
 #include "platform/owl/commdlg.h"
 #include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
@@ -42,6 +43,17 @@ inline std::vector<COLORREF> Picture(HWND hwnd, int step = 1) {
     for (int x = 0; x < r.right; x += step) px.push_back(GetPixel(dc, x, y) & 0xFFFFFF);
   ReleaseDC(hwnd, dc);
   return px;
+}
+
+// Frames of the view as its play button gives them, a timer tick each; then
+// the view stops.
+inline void PlayFrames(RobotPersWin* view, int frames) {
+  view->SendMessage(RWM_PLAY);
+  for (int i = 0; i < frames; ++i) {
+    view->SendMessage(WM_TIMER, view->TimerId);
+    view->UpdateWindow();
+  }
+  view->SendMessage(RWM_STOP);
 }
 
 // The enabler's answer for one command of the client.
