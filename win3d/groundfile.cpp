@@ -24,8 +24,7 @@ int Ground::Load(const char* name) {
   platform::ReadError error = platform::ReadError::Missing;
   std::unique_ptr<std::istream> in = name ? platform::OpenTextIn(name, platform::kTextFileLimit, &error) : nullptr;
   if (!in) {
-    if (error == platform::ReadError::TooLarge) FileBox(platform::ReadErrorText(name, error).c_str());
-    else FileBox(name);
+    FileBox(name ? platform::ReadErrorText(name, error).c_str() : nullptr);
     return 0;
   }
   std::istream& f = *in;

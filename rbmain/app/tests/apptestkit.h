@@ -148,6 +148,13 @@ class ShownFrameTest : public AppTest {
     AppTest::TearDown();
   }
 
+  // A menu item chosen with the mouse, and what it posted delivered.
+  bool Choose(const std::vector<std::string>& path) {
+    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
+    Pump();
+    return chosen;
+  }
+
   TFrameWindow* frame = nullptr;
   std::optional<std::string> fileAnswer;
 };
