@@ -163,6 +163,53 @@ QRect FrameOnScreen(QWidget* window) {
   return r;
 }
 
+namespace {
+
+// A request to the window manager about a client window, as a pager or a
+// title bar's button sends it (source 2: the user).
+void AskWindowManager(QWidget* window, const char* type, const std::vector<uint32_t>& data) {
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = Id(window);
+  e.type = Atom(type);
+  for (size_t i = 0; i < data.size() && i < 5; ++i) e.data.data32[i] = data[i];
+  xcb_send_event(X(), 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&e));
+  xcb_flush(X());
+}
+
+// The program's idea of the window is the X server's.
+bool Settled(QWidget* window) {
+  QWidget* top = window->window();
+  return top->windowHandle() && top->windowHandle()->isExposed() && top->geometry() == ClientOnScreen(Id(top));
+}
+
+}  // namespace
+
+bool MaximizeByTitleBar(QWidget* window, bool maximize) {
+  AskWindowManager(window, "_NET_WM_STATE",
+                   {maximize ? 1u : 0u, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2});
+  const bool done = Until([&] { return window->window()->isMaximized() == maximize && Settled(window); });
+  EXPECT_TRUE(done) << "the window manager did not " << (maximize ? "maximize" : "restore") << " \""
+                    << window->windowTitle().toStdString() << "\"";
+  return done;
+}
+
+bool DragFrameTo(QWidget* window, QRect frame) {
+  // North-west gravity: the position is the frame's outer corner; the size
+  // is the client's.
+  const QRect now = FrameOnScreen(window), client = ClientOnScreen(Id(window));
+  const QSize size = frame.size() - (now.size() - client.size());
+  AskWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+                   {1u | (0xFu << 8) | (2u << 12), static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
+                    static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height())});
+  const bool done = Until([&] { return FrameOnScreen(window) == frame && Settled(window); });
+  EXPECT_TRUE(done) << "the window manager did not move \"" << window->windowTitle().toStdString() << "\" to "
+                    << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  return done;
+}
+
 QRect FreeArea() {
   const std::vector<uint32_t> a = Property(Root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL);
   if (a.size() < 4) return {};

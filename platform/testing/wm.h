@@ -33,6 +33,14 @@ bool WaitShown(QWidget* window);
 // The window's frame as the window manager placed it, in screen coordinates.
 QRect FrameOnScreen(QWidget* window);
 
+// The user maximizes the top-level window with its title bar's button, or
+// restores it: the window manager does it, and the program hears of it.
+// False (and a test failure) when that does not happen within kPatienceMs.
+bool MaximizeByTitleBar(QWidget* window, bool maximize);
+
+// The user drags the window's frame until its outer rectangle is `frame`.
+bool DragFrameTo(QWidget* window, QRect frame);
+
 // The screen's area free for windows (the screen less the panel's strip).
 QRect FreeArea();
 

@@ -79,22 +79,40 @@ class ExposeWatch : public QObject {
   QEventLoop& loop_;
 };
 
-}  // namespace
-
-QMargins FrameMargins(QWidget* window) {
-  if (!window || !window->isWindow()) return {};
+// The frame of the window in its normal state: a maximised window shows
+// another (or none), but returns to this one.
+QMargins NormalFrame(QWidget* window) {
   const bool fixed = FixedSize(window);
-  if (const QMargins own = Framed(window); !own.isNull()) {
-    if (Normal(window)) Learned(fixed) = own;
-    return own;
-  }
+  if (Normal(window))
+    if (const QMargins own = Framed(window); !own.isNull()) return Learned(fixed) = own;
   for (QWidget* other : QApplication::topLevelWidgets())
     if (other != window && other->isVisible() && Normal(other) && FixedSize(other) == fixed)
       if (const QMargins m = Framed(other); !m.isNull()) return Learned(fixed) = m;
   return Learned(fixed);
 }
 
+}  // namespace
+
+QMargins FrameMargins(QWidget* window) {
+  if (!window || !window->isWindow()) return {};
+  if (const QMargins own = Framed(window); !own.isNull() && !Normal(window)) return own;
+  return NormalFrame(window);
+}
+
 QRect FrameGeometry(QWidget* window) { return window->geometry().marginsAdded(FrameMargins(window)); }
+
+QRect NormalPlace(QWidget* window) {
+  if (!window || !window->isWindow()) return {};
+  const QRect own = Normal(window) || !window->normalGeometry().isValid() ? window->geometry()
+                                                                          : window->normalGeometry();
+  const QMargins m = NormalFrame(window);
+  return QRect(own.topLeft() - QPoint(m.left(), m.top()), own.size());
+}
+
+QRect NormalFrameGeometry(QWidget* window) {
+  const QRect place = NormalPlace(window);
+  return place.isNull() ? place : QRect(place.topLeft(), place.size().grownBy(NormalFrame(window)));
+}
 
 void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   const QMargins m = FrameMargins(window);

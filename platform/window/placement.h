@@ -22,6 +22,13 @@ QMargins FrameMargins(QWidget* window);
 // The window's outer rectangle on the screen, frame included.
 QRect FrameGeometry(QWidget* window);
 
+// Where the window stands in its normal state, the one it returns to from
+// maximised or minimised: its frame's outer corner and its own size, as
+// PlaceWindow takes them (empty for a child window). NormalFrameGeometry:
+// that place, frame included.
+QRect NormalPlace(QWidget* window);
+QRect NormalFrameGeometry(QWidget* window);
+
 // Moves a top-level window so that its frame's outer corner is at `frame`
 // and gives its client area `client` as size. A window placed by the
 // program lies wholly on the available area of its screen: one that would

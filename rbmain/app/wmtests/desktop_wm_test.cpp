@@ -83,30 +83,69 @@ TEST_F(Desktop, TheGaugeSitsUnderTheSplashWithoutCoveringIt) {
 }
 
 // The frame keeps its place and size in the settings at exit; the next start
-// shows it where and as large as it was, however often the program starts.
-TEST_F(Desktop, TheMainFrameReopensWhereAndAsLargeAsItWas) {
-  auto restart = [this](const std::function<void(SettingsRecord&)>& change) {
+// shows it as the user left it, maximised or at its normal place and size,
+// however often the program starts. Un-maximised, it goes back to the normal
+// place and size it had. The cases follow one another, the first from the
+// default start (maximised).
+TEST_F(Desktop, TheMainFrameReopensAsTheUserLeftIt) {
+  QWidget* top = TopOf(frame);
+  auto restart = [&](const std::function<void(SettingsRecord&)>& change) {
     Restart([&change] {
+      if (!change) return;
       change(GetSettings());
       ASSERT_EQ(SaveInit(GetSettings(), "Duror.ini"), 0);
     });
     frame = app->GetMainWindow();
-    ASSERT_TRUE(robottest::WaitShown(TopOf(frame)));
+    top = TopOf(frame);
+    ASSERT_TRUE(robottest::WaitShown(top));
   };
-  // Well inside the screen, so that no edge holds it back.
-  ASSERT_NO_FATAL_FAILURE(restart([](SettingsRecord& s) {
-    s.MainWinX = 60;
-    s.MainWinY = 50;
-    s.MainWinW = 600;
-    s.MainWinH = 400;
-    s.MainWinMAX = 0;
-  }));
-  const QRect first = robottest::FrameOnScreen(TopOf(frame));
-  EXPECT_EQ(first.topLeft(), QPoint(60, 50));
-  for (int start = 0; start < 3; ++start) {
-    SCOPED_TRACE(start);
-    ASSERT_NO_FATAL_FAILURE(restart([](SettingsRecord&) {}));
-    EXPECT_EQ(Text(robottest::FrameOnScreen(TopOf(frame))), Text(first));
+  struct Case {
+    const char* left;
+    std::function<void(SettingsRecord&)> settings;  // the user's own, for the next start
+    std::optional<QRect> drag;                      // the user drags the normal frame
+    bool maximize;                                  // and maximises it at the end
+  };
+  const Case cases[] = {
+      {"resized by the window manager", nullptr, QRect(80, 60, 800, 600), false},
+      {"resized, then maximised", nullptr, QRect(40, 30, 700, 500), true},
+      {"neither maximised nor resized",
+       [](SettingsRecord& s) {
+         s.MainWinX = 60;
+         s.MainWinY = 50;
+         s.MainWinW = 600;
+         s.MainWinH = 400;
+         s.MainWinMAX = 0;
+       },
+       std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    if (c.settings) {
+      ASSERT_NO_FATAL_FAILURE(restart(c.settings));
+    }
+    if (top->isMaximized()) {
+      ASSERT_TRUE(robottest::MaximizeByTitleBar(top, false));
+    }
+    if (c.drag) {
+      ASSERT_TRUE(robottest::DragFrameTo(top, *c.drag));
+    }
+    const QRect normal = robottest::FrameOnScreen(top);
+    if (c.maximize) {
+      ASSERT_TRUE(robottest::MaximizeByTitleBar(top, true));
+    }
+    for (int start = 1; start <= 3; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      ASSERT_NO_FATAL_FAILURE(restart({}));
+      const QRect shown = robottest::FrameOnScreen(top);
+      if (c.maximize)
+        EXPECT_TRUE(top->isMaximized() && shown == robottest::FreeArea()) << Text(shown);
+      else
+        EXPECT_EQ(Text(shown), Text(normal));
+    }
+    if (c.maximize) {
+      ASSERT_TRUE(robottest::MaximizeByTitleBar(top, false));
+      EXPECT_EQ(Text(robottest::FrameOnScreen(top)), Text(normal)) << "un-maximised";
+    }
   }
 }
 
