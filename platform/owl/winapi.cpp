@@ -198,6 +198,18 @@ int GetSystemMetrics(int index) {
   }
 }
 
+BOOL SystemParametersInfo(UINT action, UINT, void* param, UINT) {
+  if (action != SPI_GETWORKAREA || !param) return FALSE;
+  RECT r;
+  GetWindowRect(GetDesktopWindow(), &r);
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect a = s->availableGeometry();
+    r = RECT{a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
+  }
+  *static_cast<RECT*>(param) = r;
+  return TRUE;
+}
+
 DWORD GetSysColor(int index) {
   switch (index) {
     case COLOR_WINDOW: return RGB(255, 255, 255);

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -225,6 +226,23 @@ bool StackedAbove(QWidget* upper, QWidget* lower) {
   };
   const long u = at(upper), l = at(lower);
   return u >= 0 && l >= 0 && u > l;
+}
+
+bool Eventually(const std::function<bool()>& condition) { return Until(condition); }
+
+std::vector<std::pair<QWidget*, QRect>> Stacking() {
+  const std::vector<uint32_t> order = Property(Root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);  // bottom first
+  const std::vector<QWidget*> shown = ShownWindows();
+  std::vector<std::pair<QWidget*, QRect>> stacked;
+  for (auto id = order.rbegin(); id != order.rend(); ++id) {
+    if (!Viewable(*id)) continue;
+    auto own = std::find_if(shown.begin(), shown.end(), [&](QWidget* w) { return Id(w) == *id; });
+    if (own != shown.end())
+      stacked.emplace_back(*own, FrameOnScreen(*own));
+    else
+      stacked.emplace_back(nullptr, ClientOnScreen(*id));
+  }
+  return stacked;
 }
 
 std::vector<QWidget*> ShownWindows() {

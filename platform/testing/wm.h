@@ -6,9 +6,11 @@
 // not from what the program believes.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -46,6 +48,16 @@ QRect FreeArea();
 
 // Whether the window manager stacks `upper` above `lower`.
 bool StackedAbove(QWidget* upper, QWidget* lower);
+
+// Lets the program and the window manager run until the condition holds
+// (what the window manager does comes in its own time); false when it does
+// not within kPatienceMs.
+bool Eventually(const std::function<bool()>& condition);
+
+// The shown windows as the window manager stacks them, the highest first,
+// each with its frame on the screen (a window not the program's: null).
+// The one the user sees at a point is the first whose frame holds it.
+std::vector<std::pair<QWidget*, QRect>> Stacking();
 
 // The program's shown top-level windows.
 std::vector<QWidget*> ShownWindows();

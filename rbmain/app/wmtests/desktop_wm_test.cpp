@@ -18,58 +18,16 @@
 #include "platform/testing/wm.h"
 #include "rbmain/app/printout.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/wmtests/wmkit.h"
 #include "rbmain/view/subview.h"
 
 namespace {
 
-using apptest::AppTest;
 using apptest::Pump;
-
-// Up before the program's toolkit starts, as on a desktop.
-struct WindowManager {
-  WindowManager() : trouble(robottest::StartWindowManager()) {}
-  ~WindowManager() { robottest::StopWindowManager(); }
-  std::string trouble;
-} windowManager;
-
-QWidget* TopOf(TWindow* w) { return w && w->IsWindow() ? owl::WidgetOf(w->HWindow)->window() : nullptr; }
-
-std::string Text(QRect r) {
-  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-         std::to_string(r.height());
-}
-
-::testing::AssertionResult OnFreeArea(QRect frame) {
-  const QRect area = robottest::FreeArea();
-  if (area.contains(frame)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Text(frame) << " passes the edge of " << Text(area);
-}
-
-class Desktop : public AppTest {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(windowManager.trouble, "");
-    AppTest::SetUp();
-    frame = app->GetMainWindow();
-    ASSERT_TRUE(robottest::WaitShown(TopOf(frame)));
-  }
-  bool Choose(const std::vector<std::string>& path) {
-    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
-    Pump();
-    return chosen;
-  }
-  // The top-level window a menu command opens.
-  QWidget* ChooseAndFind(const std::vector<std::string>& path) {
-    const std::vector<QWidget*> shown = robottest::ShownWindows();
-    const std::set<QWidget*> before(shown.begin(), shown.end());
-    if (!Choose(path)) return nullptr;
-    for (QWidget* w : robottest::ShownWindows())
-      if (!before.count(w) && robottest::WaitShown(w)) return w;
-    ADD_FAILURE() << path.back() << " opened no window";
-    return nullptr;
-  }
-  TFrameWindow* frame = nullptr;
-};
+using wmtest::Desktop;
+using wmtest::OnFreeArea;
+using wmtest::Text;
+using wmtest::TopOf;
 
 TEST_F(Desktop, TheGaugeSitsUnderTheSplashWithoutCoveringIt) {
   QWidget* splash = TopOf(app->lw.GetRaw());
@@ -215,6 +173,8 @@ TEST_F(Desktop, TheControlBoxStaysOnTheFreeAreaAfterTileAndCascade) {
                                << size.cy;
   }
 }
+
+TEST_F(Desktop, TheControlBoxesOfThreeRobotsStayClearAfterTileAndCascade) { ControlBoxesStayClear(3); }
 
 TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
   // A message box while the always-on-top splash shows.
