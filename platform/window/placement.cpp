@@ -114,6 +114,12 @@ QRect NormalFrameGeometry(QWidget* window) {
   return place.isNull() ? place : QRect(place.topLeft(), place.size().grownBy(NormalFrame(window)));
 }
 
+QSize FreeClientSize(QWidget* window) {
+  QScreen* screen = window ? window->screen() : nullptr;
+  if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  return screen->availableGeometry().size().shrunkBy(FrameMargins(window));
+}
+
 void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   const QMargins m = FrameMargins(window);
   QRect outer(frame, client.grownBy(m));
@@ -121,6 +127,8 @@ void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   if (!screen) screen = window->screen();
   if (screen) {
     const QRect area = screen->availableGeometry();
+    client = client.boundedTo(area.size().shrunkBy(m)).expandedTo(window->minimumSize());
+    outer.setSize(client.grownBy(m));
     if (outer.right() > area.right()) outer.moveRight(area.right());
     if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
     if (outer.left() < area.left()) outer.moveLeft(area.left());

@@ -29,10 +29,15 @@ QRect FrameGeometry(QWidget* window);
 QRect NormalPlace(QWidget* window);
 QRect NormalFrameGeometry(QWidget* window);
 
+// The largest client area of the top-level window whose frame fits the
+// available area of its screen.
+QSize FreeClientSize(QWidget* window);
+
 // Moves a top-level window so that its frame's outer corner is at `frame`
 // and gives its client area `client` as size. A window placed by the
 // program lies wholly on the available area of its screen: one that would
-// pass an edge is moved inside (left and top win when it is too large).
+// pass an edge is moved inside, one larger than the area is made as large
+// as the area (as far as its contents let it shrink).
 void PlaceWindow(QWidget* window, QPoint frame, QSize client);
 
 // Moves and sizes a host widget: a top-level one by its frame

@@ -5,6 +5,8 @@
 // the X server, as the user sees them.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -30,6 +32,19 @@ using wmtest::Desktop;
 using wmtest::OnFreeArea;
 using wmtest::Text;
 using wmtest::TopOf;
+
+// A walk command file open in its editor, and a printer that prints into a
+// PDF file: what File > Print Preview shows.
+void ReadyToPreview(robotApp& app, robotMDIClient& client) {
+  robottest::WriteFile("walk.wcm", "Bipd command file\nWALKSTARTMARK\nORD_STOP\t1\t100\t0.0625\t0\n");
+  platform::SetFileAnswerer([](const platform::FileRequest&) { return std::optional<std::string>("walk.wcm"); });
+  client.CmEditWalkCommand();
+  Pump();
+  platform::SetFileAnswerer(nullptr);
+  ASSERT_TRUE(client.PtEditWalkCmWin.Valid());
+  app.Printer.Set(new TPrinter(&app), 0);
+  app.Printer.GetRaw()->GetSetup().SetPdfOutput((robottest::TempDir() + "/print.pdf").c_str());
+}
 
 TEST_F(Desktop, TheGaugeSitsUnderTheSplashWithoutCoveringIt) {
   QWidget* splash = TopOf(app->lw.GetRaw());
@@ -203,6 +218,53 @@ TEST_F(Desktop, TheViewsOpenWhereTheOnesBeforeStayInSight) {
   EXPECT_EQ(area->subWindowList().size(), 5);
 }
 
+// On the 1024x768 screen, the windows the program sizes lie whole on the
+// free area: the dialogs whose controls need more room than that (the walk
+// equation's matrices, the colour control, the robot factory), whose
+// controls then scroll, and the print preview.
+TEST_F(Desktop, WindowsTheProgramSizesFitTheScreen) {
+  const std::string sim = "ｼﾐｭﾚｰｼｮﾝ(&S)";
+  ASSERT_TRUE(Choose({sim, "パース表示 (開始 &P)"}));
+  const std::vector<std::vector<std::string>> dialogs = {
+      {"歩行制御(&B)", "歩行方程式(&E)"},
+      {"ｺﾝﾄﾛｰﾙ(&C)", "色(&L)", "カラーコントロール(&C)"},
+      {sim, "ロボットのカスタマイズ(&C)"},
+  };
+  for (const std::vector<std::string>& path : dialogs) {
+    SCOPED_TRACE(path.back());
+    QWidget* dialog = ChooseAndFind(path);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(OnFreeArea(robottest::FrameOnScreen(dialog)));
+    // Scrolled to its end, the pane shows the last of the controls.
+    auto* pane = dialog->findChild<QScrollArea*>();
+    ASSERT_TRUE(pane) << "the controls need more room than the screen has: they scroll";
+    QList<QWidget*> controls = pane->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(controls.empty());
+    QWidget* last = controls.front();
+    for (QWidget* c : controls)
+      if (c->geometry().bottom() + c->geometry().right() > last->geometry().bottom() + last->geometry().right()) last = c;
+    pane->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    pane->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    const QRect shown(pane->viewport()->mapToGlobal(QPoint(0, 0)), pane->viewport()->size());
+    EXPECT_TRUE(shown.contains(QRect(last->mapToGlobal(QPoint(0, 0)), last->size())));
+  }
+
+  ASSERT_NO_FATAL_FAILURE(ReadyToPreview(*app, *client));
+  robottest::Watchdog previewDog(robottest::EndModalWindows);
+  bool previewSeen = false;
+  owl::PushModalScript([&](TWindow& w) {
+    auto* preview = dynamic_cast<PreviewWindow*>(&w);
+    ASSERT_TRUE(preview);
+    QWidget* top = TopOf(preview);
+    ASSERT_TRUE(robottest::WaitShown(top));
+    previewSeen = true;
+    EXPECT_TRUE(OnFreeArea(robottest::FrameOnScreen(top))) << "the print preview";
+    robottest::CloseByTitleBar(preview->HWindow);
+  });
+  ASSERT_TRUE(Choose({"ﾌｧｲﾙ(&F)", "印刷プレビュー(&V)..."}));
+  EXPECT_TRUE(previewSeen);
+}
+
 TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
   // A message box while the always-on-top splash shows.
   QWidget* splash = TopOf(app->lw.GetRaw());
@@ -221,14 +283,7 @@ TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
   EXPECT_TRUE(boxAbove) << "the box is under the splash";
 
   // The print dialog that the always-on-top print preview opens.
-  robottest::WriteFile("walk.wcm", "Bipd command file\nWALKSTARTMARK\nORD_STOP\t1\t100\t0.0625\t0\n");
-  platform::SetFileAnswerer([](const platform::FileRequest&) { return std::optional<std::string>("walk.wcm"); });
-  client->CmEditWalkCommand();
-  Pump();
-  platform::SetFileAnswerer(nullptr);
-  ASSERT_TRUE(client->PtEditWalkCmWin.Valid());
-  app->Printer.Set(new TPrinter(app.get()), 0);
-  app->Printer.GetRaw()->GetSetup().SetPdfOutput((robottest::TempDir() + "/print.pdf").c_str());
+  ASSERT_NO_FATAL_FAILURE(ReadyToPreview(*app, *client));
   robottest::Watchdog printDog(robottest::EndModalWindows);
   bool dialogAbove = false, dialogSeen = false;
   owl::PushModalScript([&](TWindow& w) {
