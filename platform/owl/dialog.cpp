@@ -180,6 +180,7 @@ bool TDialog::Build() {
   }
   host->adjustSize();
   owl::FitOnScreen(host, grids[0]);
+  platform::FitTitle(host);
   ClientResized(host->width(), host->height());
   return true;
 }

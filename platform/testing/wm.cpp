@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -109,9 +111,14 @@ std::string StartWindowManager() {
   // Its own settings, with the panel's strip; the process folder is the
   // test program's own.
   const std::string config = (std::filesystem::current_path() / "openbox-rc.xml").string();
-  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
-                        << "<margins><top>0</top><bottom>" << kPanelHeight
-                        << "</bottom><left>0</left><right>0</right></margins>\n</openbox_config>\n";
+  std::ofstream rc(config);
+  rc << "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+     << "<margins><top>0</top><bottom>" << kPanelHeight << "</bottom><left>0</left><right>0</right></margins>\n<theme>";
+  for (const char* place : {"ActiveWindow", "InactiveWindow"})
+    rc << "<font place=\"" << place << "\"><name>" << kTitleFont << "</name><size>" << kTitlePoints
+       << "</size><weight>Bold</weight><slant>Normal</slant></font>";
+  rc << "</theme>\n</openbox_config>\n";
+  rc.close();
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -229,6 +236,17 @@ bool StackedAbove(QWidget* upper, QWidget* lower) {
 }
 
 bool Eventually(const std::function<bool()>& condition) { return Until(condition); }
+
+bool TitleShownWhole(QWidget* window) {
+  QFont font(kTitleFont);
+  font.setPointSize(kTitlePoints);
+  font.setBold(true);
+  const QRect frame = FrameOnScreen(window), client = ClientOnScreen(Id(window));
+  const int titleBar = client.top() - frame.top();
+  // Measured on openbox: a title shows whole from about seven title bars'
+  // height more than its text.
+  return frame.width() >= QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 7 * titleBar;
+}
 
 std::vector<std::pair<QWidget*, QRect>> Stacking() {
   const std::vector<uint32_t> order = Property(Root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);  // bottom first

@@ -19,6 +19,9 @@ namespace robottest {
 
 // The strip along the screen's bottom that windows are not to cover.
 inline constexpr int kPanelHeight = 40;
+// The font of the title bars.
+inline constexpr const char* kTitleFont = "DejaVu Sans";
+inline constexpr int kTitlePoints = 9;
 
 // Starts openbox and waits (at most kPatienceMs) until it manages the
 // display. The program's toolkit reads what the window manager keeps free
@@ -53,6 +56,11 @@ bool StackedAbove(QWidget* upper, QWidget* lower);
 // (what the window manager does comes in its own time); false when it does
 // not within kPatienceMs.
 bool Eventually(const std::function<bool()>& condition);
+
+// Whether the window's frame is wide enough for the window manager to show
+// its caption whole: the caption in the title bar's font, beside the title
+// bar's icon and three buttons.
+bool TitleShownWhole(QWidget* window);
 
 // The shown windows as the window manager stacks them, the highest first,
 // each with its frame on the screen (a window not the program's: null).

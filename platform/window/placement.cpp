@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+
+#include "platform/base/titlebar.h"
 
 namespace platform {
 
@@ -45,6 +48,7 @@ class PendingPlace : public QObject {
     handle->installEventFilter(this);
   }
   QPoint frame;
+  QSize client;
   bool done = false;
 
  protected:
@@ -56,7 +60,7 @@ class PendingPlace : public QObject {
     // window manager may have put it elsewhere, unheard of yet), so the
     // toolkit must see a change to send anything.
     window_->setGeometry(window_->geometry().translated(1, 0));
-    PlaceWindow(window_, frame, window_->size());
+    PlaceWindow(window_, frame, client);
     deleteLater();
     return false;
   }
@@ -120,6 +124,14 @@ QSize FreeClientSize(QWidget* window) {
   return screen->availableGeometry().size().shrunkBy(FrameMargins(window));
 }
 
+void FitTitle(QWidget* window) {
+  if (!window || !window->isWindow() || !Normal(window)) return;
+  const QMargins m = FrameMargins(window);
+  const int need =
+      std::min(TitleBarWidth(window->windowTitle()) - m.left() - m.right(), FreeClientSize(window).width());
+  if (window->width() < need) PlaceWindow(window, FrameGeometry(window).topLeft(), QSize(need, window->height()));
+}
+
 void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   const QMargins m = FrameMargins(window);
   QRect outer(frame, client.grownBy(m));
@@ -139,11 +151,10 @@ void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   for (QObject* child : window->children())
     if (auto* p = dynamic_cast<PendingPlace*>(child); p && !p->done) pending = p;
   QWindow* handle = window->windowHandle();
-  if (window->isVisible() && handle && !handle->isExposed()) {
-    if (!pending) pending = new PendingPlace(window, handle);
+  if (window->isVisible() && handle && !handle->isExposed() && !pending) pending = new PendingPlace(window, handle);
+  if (pending) {
     pending->frame = outer.topLeft();
-  } else if (pending) {
-    pending->frame = outer.topLeft();
+    pending->client = client;
   }
 }
 

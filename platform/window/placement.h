@@ -33,6 +33,10 @@ QRect NormalFrameGeometry(QWidget* window);
 // available area of its screen.
 QSize FreeClientSize(QWidget* window);
 
+// A top-level window too narrow for the window manager to show its caption
+// whole is made as wide as that needs (as far as the free area lets it).
+void FitTitle(QWidget* window);
+
 // Moves a top-level window so that its frame's outer corner is at `frame`
 // and gives its client area `client` as size. A window placed by the
 // program lies wholly on the available area of its screen: one that would

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -240,9 +241,9 @@ TEST_F(Desktop, WindowsTheProgramSizesFitTheScreen) {
     ASSERT_TRUE(pane) << "the controls need more room than the screen has: they scroll";
     QList<QWidget*> controls = pane->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_FALSE(controls.empty());
-    QWidget* last = controls.front();
-    for (QWidget* c : controls)
-      if (c->geometry().bottom() + c->geometry().right() > last->geometry().bottom() + last->geometry().right()) last = c;
+    auto corner = [](QWidget* c) { return c->geometry().bottom() + c->geometry().right(); };
+    QWidget* last = *std::max_element(controls.begin(), controls.end(),
+                                      [&](QWidget* a, QWidget* b) { return corner(a) < corner(b); });
     pane->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     pane->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     const QRect shown(pane->viewport()->mapToGlobal(QPoint(0, 0)), pane->viewport()->size());
@@ -263,6 +264,56 @@ TEST_F(Desktop, WindowsTheProgramSizesFitTheScreen) {
   });
   ASSERT_TRUE(Choose({"ﾌｧｲﾙ(&F)", "印刷プレビュー(&V)..."}));
   EXPECT_TRUE(previewSeen);
+}
+
+// Under the English menus the windows' titles are English, and each window
+// is wide enough for the window manager to show its title whole: the file
+// box, the about box, the tool dialogs (the cockpit's is hardly wider than
+// its buttons) and a message box whose caption is longer than its text.
+TEST_F(Desktop, UnderTheEnglishMenusTitlesAreEnglishAndShownWhole) {
+  auto english = [](const std::string& title) {
+    return std::all_of(title.begin(), title.end(), [](char c) { return c > 0; });
+  };
+  ASSERT_TRUE(Choose({"?(&H)", "&Us Menu"}));
+  ASSERT_TRUE(Choose({"&Simulation", "&Pers(Start)"}));
+  const std::vector<std::vector<std::string>> dialogs = {
+      {"Wa&lk", "Control &Direction"},
+      {"&Option", "&Monitor", "&Step Vector"},
+      {"&Option", "&Monitor", "Mass &Point"},
+      {"Wa&lk", "Costumize Mass Point Event"},
+      {"&?", "About \"BRELVANO\" ..."},
+  };
+  for (const std::vector<std::string>& path : dialogs) {
+    SCOPED_TRACE(path.back());
+    QWidget* dialog = ChooseAndFind(path);
+    ASSERT_TRUE(dialog);
+    const std::string title = dialog->windowTitle().toStdString();
+    EXPECT_TRUE(english(title)) << title;
+    EXPECT_TRUE(robottest::TitleShownWhole(dialog)) << title << ": " << Text(robottest::FrameOnScreen(dialog));
+  }
+
+  std::optional<platform::FileRequest> asked;
+  platform::SetFileAnswerer([&](const platform::FileRequest& r) {
+    asked = r;
+    return std::optional<std::string>();
+  });
+  ASSERT_TRUE(Choose({"&File", "&Open File..."}));
+  platform::SetFileAnswerer(nullptr);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->Title, "Open");
+
+  const platform::BoxAnswerer scripted = platform::SetBoxAnswerer(nullptr);  // a real box
+  robottest::Watchdog boxDog(robottest::EndModalWindows);
+  bool whole = false;
+  std::string caption;
+  robottest::WhenShown("QMessageBox", [&](QWidget* box) {
+    caption = box->windowTitle().toStdString();
+    whole = robottest::TitleShownWhole(box);
+    box->close();
+  });
+  Choose({"&?", "&Help"});
+  platform::SetBoxAnswerer(scripted);
+  EXPECT_TRUE(whole) << caption;
 }
 
 TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
