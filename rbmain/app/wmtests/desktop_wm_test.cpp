@@ -106,6 +106,9 @@ TEST_F(Desktop, TheMainFrameReopensAsTheUserLeftIt) {
       ASSERT_TRUE(robottest::DragFrameTo(top, *c.drag));
     }
     const QRect normal = robottest::FrameOnScreen(top);
+    if (c.settings) {
+      EXPECT_EQ(normal.topLeft(), QPoint(60, 50)) << "where the settings place it";
+    }
     if (c.maximize) {
       ASSERT_TRUE(robottest::MaximizeByTitleBar(top, true));
     }
