@@ -1,8 +1,8 @@
 #include "dorvin/matrixdlg.h"
 
 #include <new>
+#include <optional>
 
-#include "dorvin/typedvalue.h"
 #include "idlg/rwmsg.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/evmacros.h"
@@ -88,7 +88,7 @@ END_RESPONSE_TABLE;
 #define MXDLG_DEFINE_(r, c)                                                   \
   void MatrixDialog::ID_MtxUp##r##c(UINT) { StepElement(r, c, Step); }       \
   void MatrixDialog::ID_MtxDown##r##c(UINT) { StepElement(r, c, -Step); }    \
-  void MatrixDialog::ID_MtxTxt##r##c(UINT) { GetEdit(); }
+  void MatrixDialog::ID_MtxTxt##r##c(UINT code) { EditNotified(code); }
 MXDLG_ELEMENTS(MXDLG_DEFINE_)
 #undef MXDLG_DEFINE_
 
@@ -114,13 +114,18 @@ void MatrixDialog::SetupEdit() {
 void MatrixDialog::GetEdit() {
   matrix44* m = Mp.Get();
   if (!m) return;
-  for (int e = 0; e < 16; ++e) {
-    std::optional<double> typed = TypedValue(Valu[e]);
-    if (!typed) continue;
-    (*m)[e / 4][e % 4] = *typed;
-    // Taken: the next step or refresh may show the element again.
-    Valu[e]->ClearModify();
-  }
+  // The edit keeps its mark while the user is in it: a step of another
+  // element does not write over the typing.
+  for (int e = 0; e < 16; ++e)
+    if (std::optional<double> typed = Valu[e]->TypedValu()) (*m)[e / 4][e % 4] = *typed;
+}
+
+// An edit the user leaves shows the matrix in force.
+void MatrixDialog::EditNotified(UINT code) {
+  if (code == EN_KILLFOCUS)
+    SetupEdit();
+  else
+    GetEdit();
 }
 
 void MatrixDialog::StepElement(int r, int c, double delta) {

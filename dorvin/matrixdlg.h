@@ -54,8 +54,9 @@ class MatrixDialog : public ICDialog {
   void SetupWindow() override;
   // Shows the matrix in the sixteen edits.
   virtual void SetupEdit();
-  // Writes back each element whose edit the user changed, once it holds a
-  // whole number; the other elements keep their full precision.
+  // Writes back each element whose edit the user is typing in: its whole
+  // number, or while it holds none the element as it was before the
+  // typing; the other elements keep their full precision.
   virtual void GetEdit();
 
 #define MXDLG_DECLARE_(r, c)         \
@@ -68,6 +69,7 @@ class MatrixDialog : public ICDialog {
  protected:
   // Adds delta to element (r, c) and shows the matrix again.
   void StepElement(int r, int c, double delta);
+  void EditNotified(UINT code);
 
   PPTR<matrix44> Mp;
   double Step;

@@ -1,11 +1,11 @@
 #include "dorvin/vectordlg.h"
 
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "diagnostics/harlic.h"
-#include "dorvin/typedvalue.h"
 #include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/evmacros.h"
@@ -60,11 +60,7 @@ const bool registered = [] {
 
 bool Modified(TEditValu* field) { return field && field->HWindow && field->IsModified(); }
 
-// A field the user has left follows the vector again; what it held was
-// applied while it was typed, when it was a whole number.
-void Finish(TEditValu* field) {
-  if (Modified(field) && ::GetFocus() != field->HWindow) field->ClearModify();
-}
+std::optional<double> Typed(TEditValu* field) { return field ? field->TypedValu() : std::nullopt; }
 
 void ShowValue(TEditValu* field, double value) {
   if (field && field->HWindow) field->SetValu(value);
@@ -115,7 +111,6 @@ bool VectorDialog::EvInitDialog(HWND focus) {
 }
 
 LRESULT VectorDialog::WMSetupEdit(WPARAM, LPARAM) {
-  for (TEditValu* field : {X, Y, Z, Norm}) Finish(field);
   // While the user types in one field, none of the four is rewritten.
   if (Modified(X) || Modified(Y) || Modified(Z) || Modified(Norm)) return 1;
   vctr3* bound = Bound();
@@ -131,11 +126,11 @@ LRESULT VectorDialog::WMSetupEdit(WPARAM, LPARAM) {
 vctr3 VectorDialog::GetVector() {
   vctr3* bound = Bound();
   if (!bound) return vctr3(1, 1, 1, 1);
-  // A whole typed number goes to the vector at once; the field keeps its
-  // mark while the user is in it, so the refresh does not overwrite it.
-  if (std::optional<double> x = TypedValue(X)) bound->x = *x;
-  if (std::optional<double> y = TypedValue(Y)) bound->y = *y;
-  if (std::optional<double> z = TypedValue(Z)) bound->z = *z;
+  // What is typed goes to the vector at once; the field keeps its mark
+  // while the user is in it, so the refresh does not overwrite it.
+  if (std::optional<double> x = Typed(X)) bound->x = *x;
+  if (std::optional<double> y = Typed(Y)) bound->y = *y;
+  if (std::optional<double> z = Typed(Z)) bound->z = *z;
   return *bound;
 }
 
@@ -146,11 +141,20 @@ const char* VectorDialog::SetFormat(const char* format) {
   return answer;
 }
 
-void VectorDialog::ID_X(UINT) { GetVector(); }
-void VectorDialog::ID_Y(UINT) { GetVector(); }
-void VectorDialog::ID_Z(UINT) { GetVector(); }
-void VectorDialog::ID_T(UINT) { GetVector(); }
-void VectorDialog::ID_Norm(UINT) { GetVector(); }
+// A field the user leaves shows the vector in force at once, also while
+// no frame refreshes the dialog.
+void VectorDialog::FieldNotified(UINT code) {
+  if (code == EN_KILLFOCUS)
+    SendMessage(RWM_SETUPEDIT, 0, 0);
+  else
+    GetVector();
+}
+
+void VectorDialog::ID_X(UINT code) { FieldNotified(code); }
+void VectorDialog::ID_Y(UINT code) { FieldNotified(code); }
+void VectorDialog::ID_Z(UINT code) { FieldNotified(code); }
+void VectorDialog::ID_T(UINT code) { FieldNotified(code); }
+void VectorDialog::ID_Norm(UINT code) { FieldNotified(code); }
 
 DEFINE_RESPONSE_TABLE1(VectorDialogT, VectorDialog)
   EV_MESSAGE(RWM_SETUPEDIT, WMSetupEdit),
@@ -163,7 +167,7 @@ VectorDialogT::VectorDialogT(TPersWin* AParent, TResId resId, vctr3* v, ProtectP
 
 vctr3 VectorDialogT::GetVector() {
   vctr3 v = VectorDialog::GetVector();
-  if (T && T->HWindow) v.t = T->GetValu();
+  if (std::optional<double> t = Typed(T)) v.t = *t;
   if (vctr3* bound = Bound()) *bound = v;
   return v;
 }

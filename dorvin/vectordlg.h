@@ -38,6 +38,7 @@ class VectorDialog : public ICDialog {
   // The bound vector, or null (logged, no box: this runs every frame).
   vctr3* Bound();
   TEditValu* MakeField(int id, const char* name);
+  void FieldNotified(UINT code);
 
   DECLARE_RESPONSE_TABLE(VectorDialog);
 };

@@ -32,6 +32,7 @@ const char* TEditValu::SetFormat(const char* format) {
 
 bool TEditValu::SetValu(double valu) {
   if (!Format) return false;
+  Shown = valu;
   char textbuf[TEDITVALULEN];
   int n = platform::FormatC(textbuf, sizeof textbuf, Format.get(), valu);
   if (n < 0) {
@@ -41,17 +42,35 @@ bool TEditValu::SetValu(double valu) {
   // A number too wide for the field is shown in general form rather than cut.
   const unsigned fit = TextLimit && TextLimit < TEDITVALULEN ? TextLimit : TEDITVALULEN - 1;
   if (static_cast<unsigned>(n) > fit) platform::FormatC(textbuf, sizeof textbuf, "%g", valu);
-  if (!IsModified()) SetText(textbuf);
+  if (!IsModified()) {
+    Before = valu;
+    SetText(textbuf);
+  }
   return true;
 }
 
 double TEditValu::GetValu() {
   char textbuf[TEDITVALULEN] = {};
   int n = GetText(textbuf, static_cast<int>(sizeof textbuf));
+  const bool typed = IsModified();
   ClearModify();
-  if (n <= 0) {
-    HARLIC_REPORT(1, kSrc, "GetText(textbuf,TEDITVALULEN)");
-    return 0.0;
+  if (n <= 0) HARLIC_REPORT(1, kSrc, "GetText(textbuf,TEDITVALULEN)");
+  Shown = Before = platform::ReadTypedNumber(textbuf).value_or(typed ? Before : Shown);
+  return Shown;
+}
+
+std::optional<double> TEditValu::TypedValu() {
+  if (!HWindow || !IsModified()) return std::nullopt;
+  char textbuf[TEDITVALULEN] = {};
+  GetText(textbuf, static_cast<int>(sizeof textbuf));
+  Shown = platform::ReadTypedNumber(textbuf).value_or(Before);
+  return Shown;
+}
+
+void TEditValu::EvKillFocus(HWND gaining) {
+  if (HWindow && IsModified()) {
+    ClearModify();
+    SetValu(Shown);
   }
-  return platform::ParseTypedNumber(textbuf);
+  TEdit::EvKillFocus(gaining);
 }

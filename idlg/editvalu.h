@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/owl/control.h"
 
@@ -16,10 +17,24 @@ class TEditValu : public TEdit {
 
   // Answers the format buffer, or null when the format does not fit.
   const char* SetFormat(const char* format);
+  // The value in force: shown unless the user is typing in the field.
   bool SetValu(double valu);
+  // The field's number, which ends the user's typing: a text that is not
+  // one whole number gives the value the field held before it.
   double GetValu();
+  // While the user types (the modified flag): the number to apply, the
+  // text's own or, while the text holds none, the value the field held
+  // before the typing, so that no part of a text is ever applied. Nothing
+  // when the user has not typed.
+  std::optional<double> TypedValu();
+
+ protected:
+  // The user leaves the field: it shows the value in force again.
+  void EvKillFocus(HWND gaining) override;
 
  private:
   std::unique_ptr<char[]> Format;
   unsigned FormatLength = 0;
+  double Shown = 0;   // the value in force, as the field last heard it
+  double Before = 0;  // the value shown when the user began to type
 };

@@ -282,6 +282,11 @@ void SetJointPitchRollFromVector(Joint* joint, const vctr3& v);
 // Heights above 50 grow by 10 for each further factor 1.2.
 double CompressHeight(double v);
 
+// The pendulum's sub-steps in a tick of the given length: the setting Exact
+// at the least (and for a tick of no length), more for a tick longer than
+// Exact steps of PendulumExactTime.
+unsigned PendulumSubSteps(double tick);
+
 // The dinosaur's bio-model placed on the present posture: the six dishes of
 // a leg from its nine shape vectors, the eight body dishes from their points
 // in the body frame. Both always succeed.

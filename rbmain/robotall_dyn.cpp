@@ -135,6 +135,19 @@ void BipedRobot::PendulumPitchRoll(double sita, double alpha, double& pitch, dou
   roll = k.roll;
 }
 
+// A tick's sub-steps follow its length alone, never the play button that
+// made it: a replayed tick integrates as its recording did.
+unsigned PendulumSubSteps(double tick) {
+  const SettingsRecord& s = GetSettings();
+  const unsigned least = s.Exact > 0 ? static_cast<unsigned>(s.Exact) : 1u;
+  if (!(s.PendulumExactTime > 0) || !(tick > 0)) return least;
+  // The tolerance keeps a tick of whole steps (0.1 s of 0.001 s) from
+  // losing one to rounding; the bound keeps a tick that a file names far
+  // too long from stalling the view.
+  const double n = std::floor(tick / s.PendulumExactTime + 1e-9);
+  return n > least ? static_cast<unsigned>(std::min(n, 1.0e5)) : least;
+}
+
 void BipedRobot::Dynamic(TimerEx& timer) {
   const SettingsRecord& s = GetSettings();
   const double dt = timer.GetMode() != 0 ? timer._GetInterval() : 0.0;
@@ -175,6 +188,7 @@ void BipedRobot::Dynamic(TimerEx& timer) {
     reported_ &= ~kUndefinedState;
   }
 
+  pd->Exact = PendulumSubSteps(dt);
   // A pendulum without length or a tick without time cannot be integrated.
   const bool integrable = pd->Radian > 0 && std::isfinite(pd->Radian) && pd->Exact > 0;
   if (!integrable) ReportOnce(kZeroRadius, "Pdlm->Radian > 0");

@@ -148,7 +148,7 @@ void BipedRobot::SetupPendulam() {
   p->SetFactor(GetTotalMass(), v.norm(), 0.1, 0.001);
   p->Sita = sita;
   p->Alpha = alpha;
-  p->Exact = static_cast<unsigned>(GetSettings().Exact > 0 ? GetSettings().Exact : 1);
+  p->Exact = PendulumSubSteps(0);
   if (v.norm() > 0) ClearReport(0x2);
 }
 

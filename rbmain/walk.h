@@ -167,7 +167,8 @@ class Walk : public cCycleTime {
   // A line's tick length; 0 when it names none.
   static double ReadLineTick(const char* line);
   bool Replaying() const { return CommandLineAct != nullptr; }
-  // A replayed tick: the replay's clock takes the recorded tick before it.
+  // A replayed tick: the replay's clock moves on by the tick's recorded
+  // length; it starts at the time of the file's first line.
   void AdvanceReplayClock(const TimerEx& view);
   // The timer a tick walks with: the view's, or during a replay the
   // recording's time and tick length, whatever the view's play speed.

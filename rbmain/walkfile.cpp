@@ -2,6 +2,7 @@
 // orders a walk decides.
 #include <strings.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -94,6 +95,19 @@ double Walk::ReadLineTick(const char* line) {
   return dt > 0 && std::isfinite(dt) ? dt : 0;
 }
 
+namespace {
+
+// A line is due at the tick its time names. Half a tick of tolerance (of the
+// shorter of the running tick and the line's own) absorbs the rounding of
+// times written with fewer digits.
+bool LineDue(const char* line, double clock, double tick) {
+  const double own = Walk::ReadLineTick(line);
+  const double slack = 0.5 * (own > 0 ? std::min(own, tick) : tick);
+  return clock >= Walk::ReadLineTime(line) - slack;
+}
+
+}  // namespace
+
 uint32_t Walk::ParseCommandLine(const char* line) {
   const uint32_t order = ReadOrderWord(line);
   Order = order;
@@ -157,16 +171,25 @@ uint32_t Walk::StartCommandFile() {
 
 void Walk::AdvanceReplayClock(const TimerEx& view) {
   if (!(Mode & RULE_COMMANDFILE)) return;
-  if (!(State & STT_LOADFILEFIRST)) {
-    ReplayTime += ReplayTick;
+  if (State & STT_LOADFILEFIRST) {
+    // The replay's clock is the recording's: the first line names the first
+    // tick, whatever the view's time, speed or drawing road is now.
+    ReplayTime = view.GetCounter();
+    ReplayTick = view._GetInterval();
+    if (const char* line = CommandLineAct.get()) {
+      if (const double dt = ReadLineTick(line)) ReplayTick = dt;
+      const double t = LineNumber(line, 1, ReplayTime);
+      if (std::isfinite(t)) ReplayTime = t;
+    }
     return;
   }
-  // The replay's clock starts at the view's time; its ticks are as long as
-  // the recording's, whatever the view plays at now.
-  ReplayTime = view.GetCounter();
-  ReplayTick = view._GetInterval();
-  if (CommandLineAct)
-    if (const double dt = ReadLineTick(CommandLineAct.get())) ReplayTick = dt;
+  // A tick of a new length is recorded at its end with its own length: it
+  // is this tick when one tick of that length makes its line due.
+  if (const char* next = CommandLineNext.get()) {
+    const double dt = ReadLineTick(next);
+    if (dt > 0 && dt != ReplayTick && LineDue(next, ReplayTime + dt, ReplayTick)) ReplayTick = dt;
+  }
+  ReplayTime += ReplayTick;
 }
 
 uint32_t Walk::AdvanceCommandFile() {
@@ -180,10 +203,7 @@ uint32_t Walk::AdvanceCommandFile() {
   Order = ORD_NOORD;
   InterfaceRobotChild* child = PtRoboChild.GetRaw();
   if (!CommandLineAct || !CommandLineNext || !child) return ORD_NOORD;
-  // A line is due at the tick its time names. Half a tick of tolerance
-  // absorbs the rounding of times written with fewer digits.
-  const double t = ReadLineTime(CommandLineNext.get());
-  if (ReplayTime < t - 0.5 * ReplayTick) return ORD_NOORD;
+  if (!LineDue(CommandLineNext.get(), ReplayTime, ReplayTick)) return ORD_NOORD;
   std::memcpy(CommandLineAct.get(), CommandLineNext.get(), CommandLineSize);
   const bool more = ReadCommandLine(CommandLineNext.get());
   if (const double dt = ReadLineTick(CommandLineAct.get())) ReplayTick = dt;

@@ -121,13 +121,15 @@ TEST_F(MatrixTest, TypingWritesOnlyTheEditedElementOnceItIsANumber) {
     for (int k = 0; k < 16; ++k) EXPECT_EQ(m[k / 4][k % 4], k == e ? value : before[k / 4][k % 4]) << "element " << k;
   };
   HWND edit5 = d->GetDlgItem(MXDLG_VALUE + 5);
-  // Key by key: the element takes the last whole number the text held ("-"
-  // and "-1e" are not numbers yet, so "-1e" leaves the -1 typed before it).
+  // Key by key: the element takes the whole number the text holds, and the
+  // value it had before the typing while the text holds none ("-", "-1e",
+  // "1.234,5"): never a number cut from a longer text.
   struct Case {
     const char* text;
     double value;
-  } cases[] = {{"-", before[1][1]}, {"-.", before[1][1]}, {"-1e", -1}, {"-1e1", -10},
-               {"+2.5", 2.5}, {"3,5", 3}, {" 12 ", 12}};
+  } cases[] = {{"-", before[1][1]},   {"-.", before[1][1]}, {"-1e", before[1][1]}, {"-1e1", -10},
+               {"+2.5", 2.5},         {"3,5", 3.5},         {"1.234,5", before[1][1]},
+               {"1e400", before[1][1]}, {" 12 ", 12}};
   for (const Case& c : cases) {
     robottest::TypeInto(edit5, c.text);
     SCOPED_TRACE(c.text);
@@ -143,6 +145,28 @@ TEST_F(MatrixTest, TypingWritesOnlyTheEditedElementOnceItIsANumber) {
   robottest::TypeInto(d->GetDlgItem(MXDLG_VALUE + 15), "4");
   EXPECT_EQ(m[0][0], before[0][0]);
   EXPECT_EQ(m[3][3], 4.0);
+}
+
+// The edit the user leaves shows the element in force: the number typed
+// with its decimal comma, or the element as it was when the text was none.
+TEST_F(MatrixTest, AnEditTheUserLeavesShowsTheElementInForce) {
+  MatrixDialog* d = OpenMatrixDialog(view, MXDLG_EDIT_TEMPLATE, 0, "Mass Point Cfc", &m, 0.02, &holder, nullptr);
+  ASSERT_TRUE(d);
+  HWND edit0 = d->GetDlgItem(MXDLG_VALUE + 0), edit1 = d->GetDlgItem(MXDLG_VALUE + 1);
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"3,5", 3.5}, {"abc", 3.5}, {"2,5e2", 250}, {"1.234,5", 250}, {"-", 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    robottest::TypeInto(edit0, c.text);
+    m[0][1] = -9;  // changed behind the dialog meanwhile
+    robottest::MoveFocusTo(edit1);
+    EXPECT_EQ(m[0][0], c.value);
+    EXPECT_EQ(ItemText(d, MXDLG_VALUE + 0), Shown(c.value));
+    EXPECT_EQ(ItemText(d, MXDLG_VALUE + 1), Shown(-9));
+    robottest::MoveFocusTo(edit0);
+  }
 }
 
 TEST_F(MatrixTest, ViewerTextsAreNeverTheUsers) {

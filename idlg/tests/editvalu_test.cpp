@@ -2,26 +2,32 @@
 // types, read back as a number.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "idlg/editvalu.h"
 #include "idlg/tests/dlgtestkit.h"
+#include "platform/base/numtext.h"
 #include "platform/testing/testing.h"
+#include "platform/testing/uidriver.h"
 
 namespace {
+
+constexpr int kTwoFields = 9010;
+constexpr int kOther = 9011;
 
 class EditValu : public ::testing::Test {
  protected:
   void SetUp() override {
-    dlgtest::RegisterTestDialog();
-    dialog = new TDialog(nullptr, dlgtest::TestDlg);
+    owl::RegisterDialog(kTwoFields, {"Test", "標準ゴシック", 9,
+                                     {{dlgtest::TestEdit, owl::Ctl::Edit, "", 0, 0, 0},
+                                      {kOther, owl::Ctl::Edit, "", 0, 1, 0}}});
+    dialog = new TDialog(nullptr, kTwoFields);
     edit = new TEditValu(dialog, dlgtest::TestEdit, "%5.5f", 32);
     ASSERT_TRUE(dialog->Create());
   }
   void TearDown() override { delete dialog; }
-  // What the user's typing leaves: the text and the modified flag.
-  void Type(const char* text) {
-    edit->SetText(text);
-    edit->SetModify(true);
-  }
+  void Type(const char* text) { robottest::TypeInto(edit->HWindow, text); }
+  void Leave() { robottest::MoveFocusTo(dialog->GetDlgItem(kOther)); }
   TDialog* dialog = nullptr;
   TEditValu* edit = nullptr;
 };
@@ -35,34 +41,63 @@ TEST_F(EditValu, ShowsTheValueThroughItsFormat) {
 }
 
 TEST_F(EditValu, TypedTextSurvivesRefreshesUntilItIsRead) {
-  Type("12abc");
+  EXPECT_FALSE(edit->TypedValu());  // nothing typed yet
+  Type("12");
   EXPECT_TRUE(edit->SetValu(3.0));
-  EXPECT_EQ(edit->GetText(), "12abc");
+  EXPECT_EQ(edit->GetText(), "12");
   EXPECT_DOUBLE_EQ(edit->GetValu(), 12.0);
   EXPECT_TRUE(edit->SetValu(3.0));
   EXPECT_EQ(edit->GetText(), "3.00000");
-  Type("0.5");
+  Type("0,5");
+  EXPECT_DOUBLE_EQ(edit->GetValu(), 0.5);
+  // Read back, a text that is no number gives the value shown before it.
+  Type("12abc");
   EXPECT_DOUBLE_EQ(edit->GetValu(), 0.5);
 }
 
-// A comma where the decimal point would be, as a German desktop writes
-// numbers, is the decimal sign: never the whole part alone.
-TEST_F(EditValu, ADecimalCommaIsTheDecimalSign) {
+// Typed key by key, the whole text is one number, with a decimal point or
+// a decimal comma, or there is none and the value shown before the typing
+// stays in force; the field the user leaves shows the value in force.
+TEST_F(EditValu, TheWholeTypedTextIsOneNumberOrNone) {
+  constexpr double kBefore = 7;
   const struct {
     const char* typed;
-    double want;
+    std::optional<double> number;
   } cases[] = {
-      {"250,5", 250.5}, {"-0,25", -0.25}, {"1,5e2", 150.0}, {"250.5", 250.5},
-      {"1.5,5", 1.5},   {",5", 0.0},     {"12,abc", 12.0},
+      {"250,5", 250.5}, {"777,5", 777.5},  {"-0,25", -0.25},   {"2,5e2", 250.0}, {"1,5E-1", 0.15},
+      {"250.5", 250.5}, {" 12 ", 12.0},    {"+2.5", 2.5},      {",5", 0.5},      {"3,", 3.0},
+      {"1.234,5", {}},  {"1,5,5", {}},     {"12,abc", {}},     {"12abc", {}},    {"abc", {}},
+      {"-", {}},        {"-.", {}},        {",", {}},          {"1e", {}},       {"1e400", {}},
+      {"-1e400", {}},   {"0x10", {}},      {"inf", {}},        {"nan", {}},      {"1 2", {}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(edit->SetValu(kBefore));
     Type(c.typed);
-    EXPECT_DOUBLE_EQ(edit->GetValu(), c.want) << c.typed;
+    EXPECT_EQ(edit->GetText(), c.typed);
+    const double inForce = c.number.value_or(kBefore);
+    EXPECT_EQ(edit->TypedValu(), inForce);
+    Leave();
+    EXPECT_FALSE(edit->IsModified());
+    EXPECT_EQ(edit->GetText(), platform::FormatNumber("%5.5f", inForce));
   }
 }
 
+// A field that only shows a value (nothing applies what is typed into it)
+// shows that value again once the user leaves it.
+TEST_F(EditValu, AFieldThatOnlyShowsGoesBackToItsValueWhenLeft) {
+  ASSERT_TRUE(edit->SetValu(2.5));
+  Type("40");
+  EXPECT_TRUE(edit->SetValu(3.0));  // refreshed while the user types
+  EXPECT_EQ(edit->GetText(), "40");
+  Leave();
+  EXPECT_EQ(edit->GetText(), "3.00000");
+  EXPECT_TRUE(edit->SetValu(4.0));
+  EXPECT_EQ(edit->GetText(), "4.00000");
+}
+
 TEST_F(EditValu, AnEmptyFieldReadsAsZeroWithALogLineOnly) {
-  Type("");
+  edit->SetText("");
   EXPECT_DOUBLE_EQ(edit->GetValu(), 0.0);
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
 }

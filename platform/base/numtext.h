@@ -7,10 +7,13 @@
 
 #include <locale.h>
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -62,24 +65,40 @@ inline double ParseNumber(const char* text, const char** end = nullptr) {
   return v;
 }
 
-// A number as a user types it into a field: as ParseNumber, but a comma
-// standing where the decimal point would (digits, the comma, a digit) is
-// taken as the decimal sign, as many desktops write it: "250,5" is 250.5,
-// never 250.
-inline double ParseTypedNumber(const char* text, const char** end = nullptr) {
-  const char* stop = text;
-  double v = ParseNumber(text, &stop);
-  auto digit = [](char c) { return c >= '0' && c <= '9'; };
-  const std::string before(text, stop);
-  if (*stop == ',' && digit(stop[1]) && stop > text && digit(stop[-1]) &&
-      before.find_first_of(".eExX") == std::string::npos) {
-    std::string typed(text);
-    typed[before.size()] = '.';
-    const char* stop2 = nullptr;
-    v = ParseNumber(typed.c_str(), &stop2);
-    stop = text + (stop2 - typed.c_str());
+// A number as a user types it into a field: the whole text, blanks around
+// it aside, is one decimal number, its decimal sign a point or a comma as
+// many desktops write it ("250,5" is 250.5, "2,5e2" 250), or the text holds
+// none. "1.234,5", "12abc", "-", "1e" and a number beyond a double hold
+// none, so no part of a text is ever taken for the whole.
+inline std::optional<double> ReadTypedNumber(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string t(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
+  std::size_t i = 0;
+  auto sign = [&] {
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  };
+  auto digits = [&] {
+    const std::size_t from = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    return i - from;
+  };
+  sign();
+  std::size_t mantissa = digits();
+  if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+    t[i++] = '.';
+    mantissa += digits();
   }
-  if (end) *end = stop;
+  if (mantissa == 0) return std::nullopt;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    sign();
+    if (digits() == 0) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+  const char* end = nullptr;
+  const double v = ParseNumber(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -67,6 +68,22 @@ class Label : public QLabel {
     s.setWidth(std::max(s.width(), LeastWidth));
     return s;
   }
+};
+
+// A one-line edit hears that the focus left it, as an edit control hears
+// WM_KILLFOCUS; a popup of its own (the context menu) leaves the focus in it.
+class LineEdit : public QLineEdit {
+ public:
+  LineEdit(HWND hwnd, const QString& text, QWidget* parent) : QLineEdit(text, parent), hwnd_(hwnd) {}
+
+ protected:
+  void focusOutEvent(QFocusEvent* e) override {
+    QLineEdit::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason) ::SendMessage(hwnd_, WM_KILLFOCUS, 0, 0);
+  }
+
+ private:
+  HWND hwnd_;
 };
 
 }  // namespace
@@ -250,7 +267,7 @@ QWidget* TEdit::MakeWidget(QWidget* parent) {
     });
     return e;
   }
-  auto* e = new QLineEdit(QString::fromStdString(title_), parent);
+  auto* e = new owl::LineEdit(Handle(), QString::fromStdString(title_), parent);
   if (TextLimit > 1) e->setMaxLength(static_cast<int>(TextLimit - 1));
   if (item_ && item_->Kind == owl::Ctl::Static) {
     e->setReadOnly(true);  // an edit over a static item only shows text
@@ -384,6 +401,11 @@ bool TEdit::ControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
     default:
       return TStatic::ControlMessage(msg, wParam, lParam, result);
   }
+}
+
+void TEdit::EvKillFocus(HWND gaining) {
+  TStatic::EvKillFocus(gaining);
+  Notify(EN_KILLFOCUS);
 }
 
 bool TEdit::IsModified() const { return ::SendMessage(HWindow, EM_GETMODIFY, 0, 0) != 0; }

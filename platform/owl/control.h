@@ -102,6 +102,8 @@ class TEdit : public TStatic {
  protected:
   QWidget* MakeWidget(QWidget* parent) override;
   bool ControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  // The focus left a one-line edit: its parent hears EN_KILLFOCUS.
+  void EvKillFocus(HWND gaining) override;
   // The whole text ("\n" between lines) and the program's replacement of
   // it (no notification, the modified flag kept).
   std::string AllText() const;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -47,6 +48,14 @@ class FrameHost : public QMainWindow {
       case QEvent::FocusOut:
         if (platform::DeliverHostEvent(hwnd_, this, e)) return true;
         break;
+      case QEvent::StatusTip:
+        // A highlighted menu item's tip (its hint, or nothing once none is
+        // highlighted) goes to the frame, which decides what its bar shows.
+        if (auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(hwnd_))) {
+          f->ShowHintText(static_cast<QStatusTipEvent*>(e)->tip().toStdString().c_str());
+          return true;
+        }
+        break;
       default:
         break;
     }
@@ -75,7 +84,15 @@ QString ItemText(const std::string& text) {
 
 void FillMenu(QMenu* qm, HMENU menu, HWND frame);
 
-void SyncMenu(QMenu* qm, HMENU menu) {
+// The hint of a command: the frame's string of its id, in the menus'
+// language. Qt's menu sends it as the item's tip while the item is
+// highlighted.
+QString HintOf(HWND frame, UINT id) {
+  auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(frame));
+  return f ? QString::fromStdString(f->MenuHint(id)) : QString();
+}
+
+void SyncMenu(QMenu* qm, HMENU menu, HWND frame) {
   Menu* m = MenuOf(menu);
   if (!m) return;
   QList<QAction*> actions = qm->actions();
@@ -88,6 +105,7 @@ void SyncMenu(QMenu* qm, HMENU menu) {
       a->setCheckable(item.Checkable);
       a->setChecked(item.Checkable && (item.Flags & MF_CHECKED));
       a->setText(ItemText(item.Text));
+      a->setStatusTip(HintOf(frame, item.Id));
     }
   }
 }
@@ -104,18 +122,15 @@ void FillMenu(QMenu* qm, HMENU menu, HWND frame) {
       FillMenu(sub, subHandle, frame);
       QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, subHandle, frame] {
         if (auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(frame))) f->InitPopup(subHandle);
-        SyncMenu(sub, subHandle);
+        SyncMenu(sub, subHandle, frame);
       });
     } else {
       QAction* a = qm->addAction(ItemText(item.Text));
       UINT id = item.Id;
       QObject::connect(a, &QAction::triggered, a, [frame, id] { ::SendMessage(frame, WM_COMMAND, id, 0); });
-      QObject::connect(a, &QAction::hovered, a, [frame, id] {
-        if (auto* f = dynamic_cast<TFrameWindow*>(TWindow::FromHWND(frame))) f->ShowMenuHint(id);
-      });
     }
   }
-  SyncMenu(qm, menu);
+  SyncMenu(qm, menu, frame);
 }
 
 }  // namespace
@@ -230,7 +245,7 @@ void TFrameWindow::RebuildMenuBar() {
       QObject::connect(qm, &QMenu::aboutToShow, qm, [qm, sub, top, frame] {
         ::SendMessage(frame, WM_INITMENU, reinterpret_cast<WPARAM>(top), 0);
         ::SendMessage(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub), 0);
-        owl::SyncMenu(qm, sub);
+        owl::SyncMenu(qm, sub, frame);
       });
     } else {
       QAction* a = bar->addAction(owl::ItemText(item.Text));
@@ -343,7 +358,14 @@ void TFrameWindow::InitPopup(HMENU popup) {
   }
 }
 
-void TFrameWindow::ShowMenuHint(UINT) {}
+std::string TFrameWindow::MenuHint(UINT id) const {
+  const TModule* module = GetModule() ? GetModule() : ::GetModule();
+  return module->LoadString(id);
+}
+
+void TFrameWindow::ShowMenuHint(UINT id) { ShowHintText(MenuHint(id).c_str()); }
+
+void TFrameWindow::ShowHintText(const char*) {}
 
 void TFrameWindow::EvInitMenuPopup(HMENU popup, UINT, bool sysMenu) {
   if (!sysMenu) InitPopup(popup);
@@ -472,10 +494,10 @@ void TDecoratedFrame::ChildRemoved(TWindow* child) {
                  pending_.end());
 }
 
-void TDecoratedFrame::ShowMenuHint(UINT id) {
+void TDecoratedFrame::ShowHintText(const char* text) {
   if (!TrackMenuSelection) return;
   for (TWindow* d : decorations_)
-    if (auto* sb = dynamic_cast<TStatusBar*>(d)) sb->SetHintText(GetModule()->LoadString(id).c_str());
+    if (auto* sb = dynamic_cast<TStatusBar*>(d)) sb->SetHintText(text);
 }
 
 // Layout window.

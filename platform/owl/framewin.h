@@ -50,7 +50,11 @@ class TFrameWindow : public TWindow {
   void InitPopup(HMENU popup);
 
   // The hint shown while a menu item is highlighted (the string of its id).
+  std::string MenuHint(UINT id) const;
   virtual void ShowMenuHint(UINT id);
+  // What the status bar shows while a menu item is highlighted: its hint,
+  // "" once none is. A frame without a status bar shows nothing.
+  virtual void ShowHintText(const char* text);
 
   void SetupWindow() override;
   void EvClose() override;
@@ -101,7 +105,7 @@ class TDecoratedFrame : public TFrameWindow {
   // goes below the earlier ones.
   virtual void Insert(TWindow& decoration, TLocation location = Top);
   const std::vector<TWindow*>& Decorations() const { return decorations_; }
-  void ShowMenuHint(UINT id) override;
+  void ShowHintText(const char* text) override;
   void SetupWindow() override;
   void ChildRemoved(TWindow* child) override;
 

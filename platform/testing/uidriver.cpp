@@ -33,6 +33,21 @@ QWidget* KeyTarget(HWND window) {
   return w;
 }
 
+// The user's click into a control makes its window the active one, so the
+// focus moves as it does on a desktop, with its focus events.
+void Activate(QWidget* w) {
+  QWidget* top = w->window();
+  if (QApplication::activeWindow() == top) return;
+  top->activateWindow();
+  QApplication::setActiveWindow(top);
+}
+
+// Where the bar or popup shows the item.
+QRect ItemRect(QWidget* where, QAction* a) {
+  if (auto* bar = qobject_cast<QMenuBar*>(where)) return bar->actionGeometry(a);
+  return static_cast<QMenu*>(where)->actionGeometry(a);
+}
+
 std::vector<QToolButton*> BarButtons(HWND bar) {
   std::vector<QToolButton*> buttons;
   if (QWidget* w = owl::WidgetOf(bar))
@@ -43,13 +58,13 @@ std::vector<QToolButton*> BarButtons(HWND bar) {
 
 }  // namespace
 
-bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path) {
-  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame));
-  if (!host) {
-    ADD_FAILURE() << "no frame with a menu bar";
-    return false;
-  }
-  QWidget* where = host->menuBar();
+namespace {
+
+// Clicks the menu bar's popups open along the path but its last item; the
+// popup (or the bar) that shows that item and the item. False, with a test
+// failure, when an item is missing or a popup does not open.
+bool OpenPopupsTo(QMainWindow* host, const std::vector<std::string>& path, QWidget*& where, QAction*& item) {
+  where = host->menuBar();
   QList<QAction*> actions = host->menuBar()->actions();
   for (size_t i = 0; i < path.size(); ++i) {
     QAction* a = nullptr;
@@ -59,20 +74,11 @@ bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path) {
       ADD_FAILURE() << "no menu item " << path[i];
       return false;
     }
-    QRect at = i == 0 ? host->menuBar()->actionGeometry(a) : static_cast<QMenu*>(where)->actionGeometry(a);
-    QTest::mouseClick(where, Qt::LeftButton, {}, at.center());
     if (i + 1 == path.size()) {
-      // The closed menu gives the activation back to the frame, as the
-      // window system does (offscreen, the hidden popup keeps it). The
-      // command may have closed the frame.
-      QPointer<QMainWindow> frameHost = host;
-      QCoreApplication::processEvents();
-      if (frameHost && frameHost->isVisible() && qobject_cast<QMenu*>(QApplication::activeWindow())) {
-        frameHost->activateWindow();
-        QApplication::setActiveWindow(frameHost);
-      }
-      break;
+      item = a;
+      return true;
     }
+    QTest::mouseClick(where, Qt::LeftButton, {}, ItemRect(where, a).center());
     QMenu* next = a->menu();
     if (!next || !QTest::qWaitFor([next] { return next->isVisible(); }, kPatienceMs)) {
       ADD_FAILURE() << "popup " << path[i] << " did not open";
@@ -81,7 +87,62 @@ bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path) {
     where = next;
     actions = next->actions();
   }
+  ADD_FAILURE() << "no menu item";
+  return false;
+}
+
+QMainWindow* FrameHost(HWND frame) {
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame));
+  if (!host) ADD_FAILURE() << "no frame with a menu bar";
+  return host;
+}
+
+}  // namespace
+
+bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path) {
+  QMainWindow* host = FrameHost(frame);
+  QWidget* where = nullptr;
+  QAction* item = nullptr;
+  if (!host || !OpenPopupsTo(host, path, where, item)) return false;
+  QTest::mouseClick(where, Qt::LeftButton, {}, ItemRect(where, item).center());
+  // The closed menu gives the activation back to the frame, as the window
+  // system does (offscreen, the hidden popup keeps it). The command may have
+  // closed the frame.
+  QPointer<QMainWindow> frameHost = host;
+  QCoreApplication::processEvents();
+  if (frameHost && frameHost->isVisible() && qobject_cast<QMenu*>(QApplication::activeWindow())) {
+    frameHost->activateWindow();
+    QApplication::setActiveWindow(frameHost);
+  }
   return true;
+}
+
+bool OpenMenuTo(HWND frame, const std::vector<std::string>& path, POINT& itemCentre) {
+  QMainWindow* host = FrameHost(frame);
+  QWidget* where = nullptr;
+  QAction* item = nullptr;
+  if (!host || !OpenPopupsTo(host, path, where, item)) return false;
+  const QPoint centre = where->mapToGlobal(ItemRect(where, item).center());
+  itemCentre = {centre.x(), centre.y()};
+  return true;
+}
+
+bool PointAtMenuItem(HWND frame, const std::vector<std::string>& path) {
+  QMainWindow* host = FrameHost(frame);
+  QWidget* where = nullptr;
+  QAction* item = nullptr;
+  if (!host || !OpenPopupsTo(host, path, where, item)) return false;
+  QTest::mouseMove(where, ItemRect(where, item).center());
+  return MenuItemHighlighted(path.back());
+}
+
+bool MenuItemHighlighted(const std::string& item) {
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  return popup && popup->activeAction() && Shown(popup->activeAction()) == QString::fromStdString(item);
+}
+
+void CloseMenus() {
+  while (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) popup->close();
 }
 
 void ClickWindow(HWND window) {
@@ -104,12 +165,16 @@ void TypeText(HWND window, const std::string& text) {
 void TypeInto(HWND control, const std::string& text) {
   QWidget* w = owl::WidgetOf(control);
   if (!w) return;
+  Activate(w);
   ::SetFocus(control);
   QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(w, QString::fromStdString(text));
 }
 
-void MoveFocusTo(HWND control) { ::SetFocus(control); }
+void MoveFocusTo(HWND control) {
+  if (QWidget* w = owl::WidgetOf(control)) Activate(w);
+  ::SetFocus(control);
+}
 
 void PressKey(HWND window, int virtualKey, bool shift, bool control) {
   Qt::KeyboardModifiers mods;

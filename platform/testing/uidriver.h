@@ -15,6 +15,18 @@ namespace robottest {
 // the accelerator part) and then the last item. False (and a test failure)
 // when an item is missing or a popup does not open.
 bool ChooseMenuItem(HWND frame, const std::vector<std::string>& path);
+// Clicks the popups open along the path without choosing its last item,
+// and gives that item's centre on the screen, for the mouse to rest on
+// (false, with a test failure, as above). The popups stay open until
+// CloseMenus.
+bool OpenMenuTo(HWND frame, const std::vector<std::string>& path, POINT& itemCentre);
+// Opens the popups along the path and moves the mouse onto its last item
+// through Qt's own input path (the offscreen platform has no pointer of its
+// own); true once the item is highlighted.
+bool PointAtMenuItem(HWND frame, const std::vector<std::string>& path);
+// Whether the open popup highlights the item (its text as shown).
+bool MenuItemHighlighted(const std::string& item);
+void CloseMenus();
 // A left click in the middle of the window.
 void ClickWindow(HWND window);
 // A left click on the index-th button of a control bar.
@@ -22,10 +34,11 @@ bool ClickBarButton(HWND bar, size_t index);
 size_t BarButtonCount(HWND bar);
 // Typing into the window (its focus widget when it has one).
 void TypeText(HWND window, const std::string& text);
-// Puts the focus into the control, selects its text and types over it key
-// by key, as a user does.
+// Makes the control's window the active one and puts the focus into the
+// control, selects its text and types over it key by key, as a user does.
 void TypeInto(HWND control, const std::string& text);
-// The user moves on to another control.
+// The user moves on to another control (of the active window, or of another
+// window, which then becomes the active one): the one left loses the focus.
 void MoveFocusTo(HWND control);
 // One key (a virtual-key code: 'A' to 'Z', VK_RETURN, VK_ESCAPE, VK_F1 ...) to
 // the window.

@@ -285,6 +285,14 @@ void WhenShown(const char* kind, std::function<void(QWidget*)> act) {
   poll->start();
 }
 
+bool MovePointerTo(QPoint screen, const std::function<bool()>& arrived) {
+  xcb_warp_pointer(X(), XCB_NONE, Root(), 0, 0, 0, 0, static_cast<int16_t>(screen.x()), static_cast<int16_t>(screen.y()));
+  xcb_flush(X());
+  const bool there = Until(arrived);
+  EXPECT_TRUE(there) << "the pointer's move to " << screen.x() << "," << screen.y() << " did not arrive";
+  return there;
+}
+
 void EndModalWindows() {
   if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
   owl::EndAllModalLoops(IDCANCEL);

@@ -75,6 +75,12 @@ std::vector<QWidget*> ShownWindows();
 // manager shows it, calls `act` with it from inside its loop; `act` ends it.
 void WhenShown(const char* kind, std::function<void(QWidget*)> act);
 
+// Moves the pointer to the point of the screen as the user's mouse does:
+// the X server moves it and tells the windows under it. Then lets the
+// program run until `arrived` holds; false, with a test failure, when it
+// does not within kPatienceMs.
+bool MovePointerTo(QPoint screen, const std::function<bool()>& arrived);
+
 // A watchdog's rescue: the modal window that took no input closes, and the
 // program's modal loops end.
 void EndModalWindows();

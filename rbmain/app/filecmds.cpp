@@ -216,16 +216,22 @@ void robotMDIClient::CmSaveResetRobot() {
   SaveEditor(PtEditRobotWin, RobotFileKind, saved);
   if (saved) {
     std::string name = FileName() ? FileName() : "";
+    bool rebuilt = true;
     if (GetSettings().LoadRoboNewWin) {
-      TRoboClient::CloseChildren();
-      if (RobotPersWin* view = PersView(); view && view->IsWindow()) view->SendMessage(WM_CLOSE);
-      FinishMessages();
-      GetRobot(name.c_str());
-      CmEditRobot();
-      if (RobotPersWin* view = PersView()) {
-        view->SendMessage(RWM_CTRLBOX);
-        if (CurrentRobot == 0 && view->CtlDlg.Valid()) GetCtlDlg(0, true)->Set(view->CtlDlg.GetRaw(), 0);
-        view->SetFocus();
+      // The children close as Close All closes them, each changed text asked
+      // about once; a text the user keeps (Cancel) stops the rebuild, with
+      // the main view and its robot left as they are.
+      rebuilt = TRoboClient::CloseChildren();
+      if (rebuilt) {
+        if (RobotPersWin* view = PersView(); view && view->IsWindow()) view->SendMessage(WM_CLOSE);
+        FinishMessages();
+        GetRobot(name.c_str());
+        CmEditRobot();
+        if (RobotPersWin* view = PersView()) {
+          view->SendMessage(RWM_CTRLBOX);
+          if (CurrentRobot == 0 && view->CtlDlg.Valid()) GetCtlDlg(0, true)->Set(view->CtlDlg.GetRaw(), 0);
+          view->SetFocus();
+        }
       }
     } else if (BipedRobot* robot = FocusRobot()) {
       Hold();
@@ -236,7 +242,7 @@ void robotMDIClient::CmSaveResetRobot() {
       robot->Setup();
       UnHold();
     }
-    if (MutiOperate)
+    if (rebuilt && MutiOperate)
       for (int slot = 0; slot < MaxRobots; ++slot)
         if (slot != CurrentRobot)
           if (Walk* walk = RobotAt(slot)) walk->ForceOrder(ORD_RESET);

@@ -47,18 +47,18 @@ class ReplaySpeedTest : public WalkTest, public ::testing::WithParamInterface<Sp
     child.timer.SetBaseInterval(GetSettings().PersBaseInterval);
     child.timer.SetMag(GetSettings().*speed.mag);
   }
-  // One frame of the main view: the robot's tick, its record row, the play
-  // time. False when the walk ended.
+  // One frame of the main view: the play time moves on to the tick's end,
+  // then the robot's tick and its record row. False when the walk ended.
   bool Frame(Bird_Man_Robot& robot, double heading, std::vector<Row>& rows) {
     if (heading != 0) {
       const double turn = std::sin(robot.PlayTime() / 7.0);
       robot.SetDirection(vctr3(heading, 0, 0.5 * heading * turn, 1));
     }
     const int32_t runs = robot.WalkCount;
+    child.timer.AdvanceCounter();
     robot.Step(child.timer);
     if (robot.WalkCount != runs) return false;
     rows.push_back({robot.PlayTime(), robot.GetMassPoint(false), robot.GetVelosityVectorW()});
-    child.timer.AdvanceCounter();
     return true;
   }
   TestClient client;

@@ -76,14 +76,15 @@ void PersWin::Paint(TDC& dc, bool, TRect& rect) {
   Display* d = Dsp.get();
   if (d->IsOpenGL()) {
     for (unsigned i = 0; i < frames && HasDisplay(); ++i) {
+      // The GL road keeps the simulated time and the pause as the GDI road
+      // does: a frame's tick is stamped with the time at its end on both, so
+      // records and their replays agree whichever road drew them.
+      if (advance) PlayTimer.AdvanceCounter();
       PreDraw(*d);
       d->DrawStartUp(HWindow, nullptr);
       DrawScene(Dsp);
       d->DrawTrans(nullptr);
       d->DrawFinish();
-      // The GL road keeps the simulated time and the pause as the GDI road
-      // does, so command replay and the pause box work the same.
-      if (advance) PlayTimer.AdvanceCounter();
       ServePause();
     }
     return;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "idlg/rwmsg.h"
-#include "maskel/pendulum.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/evmacros.h"
 #include "rbmain/robotall.h"
@@ -70,19 +69,6 @@ void RobotWin::SetupWindow() { PersWin::SetupWindow(); }
 void RobotWin::CloseWindow(int retVal) {
   NotifyClient(RW_NOTIFY_CLOSE);
   PersWin::CloseWindow(retVal);
-}
-
-// Sub-steps of about PendulumExactTime each, so a faster play keeps the
-// pendulum's integration step (and never fewer than one).
-int RobotWin::SetTimeStep(double magnification, unsigned mode) {
-  PersWin::SetTimeStep(magnification, mode);
-  BipedRobot* robot = GetRobot();
-  Pendulum* p = robot ? robot->GetPendulum() : nullptr;
-  if (!p) return 0;
-  const double unit = GetSettings().PendulumExactTime;
-  const double n = unit > 0.0 ? std::fabs(PlayTimer._GetInterval()) / unit : 0.0;
-  p->Exact = (std::isfinite(n) && n >= 1.0) ? static_cast<unsigned>(std::min(n, 1.0e6)) : 1u;
-  return 0;
 }
 
 HWND RobotWin::GetChildHandle() { return HWindow; }

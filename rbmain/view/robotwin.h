@@ -35,7 +35,6 @@ class RobotWin : public TPersWin, public InterfaceRobotChild {
   int CreateTimer() override;
   int KillTimer() override;
   TimerEx& GetTimer() override;
-  int SetTimeStep(double magnification, unsigned mode) override;
   double GetTime() override;
   void DrawScene(PPTR<Display>& dsp) override;
   int Hold() override;

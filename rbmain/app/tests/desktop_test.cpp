@@ -2,6 +2,7 @@
 // clicks and keys. Modal dialogs open, take input, act and close (a watchdog
 // fails a test whose dialog takes no input instead of letting it hang);
 // menu commands pass a focused tool dialog; Exit quits at the first try.
+#include <QStatusBar>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "dorvin/resetwalk.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/commdlg.h"
+#include "platform/owl/gadgets.h"
 #include "platform/owl/printer.h"
+#include "platform/owl/widgets.h"
 #include "platform/testing/uidriver.h"
 #include "platform/window/keys.h"
 #include "rbmain/app/printout.h"
@@ -97,6 +100,29 @@ TEST_F(Desktop, MenuItemsRunTheirCommandsPastAFocusedToolDialog) {
   ASSERT_TRUE(Choose({"歩行制御(&B)", "重心速度係数行列"}));
   EXPECT_EQ(DialogsNamed(*view, "Mass Velosity Cfc").size(), 1u);
   EXPECT_TRUE(view->CtlDlg.Valid() && box->IsWindow());
+}
+
+// The mouse resting on a menu item shows its hint in the status bar (the
+// window-manager tests move the X pointer itself).
+TEST_F(Desktop, TheStatusBarShowsTheHintOfTheItemTheMouseRestsOn) {
+  ASSERT_TRUE(Choose({kFile, "新規作成(&N)"}));  // a text window: the print items are enabled
+  TStatusBar* status = app->StatusBar.GetRaw();
+  ASSERT_TRUE(status);
+  auto* bar = qobject_cast<QStatusBar*>(owl::WidgetOf(status->HWindow));
+  ASSERT_TRUE(bar);
+  const struct {
+    const char* item;
+    const char* hint;
+  } cases[] = {{"印刷(&P)...", "この文書を印刷します"},
+               {"印刷の設定(&R)...", "この文書に対する印刷属性を指定します"},
+               {"印刷プレビュー(&V)...", "書き込み禁止状態で，ページ全体を表示します"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(robottest::PointAtMenuItem(frame->HWindow, {kFile, c.item}));
+    EXPECT_EQ(bar->currentMessage().toStdString(), c.hint);
+    robottest::CloseMenus();
+    Pump();
+  }
 }
 
 TEST_F(Desktop, TheKneeItemOpensTheKneeMatrixNotTheLookVector) {

@@ -13,46 +13,16 @@
 #include "platform/base/files.h"
 #include "platform/owl/commdlg.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/tests/walkrecords.h"
 
 namespace {
 
 using apptest::AppTest;
 using apptest::Pump;
-
-// One row of a mass-point record: the time and eight numbers.
-struct Row {
-  double time = 0;
-  double values[8] = {};
-};
-
-std::vector<Row> Rows(const std::string& text) {
-  std::vector<Row> rows;
-  std::istringstream in(text);
-  std::string line;
-  for (int i = 0; i < 3 && std::getline(in, line); ++i) {
-  }
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    Row r;
-    fields >> r.time;
-    for (double& v : r.values) fields >> v;
-    std::string extra;
-    if (!fields || (fields >> extra)) ADD_FAILURE() << "not a row of nine numbers: " << line;
-    rows.push_back(r);
-  }
-  return rows;
-}
-
-// The time of the next-to-last order line of a command file: reading the
-// last line ends the replay, and the walk's own rule goes on from there.
-double ReplayEnd(const std::string& text) {
-  const size_t at = text.rfind("\nORD_", text.rfind("\nORD_") - 1);
-  std::istringstream in(text.substr(at + 1));
-  std::string word;
-  double t = 0;
-  in >> word >> t;
-  return t;
-}
+using apptest::Row;
+using apptest::Rows;
+using apptest::ExpectSameWalk;
+using apptest::ReplayEnd;
 
 class Recording : public AppTest {
  protected:
@@ -103,19 +73,6 @@ struct KindCase {
 
 class RecordingKinds : public Recording, public ::testing::WithParamInterface<KindCase> {};
 
-// Compares the replay's mass-point record with the recording's, row by row,
-// as long as the replay runs.
-void ExpectSameWalk(const std::string& recorded, const std::string& replayed, double until) {
-  const std::vector<Row> a = Rows(recorded), b = Rows(replayed);
-  size_t compared = 0;
-  for (size_t i = 0; i < a.size() && i < b.size() && a[i].time < until; ++i, ++compared) {
-    ASSERT_EQ(a[i].time, b[i].time) << "row " << i;
-    for (int k = 0; k < 8; ++k)
-      ASSERT_NEAR(a[i].values[k], b[i].values[k], 1e-6) << "row " << i << " column " << k + 1 << " at " << a[i].time;
-  }
-  EXPECT_GT(compared, 5000u);
-}
-
 TEST_P(RecordingKinds, ASteeredWalkIsRecordedAndReplayedExactly) {
   const KindCase& c = GetParam();
   client->HandleCommand(c.command);
@@ -144,7 +101,7 @@ TEST_P(RecordingKinds, ASteeredWalkIsRecordedAndReplayedExactly) {
   ASSERT_TRUE(Play(60, 0)) << "the robot fell in the replay";
   client->TraceFile.flush();
   const std::string recorded = robottest::ReadFile("Bipd0001.rcd");
-  ExpectSameWalk(recorded, robottest::ReadFile("Bipd0002.rcd"), until);
+  ExpectSameWalk(recorded, robottest::ReadFile("Bipd0002.rcd"), until, 5000);
 
   // Replay by Edit Walk Command, then Save & Reset.
   client->HandleCommand(24366);
@@ -155,7 +112,7 @@ TEST_P(RecordingKinds, ASteeredWalkIsRecordedAndReplayedExactly) {
   robottest::Boxes().Push(IDYES);
   ASSERT_TRUE(Play(60, 0)) << "the robot fell in the replay";
   client->TraceFile.flush();
-  ExpectSameWalk(recorded, robottest::ReadFile("Bipd0003.rcd"), until);
+  ExpectSameWalk(recorded, robottest::ReadFile("Bipd0003.rcd"), until, 5000);
 
   // The run's files are intact after the resets and after the close.
   EXPECT_EQ(robottest::ReadFile("Bipd0001.wcm"), commands);

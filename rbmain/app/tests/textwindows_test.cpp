@@ -170,4 +170,64 @@ INSTANTIATE_TEST_SUITE_P(Roads, CloseJourney, ::testing::ValuesIn(Journeys()), [
   return std::string(road) + "_" + texts + "_" + answer;
 });
 
+// Save & Reset of the robot editor, rebuilding the robot in a new main view:
+// the children close as Close All closes them, one question per changed
+// text; Cancel keeps every window and the robot, and nothing more is asked.
+class SaveResetNewWindow : public ChangedTexts, public ::testing::WithParamInterface<int> {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    ChangedTexts::Configure(s);
+    s.LoadRoboNewWin = 1;
+  }
+};
+
+TEST_P(SaveResetNewWindow, AsksOncePerChangedTextAndRebuildsUnlessCancelled) {
+  const int answer = GetParam();
+  ASSERT_TRUE(OpenMainView());
+  ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {kFileMenu, "ロボット(&R)", "ロボットデータ編集(&E)"}));
+  ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {kFileMenu, "歩行パラメータ(&W)", "歩行パラメータ編集(&E)"}));
+  Pump();
+  dbgEditFile* walkEditor = client->PtEditWalkWin.GetRaw();
+  ASSERT_TRUE(client->PtEditRobotWin.Valid() && walkEditor);
+  robottest::ActivateAndFocus(walkEditor->HWindow);
+  robottest::TypeText(walkEditor->HWindow, "typed ");
+  ASSERT_TRUE(walkEditor->IsModified());
+  const std::vector<std::string> names = {GetSettings().DefWalkFileNameTmp, "text0.txt"};
+  ASSERT_TRUE(OpenAndChange(names[1]));
+  std::vector<std::string> before;
+  for (const std::string& name : names) before.push_back(robottest::ReadFile(name));
+  const HWND oldView = client->PersView()->HWindow;
+  const BipedRobot* oldRobot = client->FocusRobot();
+  const size_t asked = answer == IDCANCEL ? 1 : names.size();
+  for (size_t i = 0; i < asked; ++i) robottest::Boxes().Push(answer);
+
+  ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {kFileMenu, "ロボット(&R)", "保存 && リセット"}));
+  Pump();
+
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), asked);
+  for (const platform::BoxRecord& box : robottest::Boxes().Boxes())
+    EXPECT_EQ(box.style & 0xF, static_cast<UINT>(MB_YESNOCANCEL)) << box.text;
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(robottest::ReadFile(names[i]), answer == IDYES ? "typed " + before[i] : before[i]) << names[i];
+  EXPECT_FALSE(app->QuitRequested());
+  ASSERT_TRUE(client->PersView());
+  EXPECT_TRUE(client->PtEditRobotWin.Valid());
+  size_t changed = 0;
+  for (TMDIChild* child : client->MDIChildren())
+    if (auto* editor = dynamic_cast<dbgEditFile*>(child->GetClientWindow()); editor && editor->IsModified()) ++changed;
+  if (answer == IDCANCEL) {
+    EXPECT_EQ(client->PersView()->HWindow, oldView);
+    EXPECT_EQ(client->FocusRobot(), oldRobot);
+    EXPECT_EQ(changed, names.size());
+  } else {
+    EXPECT_NE(client->PersView()->HWindow, oldView);
+    EXPECT_FALSE(client->PtEditWalkWin.Valid());
+    EXPECT_EQ(changed, 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SaveResetNewWindow, ::testing::Values(IDYES, IDNO, IDCANCEL), [](const auto& info) {
+  return std::string(info.param == IDYES ? "Yes" : info.param == IDNO ? "No" : "Cancel");
+});
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
@@ -17,6 +18,7 @@
 
 #include "dorvin/editfile.h"
 #include "platform/owl/commdlg.h"
+#include "platform/owl/gadgets.h"
 #include "platform/owl/printer.h"
 #include "platform/owl/widgets.h"
 #include "platform/testing/uidriver.h"
@@ -357,6 +359,44 @@ TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
   EXPECT_TRUE(dialogSeen);
   EXPECT_TRUE(dialogAbove) << "the print dialog is under the preview";
   EXPECT_EQ(owl::ModalLoopDepth(), 0);
+}
+
+// While the mouse rests on a menu item, the status bar shows its hint, in
+// the menus' language.
+TEST_F(Desktop, TheStatusBarShowsTheHintOfTheItemTheMouseRestsOn) {
+  ASSERT_TRUE(Choose({"ﾌｧｲﾙ(&F)", "新規作成(&N)"}));  // a text window: the print items are enabled
+  TStatusBar* status = app->StatusBar.GetRaw();
+  ASSERT_TRUE(status);
+  auto* bar = qobject_cast<QStatusBar*>(owl::WidgetOf(status->HWindow));
+  ASSERT_TRUE(bar);
+  struct Case {
+    std::vector<std::string> path;
+    std::string hint;
+  };
+  const std::vector<Case> japanese = {
+      {{"ﾌｧｲﾙ(&F)", "印刷(&P)..."}, "この文書を印刷します"},
+      {{"ﾌｧｲﾙ(&F)", "印刷の設定(&R)..."}, "この文書に対する印刷属性を指定します"},
+      {{"ﾌｧｲﾙ(&F)", "印刷プレビュー(&V)..."}, "書き込み禁止状態で，ページ全体を表示します"},
+  };
+  const std::vector<Case> english = {
+      {{"&File", "&Print..."}, "Prints this document"},
+      {{"&File", "Printer Set&up..."}, "Sets the print attributes for this document"},
+      {{"&File", "Pre&view Print..."}, "Shows whole pages, read-only"},
+  };
+  for (const std::vector<Case>* language : {&japanese, &english}) {
+    for (const Case& c : *language) {
+      SCOPED_TRACE(c.path.back());
+      POINT at{};
+      ASSERT_TRUE(robottest::OpenMenuTo(frame->HWindow, c.path, at));
+      ASSERT_TRUE(robottest::MovePointerTo(QPoint(at.x, at.y), [&] { return robottest::MenuItemHighlighted(c.path.back()); }));
+      Pump();
+      EXPECT_EQ(bar->currentMessage().toStdString(), c.hint);
+      EXPECT_EQ(status->GetHintText(), c.hint);
+      robottest::CloseMenus();
+      Pump();
+    }
+    Choose({language == &japanese ? "?(&H)" : "&?", language == &japanese ? "&Us Menu" : "&Jp Menu"});
+  }
 }
 
 }  // namespace

@@ -85,20 +85,31 @@ TEST_F(RobotViewTest, ATraceThatGetsNoPointsStaysOff) {
   EXPECT_TRUE(r->GetBodyFlag().Test(0x400000));
 }
 
-TEST_F(RobotViewTest, ATimeStepChangeKeepsThePendulumSubStepNearItsSetting) {
+// A play button leaves the pendulum's sub-steps alone: each tick takes as
+// many as its length asks, the setting Exact at the least, so a replayed
+// tick integrates as its recording did whatever was pressed before.
+TEST_F(RobotViewTest, ThePendulumsSubStepsFollowTheTickNotThePlayButton) {
   Bird_Man_Robot* r = AddRobot(0);
   CountingRobotView* v = MakeRobotView();
-  GetSettings().PendulumExactTime = 0.001;
   v->GetTimer().SetBaseInterval(0.01);
-  v->Play();
-  EXPECT_EQ(r->GetPendulum()->Exact, 10u);
-  v->Play();
-  EXPECT_EQ(r->GetPendulum()->Exact, 10u);
-  v->SendMessage(RWM_SLOWBACK);  // a backward interval counts by its size
-  EXPECT_EQ(r->GetPendulum()->Exact, 3u);
-  GetSettings().PendulumExactTime = 0.0;
-  v->FF();
-  EXPECT_EQ(r->GetPendulum()->Exact, 1u);
+  struct Case {
+    const char* name;
+    int (PersWin::*button)();
+    double exactTime;  // PendulumExactTime
+    unsigned subSteps;
+  } cases[] = {
+      {"play", &PersWin::Play, 0.001, 10},  {"fast forward", &PersWin::FF, 0.001, 100},
+      {"twice", &PersWin::Twice, 0.001, 40}, {"slow", &PersWin::Slow, 0.001, 10},
+      {"fast forward, no time set", &PersWin::FF, 0.0, 10},
+  };
+  for (const Case& c : cases) {
+    GetSettings().PendulumExactTime = c.exactTime;
+    r->GetPendulum()->Exact = 10;
+    (v->*c.button)();
+    EXPECT_EQ(r->GetPendulum()->Exact, 10u) << c.name;
+    r->Dynamic(v->GetTimer());
+    EXPECT_EQ(r->GetPendulum()->Exact, c.subSteps) << c.name;
+  }
 }
 
 TEST_F(RobotViewTest, MatrixViewersOpenOnTheCurrentRobotWithItsNumberInTheCaption) {

@@ -1,0 +1,253 @@
+// A recorded walk replays as it was recorded, whatever play buttons of the
+// control box were pressed while recording and while replaying, on either
+// drawing road (OpenGL or the memory back buffer) and after a restart on
+// the other one; a file written when the OpenGL view stamped a tick with
+// its start replays as well.
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/window/window.h"
+#include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/tests/walkrecords.h"
+#include "rbmain/walkdefs.h"
+
+namespace replayspeeds {
+
+using apptest::Pump;
+using apptest::Row;
+using apptest::Rows;
+
+const std::string kFile = "ﾌｧｲﾙ(&F)";
+const std::vector<std::string> kOpenView{"ｼﾐｭﾚｰｼｮﾝ(&S)", "パース表示 (開始 &P)"};
+const std::vector<std::string> kRecordData{kFile, "歩行物理データ記録(&D)"};
+const std::vector<std::string> kRecordCommands{kFile, "歩行制御コマンド(&C)", "歩行制御コマンド記録(&C)"};
+const std::vector<std::string> kLoadCommands{kFile, "歩行制御コマンド(&C)", "歩行制御コマンド読み込み(&P)"};
+const std::vector<std::string> kUseOpenGL{"ｺﾝﾄﾛｰﾙ(&C)", "OpenGLを使用(&O)"};
+
+// The control box's play buttons and its drive cross.
+constexpr int kPlay = 104, kFast = 107, kTwice = 108, kSlow = 110;
+constexpr int kAccelerate = 90, kLeft = 92;
+
+enum Road { kMemory, kOpenGL };
+
+// A button of the control box, and how long the view then plays.
+struct Stretch {
+  int button;
+  double seconds;
+};
+
+struct ReplayCase {
+  const char* name;
+  Road recordOn;
+  std::vector<Stretch> recording;
+  Road replayOn;  // another road than the recording's: after a restart
+  int replayButton;
+};
+
+class ReplayTest : public apptest::ShownFrameTest {
+ protected:
+  virtual Road StartRoad() const { return kMemory; }
+  void Configure(SettingsRecord& s) override {
+    ShownFrameTest::Configure(s);
+    s.UseWalkComFile = 1;
+    s.RandomBase1stStep = 0;  // the recorded run does not depend on the clock
+    s.ActOpenGL = StartRoad() == kOpenGL;
+  }
+
+  // The frame of a program started again, shown and active.
+  void ShowFrame() {
+    frame = app->GetMainWindow();
+    frame->ShowWindow(SW_SHOWNORMAL);
+    robottest::ActivateAndFocus(frame->HWindow);
+  }
+  bool Choose(const std::vector<std::string>& path) {
+    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
+    Pump();
+    return chosen;
+  }
+  // The user answers the box that the command shows with OK.
+  bool ChooseAndConfirm(const std::vector<std::string>& path) {
+    robottest::Boxes().Push(IDOK);
+    return Choose(path);
+  }
+  void Click(int button) {
+    TDialog* box = client->PersView()->CtlDlg.GetRaw();
+    ASSERT_NE(box, nullptr) << "the control box is open";
+    robottest::ClickWindow(box->GetDlgItem(button));
+  }
+  // Opens the main view on the road asked for, with the mass-point record on.
+  void OpenView(Road road) {
+    if ((client->Option.Test(CLOPT_OGL) != 0) != (road == kOpenGL)) {
+      ASSERT_TRUE(Choose(kUseOpenGL));
+    }
+    ASSERT_TRUE(Choose(kOpenView));
+    ASSERT_NE(client->PersView(), nullptr);
+    ASSERT_EQ(client->PersView()->IsOpenGL(), road == kOpenGL);
+    ASSERT_TRUE(ChooseAndConfirm(kRecordData));
+  }
+  // One frame: the view's timer fires as its time coming would, and the
+  // view paints.
+  bool Frame() {
+    RobotPersWin* view = client->PersView();
+    if (!platform::FireTimer(view->HWindow, view->TimerId)) return false;
+    view->UpdateWindow();
+    return true;
+  }
+  // Frames until the view's play time has gone `seconds` on. False when a
+  // run ended meanwhile (the robot fell).
+  bool PlayFor(double seconds) {
+    RobotPersWin* view = client->PersView();
+    BipedRobot* robot = client->FocusRobot();
+    const int32_t runs = robot->WalkCount;
+    const double until = view->PlayTimer.GetCounter() + seconds - 1e-9;
+    while (view->PlayTimer.GetCounter() < until)
+      if (!Frame() || robot->WalkCount != runs) return false;
+    return true;
+  }
+  // Records a steered walk through the control box; returns the command
+  // file's and the mass-point record's names.
+  std::pair<std::string, std::string> Record(const std::vector<Stretch>& stretches) {
+    if (!ChooseAndConfirm(kRecordCommands)) return {};
+    const std::pair<std::string, std::string> names{client->CommandRecordName(), client->TraceFileName()};
+    for (int i = 0; i < 3; ++i) Click(kAccelerate);
+    Click(kLeft);
+    for (const Stretch& s : stretches) {
+      Click(s.button);
+      if (!PlayFor(s.seconds)) {
+        ADD_FAILURE() << "the robot fell while recording";
+        return {};
+      }
+    }
+    if (!ChooseAndConfirm(kRecordCommands)) return {};
+    EXPECT_FALSE(client->Flag.Test(APL_RECORD));
+    return names;
+  }
+  // Loads the command file, plays it with the button until its end (where
+  // the walk goes on by itself), and reads the mass-point records of the
+  // recording (closed by the load's reset) and of the replay.
+  struct Records {
+    std::vector<Row> recorded, replayed;
+  };
+  Records Replay(const std::string& commands, const std::string& recordName, int button, double seconds) {
+    fileAnswer = commands;
+    if (!Choose(kLoadCommands)) return {};
+    BipedRobot* robot = client->FocusRobot();
+    EXPECT_TRUE(robot->Mode & RULE_COMMANDFILE);
+    const std::string name = client->TraceFileName();
+    EXPECT_NE(name, recordName);
+    robottest::Boxes().Push(IDYES);  // the end of the file: go on without it
+    Click(button);
+    const int32_t runs = robot->WalkCount;
+    // A frame a tick at the least, of the shortest tick.
+    const int frames = static_cast<int>(2 * seconds / (GetSettings().PersBaseInterval * GetSettings().Mag_Slow));
+    for (int i = 0; i < frames && (robot->Mode & RULE_COMMANDFILE); ++i)
+      if (!Frame() || robot->WalkCount != runs) break;
+    EXPECT_EQ(robot->WalkCount, runs) << "the robot fell in the replay";
+    EXPECT_FALSE(robot->Mode & RULE_COMMANDFILE) << "the replay reached the file's end";
+    ChooseAndConfirm(kRecordData);  // the record is closed
+    return {Rows(robottest::ReadFile(recordName)), Rows(robottest::ReadFile(name))};
+  }
+};
+
+double Seconds(const std::vector<Stretch>& stretches) {
+  double sum = 0;
+  for (const Stretch& s : stretches) sum += s.seconds;
+  return sum;
+}
+
+class ReplayRoads : public ReplayTest, public ::testing::WithParamInterface<ReplayCase> {
+ protected:
+  Road StartRoad() const override { return GetParam().recordOn; }
+};
+
+TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
+  const ReplayCase& c = GetParam();
+  if ((c.recordOn == kOpenGL || c.replayOn == kOpenGL) && !client->Option.Test(CLOPT_OGLREADY))
+    GTEST_SKIP() << "no OpenGL on this machine";
+  OpenView(c.recordOn);
+  const auto [commands, recordName] = Record(c.recording);
+  ASSERT_FALSE(commands.empty());
+  Click(c.recording.front().button);
+  const double firstTick = client->PersView()->PlayTimer._GetInterval();
+
+  if (c.replayOn != c.recordOn) {
+    Restart();
+    ShowFrame();
+    OpenView(c.replayOn);
+  }
+  const std::string text = robottest::ReadFile(commands);
+  const Records r = Replay(commands, recordName, c.replayButton, Seconds(c.recording));
+  ASSERT_FALSE(r.recorded.empty());
+  // Either road stamps a tick with the play time at its end.
+  EXPECT_EQ(r.recorded.front().time, firstTick);
+  apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(text), r.recorded.size() * 3 / 4);
+}
+
+const std::vector<Stretch> kChanges{{kPlay, 2}, {kFast, 1}, {kPlay, 0.5}, {kTwice, 0.5}, {kSlow, 0.3}, {kPlay, 1}};
+const std::vector<Stretch> kPlayOnly{{kPlay, 4}};
+const std::vector<Stretch> kFastOnly{{kFast, 6}};
+
+const ReplayCase kCases[] = {
+    {"memory_speeds_changed_replayed_play", kMemory, kChanges, kMemory, kPlay},
+    {"memory_speeds_changed_replayed_fast", kMemory, kChanges, kMemory, kFast},
+    {"memory_fast_replayed_play", kMemory, kFastOnly, kMemory, kPlay},
+    {"opengl_speeds_changed_replayed_play", kOpenGL, kChanges, kOpenGL, kPlay},
+    {"opengl_play_replayed_fast", kOpenGL, kPlayOnly, kOpenGL, kFast},
+    {"opengl_fast_replayed_play", kOpenGL, kFastOnly, kOpenGL, kPlay},
+    {"opengl_replayed_on_memory_after_restart", kOpenGL, kChanges, kMemory, kPlay},
+    {"memory_replayed_on_opengl_after_restart", kMemory, kChanges, kOpenGL, kPlay},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, ReplayRoads, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The OpenGL view once stamped a tick with the play time at its start: a
+// file of a walk at one speed from then names every tick a tick early, and
+// its replay's record carries those times.
+TEST_F(ReplayTest, AFileStampedWithTheStartsOfItsTicksReplaysAsItsWalkWent) {
+  OpenView(kMemory);
+  const auto [commands, recordName] = Record(kPlayOnly);
+  ASSERT_FALSE(commands.empty());
+  Click(kPlay);
+  const double dt = client->PersView()->PlayTimer._GetInterval();
+
+  // The play time at each tick's start, by the play time at its end, as the
+  // view counted them.
+  std::map<double, double> start;
+  double last = 0;
+  auto earlier = [&](double t) {
+    for (double end = last + dt; last < t; last = end, end += dt) start[end] = last;
+    EXPECT_TRUE(start.count(t)) << t;
+    return start[t];
+  };
+  std::istringstream in(robottest::ReadFile(commands));
+  std::ostringstream old;
+  old.precision(17);
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (!first) old << "\n";
+    first = false;
+    if (line.rfind("ORD_", 0) != 0) {
+      old << line;
+      continue;
+    }
+    std::istringstream fields(line);
+    std::string word;
+    double t = 0;
+    fields >> word >> t;
+    std::string rest;
+    std::getline(fields, rest);
+    old << word << "\t" << earlier(t) << rest;
+  }
+  robottest::WriteFile("old.wcm", old.str());
+
+  Records r = Replay("old.wcm", recordName, kPlay, Seconds(kPlayOnly));
+  ASSERT_FALSE(r.recorded.empty());
+  for (Row& row : r.recorded) row.time = earlier(row.time);
+  apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(old.str()), r.recorded.size() * 3 / 4);
+}
+
+}  // namespace replayspeeds

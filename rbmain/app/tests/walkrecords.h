@@ -1,0 +1,66 @@
+// Reading the record files of a walk run: the rows of a mass-point record
+// and where the replay of a command file ends; comparing two walks by their
+// mass-point records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+// One row of a mass-point record: the time and eight numbers.
+struct Row {
+  double time = 0;
+  double values[8] = {};
+};
+
+inline std::vector<Row> Rows(const std::string& text) {
+  std::vector<Row> rows;
+  std::istringstream in(text);
+  std::string line;
+  for (int i = 0; i < 3 && std::getline(in, line); ++i) {
+  }
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    Row r;
+    fields >> r.time;
+    for (double& v : r.values) fields >> v;
+    std::string extra;
+    if (!fields || (fields >> extra)) ADD_FAILURE() << "not a row of nine numbers: " << line;
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// The time of the next-to-last order line of a command file: reading the
+// last line ends the replay, and the walk's own rule goes on from there.
+inline double ReplayEnd(const std::string& text) {
+  const size_t at = text.rfind("\nORD_", text.rfind("\nORD_") - 1);
+  std::istringstream in(text.substr(at + 1));
+  std::string word;
+  double t = 0;
+  in >> word >> t;
+  return t;
+}
+
+// Compares the replay's mass-point record with the recording's, row by row,
+// as long as the replay runs: the same times, the mass point and its
+// velocity within 1e-6. More than `least` rows are compared.
+inline void ExpectSameWalk(const std::vector<Row>& a, const std::vector<Row>& b, double until, size_t least) {
+  size_t compared = 0;
+  for (size_t i = 0; i < a.size() && i < b.size() && a[i].time < until; ++i, ++compared) {
+    ASSERT_EQ(a[i].time, b[i].time) << "row " << i;
+    for (int k = 0; k < 8; ++k)
+      ASSERT_NEAR(a[i].values[k], b[i].values[k], 1e-6) << "row " << i << " column " << k + 1 << " at " << a[i].time;
+  }
+  EXPECT_GT(compared, least);
+}
+
+inline void ExpectSameWalk(const std::string& recorded, const std::string& replayed, double until, size_t least) {
+  ExpectSameWalk(Rows(recorded), Rows(replayed), until, least);
+}
+
+}  // namespace apptest
