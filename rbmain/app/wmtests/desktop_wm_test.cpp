@@ -319,6 +319,8 @@ TEST_F(Desktop, UnderTheEnglishMenusTitlesAreEnglishAndShownWhole) {
   Choose({"&?", "&Help"});
   platform::SetBoxAnswerer(scripted);
   EXPECT_TRUE(whole) << caption;
+  // The menus' language belongs to the process, not to one start.
+  ASSERT_TRUE(Choose({"&?", "&Jp Menu"}));
 }
 
 TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
