@@ -207,12 +207,23 @@ bool MaximizeByTitleBar(QWidget* window, bool maximize) {
 bool DragFrameTo(QWidget* window, QRect frame) {
   // North-west gravity: the position is the frame's outer corner; the size
   // is the client's.
-  const QRect now = FrameOnScreen(window), client = ClientOnScreen(Id(window));
-  const QSize size = frame.size() - (now.size() - client.size());
-  AskWindowManager(window, "_NET_MOVERESIZE_WINDOW",
-                   {1u | (0xFu << 8) | (2u << 12), static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
-                    static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height())});
-  const bool done = Until([&] { return FrameOnScreen(window) == frame && Settled(window); });
+  auto drag = [&] {
+    const QRect now = FrameOnScreen(window), client = ClientOnScreen(Id(window));
+    const QSize size = frame.size() - (now.size() - client.size());
+    AskWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+                     {1u | (0xFu << 8) | (2u << 12), static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
+                      static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height())});
+    return now;
+  };
+  QRect seen = drag();
+  // A change the window manager had still to make (a restore it finishes)
+  // may come after the drag: the user drags again.
+  const bool done = Until([&] {
+    const QRect now = FrameOnScreen(window);
+    if (now == frame) return Settled(window);
+    if (now != seen) seen = drag();
+    return false;
+  });
   EXPECT_TRUE(done) << "the window manager did not move \"" << window->windowTitle().toStdString() << "\" to "
                     << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
   return done;

@@ -125,6 +125,8 @@ TEST_F(Desktop, TheMainFrameReopensAsTheUserLeftIt) {
     }
     if (c.maximize) {
       ASSERT_TRUE(robottest::MaximizeByTitleBar(top, false));
+      // The window manager may move the frame back before it sizes it.
+      robottest::Eventually([&] { return robottest::FrameOnScreen(top) == normal; });
       EXPECT_EQ(Text(robottest::FrameOnScreen(top)), Text(normal)) << "un-maximised";
     }
   }
