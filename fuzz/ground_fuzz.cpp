@@ -1,6 +1,6 @@
-// The ground data file: a ground read from the input answers heights that are
-// finite everywhere on and around it; saved, read and saved again it writes
-// the same text.
+// The ground data file: a ground read from the input answers heights within
+// the range a file may hold everywhere on and around it; saved, read and
+// saved again it writes the same text.
 #include <cmath>
 
 #include "platform/testing/fuzzkit.h"
@@ -15,7 +15,8 @@ void CheckGround(Ground& g) {
   if (!g.Grid()) return;
   for (int i = 0; i < g.Xn * g.Zn; ++i) {
     const vctr3& p = g.Grid()[i];
-    Check(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z), "lattice point finite");
+    Check(std::isfinite(p.x) && std::isfinite(p.z), "lattice point finite");
+    Check(std::fabs(p.y) <= Ground::kMaxHeight, "height in range");
   }
   const double xs[] = {g.X0, 0.5 * (g.X0 + g.X1), g.X1, g.X0 - 100, g.X1 + 100};
   const double zs[] = {g.Z0, 0.5 * (g.Z0 + g.Z1), g.Z1, g.Z0 - 100, g.Z1 + 100};
@@ -23,7 +24,7 @@ void CheckGround(Ground& g) {
     for (double z : zs) {
       if (!std::isfinite(x) || !std::isfinite(z)) continue;
       const vctr3 h = g.GetHeight(vctr3(x, 0, z));
-      Check(std::isfinite(h.y), "height finite");
+      Check(std::fabs(h.y) <= Ground::kMaxHeight, "height in range");
     }
 }
 

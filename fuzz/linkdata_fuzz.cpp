@@ -1,6 +1,6 @@
 // The links' saved data: a link read from the input (section, joint counts,
 // angles), then saved, read into a fresh link and saved again. The saves
-// agree and the link's values and frame are finite.
+// agree, the link's values lie in their ranges and its frame is finite.
 #include <cmath>
 #include <sstream>
 
@@ -37,8 +37,12 @@ std::string Saved(KneeLink& link) {
 }
 
 void CheckLink(KneeLink& link) {
-  Check(std::isfinite(link.Length) && std::isfinite(link.Weight) && std::isfinite(link.Width), "link sizes finite");
-  for (unsigned i = 0; i < link.Count(); ++i) Check(std::isfinite(link.Data.Get()[i]), "joint angle finite");
+  auto within = [](double v, double lo, double hi) { return v >= lo && v <= hi; };  // false for NaN
+  Check(within(link.Length, 0, kLinkSizeLimit) && within(link.Weight, 0, kLinkWeightLimit) &&
+            within(link.Width, 0, kLinkSizeLimit),
+        "link sizes in range");
+  for (unsigned i = 0; i < link.Count(); ++i)
+    Check(std::fabs(link.Data.Get()[i]) <= kJointAngleLimit * 3.141592654 / 180 * (1 + 1e-12), "joint angle in range");
   const matrix44 top = link.Top();
   for (const auto& row : top.m)
     for (double v : row) Check(std::isfinite(v), "link frame finite");

@@ -1,6 +1,6 @@
 // Profile files: every section and key of the input read, written into a new
 // file and read back there with the same values; writing that file's values
-// again gives the same bytes.
+// again gives the same bytes. An integer read never wraps.
 #include <cstring>
 #include <map>
 #include <string>
@@ -32,6 +32,22 @@ std::string Value(const std::string& section, const std::string& key, const char
   const DWORD n = GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), bufferSize, file);
   robotfuzz::Check(n + 1 < bufferSize && buffer[n] == 0, "value whole and terminated");
   return std::string(buffer.data(), n);
+}
+
+// Whether a value is a decimal number beyond 32 bits, which no integer key
+// holds: its digits after blanks and a sign, counted without wrapping.
+bool BeyondThirtyTwoBits(const std::string& value) {
+  size_t at = value.find_first_not_of(" \t");
+  if (at == std::string::npos) return false;
+  const bool negative = value[at] == '-';
+  if (value[at] == '-' || value[at] == '+') ++at;
+  if (value.compare(at, 2, "0x") == 0 || value.compare(at, 2, "0X") == 0) return false;
+  unsigned long long n = 0;
+  for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at) {
+    n = n * 10 + static_cast<unsigned>(value[at] - '0');
+    if (n > (negative ? 0x80000000ull : 0xFFFFFFFFull)) return true;
+  }
+  return false;
 }
 
 using Entries = std::vector<std::pair<std::pair<std::string, std::string>, std::string>>;
@@ -69,6 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string read = Value(where.first, where.second, input.c_str());
     robotfuzz::Check(back == read, "written value reads back",
                      where.first + "/" + where.second + ": [" + read + "] came back as [" + back + "]");
+    if (BeyondThirtyTwoBits(read))
+      robotfuzz::Check(GetPrivateProfileIntA(where.first.c_str(), where.second.c_str(), 12345, input.c_str()) == 12345,
+                       "a number beyond 32 bits reads as the default", read);
   }
   const std::string once = robotfuzz::ReadBytes("copy.ini");
   WriteAll(ReadAll("copy.ini"), "copy.ini");

@@ -1,6 +1,6 @@
 // What the robot, walk parameter and walk command targets share: robots of
 // the kind the input names, made as the MDI client makes them, on a running
-// view timer, walked a few steps, with every position checked finite.
+// view timer, walked a few steps, with every position checked near.
 #pragma once
 
 #include <cmath>
@@ -8,18 +8,35 @@
 
 #include "platform/testing/fuzzkit.h"
 #include "rbmain/tests/robotstandins.h"
+#include "sstr/vsstr.h"
 
 namespace robotfuzz {
 
+// Farther than a robot read from any file the readers take gets in seconds
+// of walking (millimetres, and millimetres a second): beyond it a value is
+// a number gone wild even when it is finite.
+constexpr double kFar = 1e9;
+
+inline bool Near(double v) { return std::fabs(v) <= kFar; }  // false for NaN
+inline bool Near(const vctr3& v) { return Near(v.x) && Near(v.y) && Near(v.z); }
 inline bool Finite(const vctr3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 inline void CheckRobot(Bird_Man_Robot& r) {
-  Check(Finite(r.GetMassPoint(true)), "mass point finite");
-  Check(Finite(r.GetLeftFootPoint()) && Finite(r.GetRightFootPoint()), "feet finite");
+  Check(Near(r.GetMassPoint(true)), "mass point near");
+  Check(Near(r.GetLeftFootPoint()) && Near(r.GetRightFootPoint()), "feet near");
+  // Ticks as long as the settings allow (a replay's too: up to hours) make
+  // the pendulum's speed estimate huge while the robot stays where it is.
   Check(Finite(r.GetVelosityVectorW()), "velocity finite");
-  Check(Finite(r.TouchPoint), "touch point finite");
+  Check(Near(r.TouchPoint), "touch point near");
   for (const auto& row : r.GetBodyMatrix().m)
-    for (double v : row) Check(std::isfinite(v), "body frame finite");
+    for (double v : row) Check(Near(v), "body frame near");
+  // What the walk took from its parameter and command files.
+  auto weight = [](const vctr3& v) { return v.t > quenda::kPointWeightMin && v.t < quenda::kPointWeightMax; };
+  Check(Near(r.Aproach) && Near(r.Lift) && weight(r.Aproach) && weight(r.Lift), "walk targets near");
+  Check(Near(r.AproachSpeed) && Near(r.LiftSpeed), "walk speeds bounded");
+  for (const matrix44* m : {&r.MassPointMx, &r.DirectionMx, &r.MassVelosityMx})
+    for (const auto& row : m->m)
+      for (double v : row) Check(Near(v), "walk coefficients bounded");
 }
 
 // The kinds in the order a head byte names them.

@@ -58,7 +58,7 @@ class RecordingClient : public robottest::RobotClient {
  public:
   int OpenCommandRecordFile() override {
     CommandRecord.close();
-    platform::OpenTextOut(CommandRecord, "record.wcm");
+    CommandRecord.Open("record.wcm");
     CommandRecord.precision(17);
     CommandRecord << "time line\n" << __ProgramName() << "\n" << "Duror Control Command History" << "\n\n"
                   << GetSettings().RoboWalkFileStart;

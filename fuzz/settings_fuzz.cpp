@@ -10,6 +10,7 @@
 #include "rbmain/settings.h"
 #include "rbmain/settings_filelist.h"
 #include "rbmain/settings_keys.h"
+#include "sstr/vsstr.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void CheckRecord(const SettingsRecord& r) {
             if (k.kind != SettingKind::Colour) Check(InRange(static_cast<double>(v), k), "settings value in range", k.name);
           } else {
             Check(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z), "settings vector finite", k.name);
+            Check(InRange(v.x, k) && InRange(v.y, k) && InRange(v.z, k), "settings vector in range", k.name);
+            // A point's weight (1 by default) stays near 1.
+            if (k.def[3] == 1)
+              Check(v.t > quenda::kPointWeightMin && v.t < quenda::kPointWeightMax, "point weight in range", k.name);
           }
         },
         k.field);

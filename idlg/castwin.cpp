@@ -1,7 +1,8 @@
 // "castwin.ini": the cascade's restart point, read when the library is
 // loaded and written back when it is unloaded (a missing file so fills
-// itself), unless the program saved it first. A file missing at load is
-// told once the program can show a box.
+// itself), unless the program saved it first. A file missing at load, or
+// one whose values must be asked about, is told once the program can show a
+// box.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -44,10 +45,13 @@ constexpr const char* kMissing = "LoadInit() Couldn't Find Initial File. Use Def
 // What the library's load could not tell yet (no file, or one it could not
 // read); empty once told.
 std::string untold;
+// Whether the library's load met values it must ask about.
+bool askLater = false;
 
 }  // namespace
 
 bool LoadCastWin(const char* fileName, bool tell) {
+  askLater = false;
   DlgCascade& c = GetDlgCascade();
   for (const CastWinKey& k : kKeys) c.*k.value = k.start;
   saved = false;
@@ -65,7 +69,15 @@ bool LoadCastWin(const char* fileName, bool tell) {
     return false;
   }
   ResetSkip();
+  if (tell) {
+    for (const CastWinKey& k : kKeys) GetData(*in, fileName, k.name, c.*k.value, k.start, kMin, kMax);
+    return true;
+  }
+  // Before the program can ask, a file that would need asking about is read
+  // again once it can; until then it is not saved over.
+  quenda::HeldBoxes held;
   for (const CastWinKey& k : kKeys) GetData(*in, fileName, k.name, c.*k.value, k.start, kMin, kMax);
+  askLater = unread = held.Count() > 0;
   return true;
 }
 
@@ -100,6 +112,11 @@ CastWinKeeper keeper;
 }  // namespace
 
 void TellMissingCastWin() {
+  if (askLater) {
+    askLater = false;
+    LoadCastWin(CastWinFileName, true);
+    return;
+  }
   if (untold.empty()) return;
   const std::string text = std::move(untold);
   untold.clear();

@@ -34,6 +34,7 @@ constexpr const char* CastWinFileName = "castwin.ini";
 bool LoadCastWin(const char* fileName = CastWinFileName, bool tell = true);
 // The library loads the file before the program has an application: the
 // program calls this at start-up to say, once, that the file was missing
-// (when it still is).
+// (when it still is), or to read it again with its boxes when a value of it
+// needs them.
 void TellMissingCastWin();
 bool SaveCastWin(const char* fileName = CastWinFileName);

@@ -11,6 +11,13 @@
 #include "win3d/pcolor.h"
 #include "vector/vector.h"
 
+// The largest values the saved data of a link may hold, far beyond any real
+// robot's: lengths and widths in millimetres, a weight (bounded as the
+// body's mass is) and joint angles in degrees. Larger ones are refused.
+inline constexpr double kLinkSizeLimit = 1000000;
+inline constexpr double kLinkWeightLimit = 10000000;
+inline constexpr double kJointAngleLimit = 1000000;
+
 // A number no frame was stamped with before. A cached frame takes a new
 // stamp each time it is computed, so that what was made from it can tell
 // whether it is still what it was made from.

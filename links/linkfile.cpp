@@ -78,7 +78,7 @@ std::istream& JointData::Load(std::istream& in, const char* file, const char* pr
   }
   for (unsigned i = 0; i < n; ++i) {
     double degrees = defAngle;
-    GetData(in, file, DataKey(i).c_str(), P, degrees, defAngle, 0.0, 0.0);
+    GetData(in, file, DataKey(i).c_str(), P, degrees, defAngle, -kJointAngleLimit, kJointAngleLimit);
     SetInitData(i, degrees * kPi * (1.0 / 180));
   }
   return in;
@@ -89,7 +89,7 @@ std::istream& Link::Load(std::istream& in, const char* file, const char* prefix,
                          unsigned defYaw) {
   const char* P = Prefix(prefix);
   SearchWord(in, file, "Link", P);
-  GetData(in, file, "Length", P, Length, defLength, 0.0, 0.0);
+  GetData(in, file, "Length", P, Length, defLength, 0.0, kLinkSizeLimit);
   long f = defDrawFlag;
   GetData(in, file, "DrawFlag", P, f, defDrawFlag, 0L, 0L);
   JointData::Load(in, file, P, defAngle, defPitch, defRoll, defYaw);
@@ -102,7 +102,7 @@ std::istream& RealLink::Load(std::istream& in, const char* file, const char* pre
                              const double& defAngle, unsigned defPitch, unsigned defRoll, unsigned defYaw) {
   const char* P = Prefix(prefix);
   SearchWord(in, file, "RealLink", P);
-  GetData(in, file, "Weight", P, Weight, defWeight, 0.0, 0.0);
-  GetData(in, file, "Width", P, Width, defWidth, 0.0, 0.0);
+  GetData(in, file, "Weight", P, Weight, defWeight, 0.0, kLinkWeightLimit);
+  GetData(in, file, "Width", P, Width, defWidth, 0.0, kLinkSizeLimit);
   return Link::Load(in, file, P, defLength, defDrawFlag, defAngle, defPitch, defRoll, defYaw);
 }

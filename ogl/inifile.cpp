@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -169,8 +170,9 @@ int32_t ReadInt(const char* section, const char* key, int def, std::initializer_
   auto text = Value(section, key);
   if (!text) return def;
   const std::string t = Trim(*text);
-  if (IsInteger(t)) {
-    const int32_t v = static_cast<int32_t>(platform::ProfileInt(t.c_str()));
+  const std::optional<UINT> word = IsInteger(t) ? platform::ProfileInt(t.c_str()) : std::nullopt;
+  if (word) {
+    const int32_t v = static_cast<int32_t>(*word);
     if (allowed.size() == 0) return v;
     for (int32_t a : allowed)
       if (a == v) return v;

@@ -101,8 +101,8 @@ std::istream& Bird_Man_Robot::LoadData(std::istream& in, const char* fileName) {
     for (int n = 0; n < 18; ++n) {
       const bool offset = n % 9 >= 7;
       const double r = offset ? 1000000 : 1.1;
-      getdata_v(in, fileName, LegVectorKey(n).c_str(), v[n], kLegVectors[n], vctr3(-r, -r, -r, 0),
-                vctr3(r, r, r, 0));
+      const quenda::PointRange range = quenda::PointBounds(r);
+      getdata_v(in, fileName, LegVectorKey(n).c_str(), v[n], kLegVectors[n], range.min, range.max);
     }
     for (int n = 0; n < 12; ++n) {
       Dish* d = legs[n / 6]->GetDish(n % 6);
@@ -130,10 +130,9 @@ std::istream& Bird_Man_Robot::LoadData(std::istream& in, const char* fileName) {
       GetData(in, fileName, Key("Body", i, "Circle").c_str(), c, kBodyCircle[i], 0.0, 1000000.0);
       if (Dish* d = body->GetDish(i)) d->henpei = c;
     }
-    const double r = 1000000;
+    const quenda::PointRange range = quenda::PointBounds(1000000);
     for (int i = 0; i < 8; ++i)
-      getdata_v(in, fileName, Key("Body", i, "P").c_str(), p[i], kBodyPoints[i], vctr3(-r, -r, -r, 0),
-                vctr3(r, r, r, 0));
+      getdata_v(in, fileName, Key("Body", i, "P").c_str(), p[i], kBodyPoints[i], range.min, range.max);
   }
   return in;
 }

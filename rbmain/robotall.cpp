@@ -2,6 +2,7 @@
 #include "rbmain/robotall.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "diagnostics/harlic.h"
@@ -359,16 +360,23 @@ HWND BipedRobot::GetControlDialog() {
   return dialog ? dialog->GetHandle() : nullptr;
 }
 
+// Debug output: to the error file only while the pendulum check asks for it
+// (a record of every frame would otherwise fill the disk), and to the debug
+// console while it is open.
 void BipedRobot::DebugDump() {
-  std::ostream* out = PtGetHarlic();
-  if (!out) return;
-  *out << "\n" << std::string(75, '=') << "\n" << "BipedRobot::DebugDump()"
-       << "\n" << "MassPoint=" << MassPoint << "\n" << "MassVelocity=" << MassVelocity << "\n"
-       << "PoleVector=" << PoleVector << "\n" << "MassPointInPivot=" << MassPointInPivot << "\n"
-       << "SetupMassPoint=" << SetupMassPoint << "\n" << "BodyKeepCorrection=" << BodyKeepCorrection << "\n"
-       << "FreeLegTargetW=" << FreeLegTargetW << "\n" << "FreeLegTargetPCI=" << FreeLegTargetPCI << "\n"
-       << "FreeLegSpeed=" << FreeLegSpeed << "\n" << "BodyFlag=" << GetBodyFlag().Get() << "\n"
-       << "RobotFlag=" << RobotFlag.Get();
+  std::ofstream* file = GetChkMode() & CHK_PENDULUM ? PtGetHarlic() : nullptr;
+  const bool console = *IsDbgMoniter() != 0;
+  if (!(file && file->is_open()) && !console) return;
+  std::ostringstream out;
+  out << "\n" << std::string(75, '=') << "\n" << "BipedRobot::DebugDump()"
+      << "\n" << "MassPoint=" << MassPoint << "\n" << "MassVelocity=" << MassVelocity << "\n"
+      << "PoleVector=" << PoleVector << "\n" << "MassPointInPivot=" << MassPointInPivot << "\n"
+      << "SetupMassPoint=" << SetupMassPoint << "\n" << "BodyKeepCorrection=" << BodyKeepCorrection << "\n"
+      << "FreeLegTargetW=" << FreeLegTargetW << "\n" << "FreeLegTargetPCI=" << FreeLegTargetPCI << "\n"
+      << "FreeLegSpeed=" << FreeLegSpeed << "\n" << "BodyFlag=" << GetBodyFlag().Get() << "\n"
+      << "RobotFlag=" << RobotFlag.Get();
+  if (file && file->is_open()) *file << out.str();
+  if (console) WriteDbg(out.str().c_str());
 }
 
 void BipedRobot_Instance::DeleteBioModel() {

@@ -54,6 +54,21 @@ std::string TimeText(int mode) {
   return t ? std::string(t.get()) : std::string();
 }
 
+// A leg's shift: the axes of a frame (no element beyond 1 in a real file) and
+// a translation, the bottom row, as far as a point may lie.
+matrix44 ShiftBounds(double sign) {
+  matrix44 m;
+  const quenda::PointRange point = quenda::PointBounds(1000000);
+  const vctr3& p = sign < 0 ? point.min : point.max;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 4; ++j) m.m[i][j] = sign * 10;
+  m.m[3][0] = p.x;
+  m.m[3][1] = p.y;
+  m.m[3][2] = p.z;
+  m.m[3][3] = p.t;
+  return m;
+}
+
 void CannotOpen(const char* text) { MessageBox(nullptr, text, "Cannot Open File", MB_OK | MB_SYSTEMMODAL); }
 
 }  // namespace
@@ -109,17 +124,19 @@ std::istream& BipedRobot::LoadData(std::istream& in, const char* fileName) {
     f.Clear(RB_TYPE_ASKED);
   }
 
-  const vctri lo(-1000000, -1000000, -1000000, 0), hi(1000000, 1000000, 1000000, 0);
+  const quenda::PointRange point = quenda::PointBounds(1000000);
+  const vctri lo = point.min, hi = point.max;
   getdata_i(in, fileName, "InitLeftClotchPoint", InitLeftClotchPoint, s.InitLeftClotchPoint, lo, hi);
   getdata_i(in, fileName, "InitRightClotchPoint", InitRightClotchPoint, s.InitRightClotchPoint, lo, hi);
   getdata_i(in, fileName, "InitBodyMassShift", InitBodyMassShift, s.InitBodyMassShift, lo, hi);
   GetData(in, fileName, "InitBodyMass", InitBodyMass, s.InitBodyMass, 0.0, 10000000.0);
   getdata_i(in, fileName, "InitBodySize", InitBodySize, s.InitBodySize, lo, hi);
-  const vctr3 alo(-361, -361, -361, 0), ahi(361, 361, 361, 0), zero(0, 0, 0, 1);
+  const quenda::PointRange angles = quenda::PointBounds(361);
+  const vctr3 zero(0, 0, 0, 1);
   vctr3 deg;
-  getdata_v(in, fileName, "LeftClotchPRY", deg, zero, alo, ahi);
+  getdata_v(in, fileName, "LeftClotchPRY", deg, zero, angles.min, angles.max);
   LeftClotchPRY = ToRadians(deg);
-  getdata_v(in, fileName, "RightClotchPRY", deg, zero, alo, ahi);
+  getdata_v(in, fileName, "RightClotchPRY", deg, zero, angles.min, angles.max);
   RightClotchPRY = ToRadians(deg);
 
   unsigned count = 3;
@@ -139,8 +156,7 @@ std::istream& BipedRobot::LoadData(std::istream& in, const char* fileName) {
   for (const Side& side : sides) {
     SearchWord(in, fileName, side.section);
     GetData(in, fileName, side.number, count, 3u, 1u, 10u);
-    const matrix44 identity;
-    getdata_m(in, fileName, side.shift, *side.kept, identity, identity, identity);
+    getdata_m(in, fileName, side.shift, *side.kept, matrix44(), ShiftBounds(-1), ShiftBounds(1));
     if (!side.leg) continue;
     side.leg->SetShift(*side.kept);
     for (unsigned i = 0; i < links && i < side.leg->Number; ++i) {

@@ -78,9 +78,13 @@ void ReadInto(std::istream& f, const char* file, const SettingKey& k, Field& fie
 
 template <typename V, typename Reader>
 void ReadVector(std::istream& f, const char* file, const SettingKey& k, V& field, Reader reader) {
-  // The fourth component carries no range: equal bounds leave it untested.
-  reader(f, file, k.name, field, DefaultVector<V>(k), Vector<V>(k.min, k.min, k.min, 0),
-         Vector<V>(k.max, k.max, k.max, 0));
+  // The fourth component of a point (1 by default) is a point's weight; that
+  // of the others (a window's height, a pillar's length) carries no range:
+  // equal bounds leave it untested.
+  const bool point = k.def[3] == 1;
+  reader(f, file, k.name, field, DefaultVector<V>(k),
+         Vector<V>(k.min, k.min, k.min, point ? quenda::kPointWeightMin : 0),
+         Vector<V>(k.max, k.max, k.max, point ? quenda::kPointWeightMax : 0));
 }
 
 void ReadKey(std::istream& f, const char* file, const SettingKey& k, R& r) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagnostics/pptr.h"
 #include "maskel/trace.h"
@@ -20,6 +21,9 @@
 
 class Sheet;
 class TimerEx;
+namespace quenda {
+struct PointRange;
+}
 
 // Reads n white-space separated tokens and drops them.
 std::istream& SkipTokens(std::istream& in, int n);
@@ -162,6 +166,10 @@ class Walk : public cCycleTime {
   uint32_t StartCommandFile();
   uint32_t AdvanceCommandFile();
   uint32_t ParseCommandLine(const char* line);
+  // A line's vector (and speed) from its words at `at`, when the walk can
+  // take them.
+  bool TakeArguments(const std::vector<std::string>& words, size_t at, vctr3& v, const quenda::PointRange& range,
+                     double* speed);
   static uint32_t ReadOrderWord(const char* line);
   static double ReadLineTime(const char* line);
   // A line's tick length; 0 when it names none.

@@ -9,10 +9,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "diagnostics/harlic.h"
 #include "rbmain/walk.h"
 #include "rbmain/walktext.h"
+#include "sstr/sstr.h"
+#include "sstr/vsstr.h"
 #include "vector/textform.h"
 #include "win3d/timerex.h"
 
@@ -29,32 +32,71 @@ constexpr OrderWord kOrderWords[] = {{"ORD_RESET", ORD_RESET},         {"ORD_LIF
                                      {"ORD_TOUCHUP", ORD_TOUCHUP},     {"ORD_STOP", ORD_STOP},
                                      {"ORD_CHANGEPIVOT", ORD_CHANGEPIVOT}};
 
-// A vector, and a number when asked for, after the line's first five tokens;
-// false (nothing taken) when they cannot be read.
-bool ReadArguments(const char* line, vctr3& v, double* number) {
-  std::istringstream in(line);
-  SkipTokens(in, 5);
-  vctr3 tv;
-  if (!(in >> tv)) return false;
-  double tn = 0;
-  if (number && !(in >> tn)) return false;
-  v = tv;
-  if (number) *number = tn;
-  return true;
+// What an order line carries, as far as a walk may take it: targets and
+// speeds as the walk parameter file allows them, places on the ground as
+// far as a robot may walk.
+const quenda::PointRange kTarget = quenda::PointBounds(100000);
+const quenda::PointRange kPlace = quenda::PointBounds(1000000000);
+constexpr double kMaxSpeed = 100000;
+
+// One number of a line: its word, its range and the walk's own value, which
+// stays when the line's numbers are not taken.
+struct Argument {
+  std::string word;
+  double min, max;
+  quenda::Bounds bounds;
+  double present;
+};
+
+// A vector's four numbers, then optionally a speed, from the line's words
+// starting at `at`.
+std::vector<Argument> Arguments(const std::vector<std::string>& words, size_t at, const vctr3& v,
+                                const quenda::PointRange& range, const double* speed) {
+  using quenda::Bounds;
+  const double present[4] = {v.x, v.y, v.z, v.t}, lo[4] = {range.min.x, range.min.y, range.min.z, range.min.t},
+               hi[4] = {range.max.x, range.max.y, range.max.z, range.max.t};
+  std::vector<Argument> args;
+  for (int i = 0; i < 4; ++i)
+    args.push_back({at + i < words.size() ? words[at + i] : "", lo[i], hi[i],
+                    i < 3 ? Bounds::Component : Bounds::StrictComponent, present[i]});
+  if (speed) args.push_back({at + 4 < words.size() ? words[at + 4] : "", 0, kMaxSpeed, Bounds::Datum, *speed});
+  return args;
 }
 
-// The foothold a recorded approach line carries after its speed; false
-// (nothing taken) for lines without one.
-bool ReadFoothold(const char* line, vctr3& v) {
-  std::istringstream in(line);
-  SkipTokens(in, 10);
-  vctr3 tv;
-  if (!(in >> tv)) return false;
-  v = tv;
-  return true;
+std::vector<std::string> Words(const char* line) {
+  std::istringstream in(line ? line : "");
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
 }
 
 }  // namespace
+
+// Takes the arguments when the walk can: a line cut short gives nothing,
+// silently; a number it cannot take is told (the view held meanwhile, the
+// walk keeping its own values) and nothing of the line is taken.
+bool Walk::TakeArguments(const std::vector<std::string>& words, size_t at, vctr3& v,
+                         const quenda::PointRange& range, double* speed) {
+  const std::vector<Argument> args = Arguments(words, at, v, range, speed);
+  if (words.size() < at + args.size()) return false;
+  for (const Argument& a : args) {
+    if (quenda::Takes(a.word, a.min, a.max, a.bounds)) continue;
+    InterfaceRobotClient* client = PtRoboClient.GetRaw();
+    InterfaceRobotChild* child = GetPtRoboChild();
+    if (child) child->Hold();
+    const std::string key = words[0] + " " + words[1];
+    double unused;
+    quenda::TakeNumber(client ? client->CommandFileName.c_str() : "", key.c_str(), a.word, unused, a.present,
+                       a.min, a.max, a.bounds);
+    if (child) child->UnHold();
+    return false;
+  }
+  double n[5] = {};
+  for (size_t i = 0; i < args.size(); ++i) n[i] = *quenda::NumberIn<double>(args[i].word);
+  v = vctr3(n[0], n[1], n[2], n[3]);
+  if (speed) *speed = n[4];
+  return true;
+}
 
 std::istream& SkipTokens(std::istream& in, int n) {
   std::string token;
@@ -112,21 +154,27 @@ uint32_t Walk::ParseCommandLine(const char* line) {
   const uint32_t order = ReadOrderWord(line);
   Order = order;
   CommandFoothold = false;
+  // The order word and four numbers of the tick come first.
+  const std::vector<std::string> words = Words(line);
   switch (order) {
     case ORD_LIFT:
-      ReadArguments(line, Lift, &LiftSpeed);
+      TakeArguments(words, 5, Lift, kTarget, &LiftSpeed);
       break;
     case ORD_APPROACH:
-      if (ReadArguments(line, Aproach, &LiftSpeed)) CommandFoothold = ReadFoothold(line, TouchPoint);
+      // A recorded approach names the foothold it was taken from after its
+      // speed; state words may stand there instead.
+      if (TakeArguments(words, 5, Aproach, kTarget, &LiftSpeed) && words.size() > 10 &&
+          words[10].rfind("STT_", 0) != 0 && words[10].rfind("ACT_", 0) != 0)
+        CommandFoothold = TakeArguments(words, 10, TouchPoint, kPlace, nullptr);
       break;
     case ORD_TOUCHDOWN:
-      ReadArguments(line, TouchPoint, &AproachSpeed);
+      TakeArguments(words, 5, TouchPoint, kPlace, &AproachSpeed);
       break;
     case ORD_TOUCHUP:
-      ReadArguments(line, Aproach, &AproachSpeed);
+      TakeArguments(words, 5, Aproach, kTarget, &AproachSpeed);
       break;
     case ORD_CHANGEPIVOT:
-      ReadArguments(line, TouchPoint, nullptr);
+      TakeArguments(words, 5, TouchPoint, kPlace, nullptr);
       break;
     default:
       break;
@@ -162,6 +210,9 @@ uint32_t Walk::StartCommandFile() {
   State |= STT_LOADFILE | STT_LOADFILEFIRST;
   Act |= ACT_LOADFILE;
   Mode |= RULE_COMMANDFILE;
+  // A Cancel in the boxes of an earlier file, or run of this one, silences
+  // none of this run's.
+  ResetSkip();
   client->SeekStartMark();
   ReadCommandLine(CommandLineAct.get());
   ReadCommandLine(CommandLineNext.get());

@@ -7,18 +7,41 @@
 #include "rbmain/settings.h"
 #include "rbmain/walk.h"
 #include "sstr/sstr.h"
+#include "sstr/vsstr.h"
 
 namespace {
 
 constexpr const char* kRule = "===========================================================================";
 
-// A vector or matrix key stands alone; a missing one keeps the field.
-template <class T>
-void ReadValue(std::istream& in, const char* file, const char* key, T& field) {
-  if (SearchWord(in, file, key).empty()) return;
-  T value = field;
-  if (in >> value) field = value;
-  in.clear();
+// Targets as far as the settings allow them, every other vector as far as a
+// point may lie; the coefficients of the foothold choice are near 1 in any
+// real file.
+const quenda::PointRange kTargets = quenda::PointBounds(100000);
+const quenda::PointRange kVectors = quenda::PointBounds(1000000);
+constexpr double kMaxCoefficient = 1000;
+constexpr double kMaxCycleTime = 1000;
+
+// The heading carries the cycle time as its fourth component.
+quenda::PointRange HeadingRange() {
+  quenda::PointRange r = kVectors;
+  r.max.t = kMaxCycleTime + 1;
+  return r;
+}
+
+// A vector key stands alone, its value on the next line; a missing or
+// refused one keeps the field.
+void ReadVector(std::istream& in, const char* file, const char* key, vctr3& field, const quenda::PointRange& range) {
+  getdata_vn(in, file, key, field, field, range.min, range.max);
+}
+
+void ReadMatrix(std::istream& in, const char* file, const char* key, matrix44& field) {
+  matrix44 lo, hi;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      lo.m[i][j] = -kMaxCoefficient;
+      hi.m[i][j] = kMaxCoefficient;
+    }
+  getdata_m(in, file, key, field, field, lo, hi);
 }
 
 }  // namespace
@@ -65,7 +88,7 @@ std::istream& Walk::LoadWalkData(std::istream& in, const char* name) {
   const char* file = WalkDataName.Get();
 
   double cycle = 0;
-  GetData(in, file, "CycleTime", cycle, s.StepTime, 0.0, 1000.0);
+  GetData(in, file, "CycleTime", cycle, s.StepTime, 0.0, kMaxCycleTime);
   SetCycleTime(cycle);
   GetData(in, file, "TouchDownTime", TouchDownTime, s.TouchDownTime, 0.0, 10.0);
   const double liftDown = s.LiftDownTime != 0 ? s.StepTime / s.LiftDownTime : s.StepTime;
@@ -75,20 +98,20 @@ std::istream& Walk::LoadWalkData(std::istream& in, const char* name) {
   Mode = static_cast<uint32_t>(rule);
   GetData(in, file, "AproachSpeed", AproachSpeed, static_cast<double>(s.ApproachSpeed), 0.0, 100000.0);
   GetData(in, file, "LiftSpeed", LiftSpeed, static_cast<double>(s.LiftSpeed), 0.0, 100000.0);
-  ReadValue(in, file, "Aproach", Aproach);
-  ReadValue(in, file, "Lift", Lift);
+  ReadVector(in, file, "Aproach", Aproach, kTargets);
+  ReadVector(in, file, "Lift", Lift, kTargets);
   GetData(in, file, "ReachMargin", ReachMargin, s.ReachMargin, 0.0, 10.0);
-  ReadValue(in, file, "MassPointMx", MassPointMx);
-  ReadValue(in, file, "DirectionMx", DirectionMx);
-  ReadValue(in, file, "MassVelosityMx", MassVelosityMx);
-  ReadValue(in, file, "InitDirection", InitDirection);
-  ReadValue(in, file, "Direction", Direction);
+  ReadMatrix(in, file, "MassPointMx", MassPointMx);
+  ReadMatrix(in, file, "DirectionMx", DirectionMx);
+  ReadMatrix(in, file, "MassVelosityMx", MassVelosityMx);
+  ReadVector(in, file, "InitDirection", InitDirection, kVectors);
+  ReadVector(in, file, "Direction", Direction, HeadingRange());
 
   MPAreaEx* area = PtMpArea.GetRaw();
   vctr3 size = area ? area->Size : vctr3(0, 0, 0);
   vctr3 offset = area ? area->Offset : vctr3(0, 0, 0);
-  ReadValue(in, file, "MassPointArea", size);
-  ReadValue(in, file, "MassPointOffset", offset);
+  ReadVector(in, file, "MassPointArea", size, kVectors);
+  ReadVector(in, file, "MassPointOffset", offset, kVectors);
   unsigned long mode = 0;
   GetData(in, file, "MassPointMode", mode, static_cast<unsigned long>(static_cast<uint32_t>(s.MassPointAreaMode)),
           0UL, 0UL);

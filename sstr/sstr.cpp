@@ -2,6 +2,8 @@
 #include "sstr/sstr.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -22,10 +24,24 @@ constexpr const char* kNotFound = "指定されたデータが見つかりませ
 constexpr const char* kReadFailed = "データの読み取りに失敗しました.\nデフォルトの値を使用します.\nキャンセル = スキップ";
 constexpr const char* kBadRange = "設定値が不正です.\nコードをチェックしてください.\nキャンセル = スキップ";
 constexpr const char* kOutOfRange = "読み取ったデータが値域外です.\nデフォルトの値を使用します.\nキャンセル = スキップ";
+constexpr const char* kComponentOutOfRange = "読み取ったデータが値域外です.\nデフォルトの値を使用します.";
 constexpr const char* kZeroByte = "データに文字コード 0 が含まれています.\nデフォルトの値を使用します.\nキャンセル = スキップ";
 constexpr std::size_t kMaxCaption = 255;
 
 int skip = 0;
+// While boxes are held: how many were held back.
+int holding = 0;
+int held = 0;
+
+// Every box of the reader goes through here: held back (and taken as OK)
+// while a HeldBoxes lives.
+int Ask(const char* text, const char* caption) {
+  if (holding) {
+    ++held;
+    return IDOK;
+  }
+  return MessageBox(nullptr, text, caption, MB_OKCANCEL);
+}
 
 // Reports a null argument by its role; the caller goes on with "".
 const char* Checked(const char* s, const char* role, unsigned line) {
@@ -162,7 +178,7 @@ bool Search(std::istream& f, const char* filename, const char* key, std::string&
 
 void NotFoundBox(const char* key) {
   if (skip) return;
-  if (MessageBox(nullptr, kNotFound, Caption(key).c_str(), MB_OKCANCEL) == IDCANCEL) skip = 1;
+  if (Ask(kNotFound, Caption(key).c_str()) == IDCANCEL) skip = 1;
 }
 
 // Copies the word into data, cut to size - 1 bytes.
@@ -189,18 +205,24 @@ std::string TextValue(const std::string& line, bool& found) {
   return word;
 }
 
+// The reader's box; the file (when known) first. Cancel sets Skip.
+int Box(const char* file, const char* comment, const char* name, const std::string& read, const std::string& min,
+        const std::string& max, const std::string& def) {
+  if (skip) return 1;
+  // Labels padded to 14 columns, a full-width character counting two.
+  std::string text = file ? std::string("ファイル      ") + file + "\n" : std::string();
+  text += std::string("データ名      ") + name + "\n読取値        " + read + "\n最少値        " + min +
+          "\n最大値        " + max + "\nデフォルト値  " + def + "\n" + comment + "\n";
+  int answer = Ask(text.c_str(), Caption(name).c_str());
+  if (answer == IDCANCEL) skip = 1;
+  return answer;
+}
+
 template <class T>
 int ErrMsg(const char* comment, const char* name, const T& v, const T& def, const T& min, const T& max) {
   comment = CHECKED(comment, "comment");
   name = CHECKED(name, "dataname");
-  if (skip) return 1;
-  // Labels padded to 14 columns, a full-width character counting two.
-  std::string text = std::string("データ名      ") + name + "\n読取値        " + quenda::Text(v) +
-                     "\n最少値        " + quenda::Text(min) + "\n最大値        " + quenda::Text(max) +
-                     "\nデフォルト値  " + quenda::Text(def) + "\n" + comment + "\n";
-  int answer = MessageBox(nullptr, text.c_str(), Caption(name).c_str(), MB_OKCANCEL);
-  if (answer == IDCANCEL) skip = 1;
-  return answer;
+  return Box(nullptr, comment, name, quenda::Text(v), quenda::Text(min), quenda::Text(max), quenda::Text(def));
 }
 
 // char compares as a signed 8-bit value whatever the platform's char.
@@ -219,20 +241,12 @@ std::string TypedRead(std::istream& f, const char* filename, const char* name, T
   if (skip) return {};
   std::string line;
   if (!Search(f, filename, name, line)) {
-    ErrMsg(kReadFailed, name, v, def, min, max);
+    Box(filename, kReadFailed, name, quenda::Text(v), quenda::Text(min), quenda::Text(max), quenda::Text(def));
     return {};
   }
-  std::istringstream s = quenda::TextIn(line);
-  std::string word;
-  T read{};
-  if (s >> word >> read) v = read;
-  if (Compared(max) < Compared(min)) {
-    ErrMsg(kBadRange, name, v, def, min, max);
-    v = def;
-  } else if (Compared(min) != Compared(max) && (Compared(v) < Compared(min) || Compared(v) > Compared(max))) {
-    ErrMsg(kOutOfRange, name, v, def, min, max);
-    v = def;
-  }
+  const std::string_view key = FirstWord(line);
+  quenda::TakeNumber(filename, name, std::string_view(line).substr(key.data() + key.size() - line.data()), v, def,
+                     min, max);
   return line;
 }
 
@@ -307,7 +321,7 @@ std::string GetData(std::istream& f, const char* filename, const char* name, std
   std::string word = TextValue(line, found);
   if (found && word.find('\0') != std::string::npos) {
     // A text value never holds a zero byte; cut there it would empty the setting.
-    if (!skip && MessageBox(nullptr, kZeroByte, Caption(name).c_str(), MB_OKCANCEL) == IDCANCEL) skip = 1;
+    if (!skip && Ask(kZeroByte, Caption(name).c_str()) == IDCANCEL) skip = 1;
   } else if (found) {
     data = word;
   }
@@ -382,3 +396,88 @@ std::ofstream& get_ferr() {
   static std::ofstream scratch;
   return scratch;
 }
+
+namespace quenda {
+
+template <class T>
+std::optional<T> NumberIn(std::string_view text) {
+  std::istringstream s = TextIn(std::string(text));
+  if constexpr (std::is_same_v<T, char>) {
+    char c;
+    if (s >> c) return c;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    T d;
+    if (s >> d && std::isfinite(d)) return d;
+  } else {
+    long long n;
+    // An unsigned word may be written as its signed twin (-1 for all bits).
+    // Digits that go on as a real number (12.5, 1e400) are no integer.
+    constexpr long long kMax = std::is_signed_v<T> ? INT32_MAX : UINT32_MAX;
+    const bool read = static_cast<bool>(s >> n);
+    const int next = s.peek();
+    if (read && next != '.' && next != 'e' && next != 'E' && n >= INT32_MIN && n <= kMax) {
+      if constexpr (std::is_signed_v<T>) return static_cast<T>(n);
+      else return static_cast<T>(static_cast<std::uint32_t>(n));
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// What the one check finds in a text: nothing when it takes the number,
+// otherwise the words of its box.
+template <class T>
+const char* Verdict(std::string_view text, T min, T max, Bounds bounds, std::optional<T>& read) {
+  read = NumberIn<T>(text);
+  const bool datum = bounds == Bounds::Datum;
+  if (!read) return kReadFailed;
+  if (datum && Compared(max) < Compared(min)) return kBadRange;
+  if (!(Compared(min) < Compared(max))) return nullptr;
+  const bool inside = bounds == Bounds::StrictComponent
+                          ? Compared(min) < Compared(*read) && Compared(*read) < Compared(max)
+                          : Compared(min) <= Compared(*read) && Compared(*read) <= Compared(max);
+  if (inside) return nullptr;
+  return datum ? kOutOfRange : kComponentOutOfRange;
+}
+
+}  // namespace
+
+HeldBoxes::HeldBoxes() : before_(held) { ++holding; }
+HeldBoxes::~HeldBoxes() { --holding; }
+int HeldBoxes::Count() const { return held - before_; }
+
+template <class T>
+bool Takes(std::string_view text, T min, T max, Bounds bounds) {
+  std::optional<T> read;
+  return !Verdict(text, min, max, bounds, read);
+}
+
+template <class T>
+bool TakeNumber(const char* file, const char* key, std::string_view text, T& v, T def, T min, T max,
+                Bounds bounds) {
+  std::optional<T> read;
+  const char* comment = Verdict(text, min, max, bounds, read);
+  if (!comment) {
+    v = *read;
+    return true;
+  }
+  Box(file, comment, key ? key : "", read ? Text(*read) : std::string(FirstWord(text)), Text(min), Text(max),
+      Text(def));
+  v = def;
+  return false;
+}
+
+#define QUENDA_NUMBER(T)                                                                                  \
+  template std::optional<T> NumberIn<T>(std::string_view);                                                \
+  template bool Takes<T>(std::string_view, T, T, Bounds);                                                 \
+  template bool TakeNumber<T>(const char*, const char*, std::string_view, T&, T, T, T, Bounds);
+QUENDA_NUMBER(char)
+QUENDA_NUMBER(int)
+QUENDA_NUMBER(long)
+QUENDA_NUMBER(unsigned int)
+QUENDA_NUMBER(unsigned long)
+QUENDA_NUMBER(double)
+#undef QUENDA_NUMBER
+
+}  // namespace quenda

@@ -15,8 +15,10 @@
 // files. Open files with platform::OpenTextIn (UTF-8, or Shift-JIS when the
 // bytes are not valid UTF-8) and pass the same name as `filename`.
 //
-// A missing datum, a value out of range or an inverted range in the caller's
-// code shows an OK/Cancel box and yields the caller's default. Cancel sets
+// A missing datum, a value that is not a number of its type (see
+// quenda::NumberIn), a value out of range or an inverted range in the
+// caller's code shows an OK/Cancel box naming the file and the datum, and
+// yields the caller's default. Cancel sets
 // the process-wide Skip state: from then on every read returns its default
 // at once, without reading and without a box. Every file loader calls
 // ResetSkip() before its first read, so one Cancel only skips the rest of
@@ -35,8 +37,10 @@
 #include <cstddef>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // Searches from the stream's position; 1 with the matched line (without its
 // line end), else 0.
@@ -61,8 +65,7 @@ std::string GetData(std::istream& f, const char* filename, const char* name, std
                     const char* defdata);
 
 // Typed datum: v takes def, then the value read when it parses and lies in
-// [min, max]. min == max means no range; max < min is a fault of the caller
-// and yields def after a box. Returns the matched line.
+// [min, max] (quenda::TakeNumber). Returns the matched line.
 std::string GetData(std::istream& f, const char* filename, const char* name, char& v, char def, const char& min,
                     const char& max);
 std::string GetData(std::istream& f, const char* filename, const char* name, int& v, int def, const int& min,
@@ -90,8 +93,8 @@ std::string GetData(std::istream& f, const char* filename, const char* name, con
 std::string GetData(std::istream& f, const char* filename, const char* name, const char* mark, double& v,
                     double def, const double& min, const double& max);
 
-// The reader's OK/Cancel box: data name, value read, min, max, default and
-// the comment, captioned with the name. Cancel sets Skip. Returns the answer,
+// The reader's OK/Cancel box without the file: data name, value read, min,
+// max, default and the comment, captioned with the name. Cancel sets Skip. Returns the answer,
 // or 1 without a box while Skip is set.
 int _ErrMsg(const char* comment, const char* name, char& v, char def, const char& min, const char& max);
 int _ErrMsg(const char* comment, const char* name, int& v, int def, const int& min, const int& max);
@@ -125,3 +128,50 @@ char* strplus(const char* a, const char* b);
 
 // The process-wide scratch output file.
 std::ofstream& get_ferr();
+
+namespace quenda {
+
+// The number a text begins with, as a file holds it: nothing when the text
+// does not begin with a number of T, when the number lies beyond T's range
+// (32 bits for the integer types, whatever the platform's long; an unsigned
+// word may be written negative) or is not finite. An integer's digits must
+// not go on as a real number's (12.5, 1e9). A char is the first character
+// that is not blank.
+template <class T>
+std::optional<T> NumberIn(std::string_view text);
+
+// Where a number's bounds lie, and which words the box uses for one out of
+// them: a typed datum includes its bounds; the x, y and z of a vector
+// include theirs, its fourth component and matrix elements lie strictly
+// between them (their boxes have no Cancel line, Cancel still skips).
+enum class Bounds { Datum, Component, StrictComponent };
+
+// The one check of a number a file holds. v becomes the number that text
+// begins with when it is a number of T inside [min, max] (min == max: any;
+// max < min: the caller's fault, always refused). Otherwise v becomes def,
+// after the reader's box naming the file, the key, what was read, the range
+// and the default (no box under Skip). Answers whether the number was taken.
+template <class T>
+bool TakeNumber(const char* file, const char* key, std::string_view text, T& v, T def, T min, T max,
+                Bounds bounds = Bounds::Datum);
+// Whether TakeNumber would take it, without a box: for readers that must
+// make ready before a box may show.
+template <class T>
+bool Takes(std::string_view text, T min, T max, Bounds bounds = Bounds::Datum);
+
+// While one lives, the reader's boxes are not shown: each is counted and
+// taken as answered OK (the default is used). For a read made before the
+// program can show a box, to learn whether it must be made again later.
+class HeldBoxes {
+ public:
+  HeldBoxes();
+  ~HeldBoxes();
+  HeldBoxes(const HeldBoxes&) = delete;
+  HeldBoxes& operator=(const HeldBoxes&) = delete;
+  int Count() const;
+
+ private:
+  int before_;
+};
+
+}  // namespace quenda

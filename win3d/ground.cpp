@@ -1,5 +1,6 @@
 #include "win3d/ground.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -27,18 +28,21 @@ vctr3 Ground::LatticePoint(int r, int c) const {
   return vctr3(sx * r * Unit * kRowStep + X0, 0, z, 1);
 }
 
+bool Ground::LatticeCounts(double ele, double x0, double y0, double x1, double y1, double& xn, double& zn) {
+  xn = zn = 0;
+  if (!(ele > 0 && ele <= std::fabs(x1 - x0) && ele <= std::fabs(y1 - y0))) return false;
+  zn = std::ceil(std::fabs(y1 - y0) / ele);
+  const double n = std::ceil(std::fabs(x1 - x0) / (ele * kRowStep));
+  xn = 2 * std::floor(n / 2) + 1;
+  return true;
+}
+
 int Ground::SetPoints(double ele, double x0, double y0, double x1, double y1) {
-  const bool valid = ele > 0 && ele <= std::fabs(x1 - x0) && ele <= std::fabs(y1 - y0);
-  double zn = 0, xn = 0;
-  if (valid) {
-    // Counts in floating point first: file values can make them overflow int.
-    zn = std::ceil(std::fabs(y1 - y0) / ele);
-    const double n = std::ceil(std::fabs(x1 - x0) / (ele * kRowStep));
-    xn = 2 * std::floor(n / 2) + 1;
-    if (!(xn * zn <= static_cast<double>(kMaxPoints))) {
-      HARLIC_REPORT(0, kSrc, "Xn*Zn<=Ground::kMaxPoints");
-      return 0;
-    }
+  double zn, xn;
+  const bool valid = LatticeCounts(ele, x0, y0, x1, y1, xn, zn);
+  if (valid && !(xn * zn <= static_cast<double>(kMaxPoints))) {
+    HARLIC_REPORT(0, kSrc, "Xn*Zn<=Ground::kMaxPoints");
+    return 0;
   }
   if (!Destroy()) HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "Destroy()");
   Unit = ele;
@@ -107,27 +111,56 @@ int Ground::GetZ(const vctr3& p) {
 }
 
 int Ground::getclosevector(const vctr3& p, vctr3& a, vctr3& b, vctr3& c) {
-  const int r = GetX(p), c0 = GetZ(p);
-  if (r == -1 || c0 == -1) return -1;
-  a = GetPoint(r, c0);
-  b = GetPoint(r + 1, c0);
-  c = GetPoint(r, c0 + 1);
-  return 1;
+  vctr3 q;
+  return HoldingTriangle(p, a, b, c, q) ? 1 : -1;
+}
+
+// The rows r and r + 1 make a strip of cells, each drawn as two triangles
+// (see the drawing). Sheared by half a cell per row, the strip becomes unit
+// squares cut by one diagonal: t runs across the strip, w along it.
+bool Ground::HoldingTriangle(const vctr3& p, vctr3& a, vctr3& b, vctr3& c, vctr3& q) {
+  const int r = GetX(p);
+  if (r == -1 || Zn < 2) return false;
+  // The odd rows reach half a cell beyond the last column of the even ones.
+  if (!Between(p.z, GetPoint(0, 0).z, GetPoint(1, Zn - 1).z)) return false;
+  const double x0 = GetPoint(r, 0).x, x1 = GetPoint(r + 1, 0).x;
+  const double t = std::clamp((p.x - x0) / (x1 - x0), 0.0, 1.0);
+  const double step = Sign(Z1 - Z0) * Unit;
+  const double shift = r % 2 ? 0.5 - 0.5 * t : 0.5 * t;
+  const double u = (p.z - Z0) / step;
+  // Beside the zigzag of the strip's ends a point takes the height of the
+  // drawn edge at its x.
+  const double w = std::clamp(u - shift, 0.0, Zn - 1.0);
+  const int col = std::min(static_cast<int>(w), Zn - 2);
+  const double f = w - col;
+  q = p;
+  q.z = (w + shift) * step + Z0;
+  if (r % 2 == 0) {
+    if (f + t <= 1) {
+      a = GetPoint(r, col), b = GetPoint(r, col + 1), c = GetPoint(r + 1, col);
+    } else {
+      a = GetPoint(r, col + 1), b = GetPoint(r + 1, col + 1), c = GetPoint(r + 1, col);
+    }
+  } else if (f >= t) {
+    a = GetPoint(r, col), b = GetPoint(r, col + 1), c = GetPoint(r + 1, col + 1);
+  } else {
+    a = GetPoint(r, col), b = GetPoint(r + 1, col + 1), c = GetPoint(r + 1, col);
+  }
+  return true;
 }
 
 vctr3 Ground::GetHeight(const vctr3& p) {
-  vctr3 a, b, c;
-  if (getclosevector(p, a, b, c) == -1) return Sheet::GetHeight(p);
-  return polypoint(a, b, c, p);
+  vctr3 a, b, c, q;
+  if (!HoldingTriangle(p, a, b, c, q)) return Sheet::GetHeight(p);
+  vctr3 h = polypoint(a, b, c, q);
+  h.z = p.z;
+  return h;
 }
 
 vctr3 Ground::GetHeight_Low(const vctr3& p) {
-  vctr3 a, b, c;
-  vctr3 q = p;
-  if (getclosevector(p, a, b, c) == -1) {
-    q.y = 0;
-    return q;
-  }
+  vctr3 a, b, c, q;
+  if (!HoldingTriangle(p, a, b, c, q)) return Sheet::GetHeight(p);
+  q = p;
   const long double sum = static_cast<long double>(a.y) + b.y + c.y;
   q.y = static_cast<double>(sum / 3);
   return q;

@@ -7,6 +7,7 @@
 #include "diagnostics/harlic.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/numtext.h"
 #include "sstr/sstr.h"
 #include "win3d/ground.h"
 
@@ -23,8 +24,7 @@ int Ground::Load(const char* name) {
   platform::ReadError error = platform::ReadError::Missing;
   std::unique_ptr<std::istream> in = name ? platform::OpenTextIn(name, platform::kTextFileLimit, &error) : nullptr;
   if (!in) {
-    if (error == platform::ReadError::TooLarge) FileBox(platform::ReadErrorText(name, error).c_str());
-    else FileBox(name);
+    FileBox(name ? platform::ReadErrorText(name, error).c_str() : nullptr);
     return 0;
   }
   std::istream& f = *in;
@@ -35,13 +35,23 @@ int Ground::Load(const char* name) {
   GetData(f, name, "Z0", z0, -2000.0, -10000000.0, 10000000.0);
   GetData(f, name, "X1", x1, 2000.0, -10000000.0, 10000000.0);
   GetData(f, name, "Z1", z1, 2000.0, -10000000.0, 10000000.0);
+  double xn, zn;
+  if (LatticeCounts(unit, x0, z0, x1, z1, xn, zn) && !(xn * zn <= static_cast<double>(kMaxPoints))) {
+    FileBox((std::string(name) + "\n地面の格子点が多すぎます (" + platform::FormatNumber("%.6g", xn * zn) +
+             " 点, 上限 " + std::to_string(kMaxPoints) + " 点).\nこのファイルは読み込みません.")
+                .c_str());
+    return 0;
+  }
   if (!SetPoints(unit, x0, z0, x1, z1)) return 0;
   SearchWord(f, name, "HeightData");
-  for (int r = 0; r < Xn && f; ++r)
+  // Every height is one word, so one that is not a number (told, then 0)
+  // leaves the others in their places. Missing ones at the end stay 0.
+  std::string word;
+  for (int r = 0; r < Xn; ++r)
     for (int c = Zn - 1; c >= 0; --c) {
-      double h;
-      if (!(f >> h)) break;
-      grid[r * Zn + c].y = h;
+      if (!(f >> word)) return count;
+      const std::string key = "HeightData r=" + std::to_string(r) + " c=" + std::to_string(c);
+      quenda::TakeNumber(name, key.c_str(), word, grid[r * Zn + c].y, 0.0, -kMaxHeight, kMaxHeight);
     }
   return count;
 }

@@ -343,6 +343,8 @@ void SetSaveFault(SaveStep step, int error) {
   else saveFault.reset();
 }
 
+int SaveFault(SaveStep step) { return InjectedError(step); }
+
 namespace {
 
 // A save's new file: "." + the target's name (at most 200 bytes, so it stays
@@ -489,7 +491,7 @@ void SafeOut::Discard() {
   lock_ = -1;
 }
 
-std::string SaveFailureText(std::string_view path, int error) {
+std::string WriteErrorReason(int error) {
   const char* reason;
   switch (error) {
     case ENOSPC:
@@ -517,8 +519,12 @@ std::string SaveFailureText(std::string_view path, int error) {
       reason = "書き込みに失敗しました";
       break;
   }
+  return std::string(reason) + " (" + std::strerror(error) + ")";
+}
+
+std::string SaveFailureText(std::string_view path, int error) {
   const std::string name = DecodeText(path);
-  std::string text = name + "\nファイルに書き込めません: " + reason + " (" + std::strerror(error) + ").";
+  std::string text = name + "\nファイルに書き込めません: " + WriteErrorReason(error) + ".";
   struct stat st;
   if (::stat(MapPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode))
     text += "\n元のファイルはそのまま残っています.";

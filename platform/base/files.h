@@ -104,6 +104,10 @@ class SafeOut : public std::ofstream {
 // when the file exists, that it is kept as it was.
 std::string SaveFailureText(std::string_view path, int error);
 
+// Why a write failed with the errno `error`, in the user's words (a full
+// disk, a read-only folder ...) and then the system's own text.
+std::string WriteErrorReason(int error);
+
 // The steps of a save, for tests that make one fail.
 enum class SaveStep { Create, Write, Replace };
 
@@ -111,6 +115,9 @@ enum class SaveStep { Create, Write, Replace };
 // disk (ENOSPC at Write) or a read-only folder (EROFS at Create) would; 0
 // clears it. Tests only.
 void SetSaveFault(SaveStep step, int error);
+// The errno the step is made to fail with; 0 normally. Records written as
+// they go fail at Write too.
+int SaveFault(SaveStep step);
 
 bool FileExists(std::string_view path);
 

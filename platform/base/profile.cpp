@@ -262,7 +262,7 @@ std::vector<std::string> ProfileFile::Keys(const char* section) const {
   return names;
 }
 
-UINT ProfileInt(const char* text) {
+std::optional<UINT> ProfileInt(const char* text) {
   const char* p = text;
   while (*p == ' ' || *p == '\t') ++p;
   bool negative = false;
@@ -272,6 +272,9 @@ UINT ProfileInt(const char* text) {
     base = 16;
     p += 2;
   }
+  // Words are 32 bits: a signed one down to -2^31, an unsigned one up to
+  // 2^32 - 1. Counting stops past them, so no length of digits wraps.
+  const unsigned long long limit = negative ? 0x80000000ull : 0xFFFFFFFFull;
   unsigned long long v = 0;
   for (;; ++p) {
     unsigned d;
@@ -279,7 +282,8 @@ UINT ProfileInt(const char* text) {
     else if (base == 16 && *p >= 'a' && *p <= 'f') d = static_cast<unsigned>(*p - 'a' + 10);
     else if (base == 16 && *p >= 'A' && *p <= 'F') d = static_cast<unsigned>(*p - 'A' + 10);
     else break;
-    v = (v * base + d) & 0xFFFFFFFFull;
+    v = v * base + d;
+    if (v > limit) return std::nullopt;
   }
   UINT r = static_cast<UINT>(v);
   return negative ? static_cast<UINT>(0u - r) : r;
@@ -309,7 +313,8 @@ UINT GetPrivateProfileIntA(const char* section, const char* key, int def, const 
   const char kMissing[] = "\x01missing";
   GetPrivateProfileStringA(section, key, kMissing, buf, sizeof buf, file);
   if (std::strcmp(buf, kMissing) == 0) return static_cast<UINT>(def);
-  return platform::ProfileInt(buf);
+  // A number beyond 32 bits is no value: as if the key were missing.
+  return platform::ProfileInt(buf).value_or(static_cast<UINT>(def));
 }
 
 UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file) {

@@ -55,8 +55,9 @@ class ProfileFile {
 };
 
 // A value as the profile integer reader takes it: optional sign, decimal or
-// 0x hexadecimal, modulo 2^32; text that is not a number gives 0.
-UINT ProfileInt(const char* text);
+// 0x hexadecimal; text that is not a number gives 0. A number beyond 32 bits
+// (above 2^32 - 1, or below -2^31) gives nothing.
+std::optional<UINT> ProfileInt(const char* text);
 
 }  // namespace platform
 

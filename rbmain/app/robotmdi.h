@@ -40,6 +40,7 @@ class robotMDIClient : public TRoboClient {
   bool CanClose() override;
   void GetWindowClass(WNDCLASS& wc) override;
   bool Find(owl::TEventInfo& info) override;
+  bool EnglishMenu() const override;
 
   // Text edit children (mdichild.cpp).
   HWND AddChild(TWindow* child);
@@ -262,6 +263,10 @@ class robotMDIClient : public TRoboClient {
   void ToggleSecondaryView(int which);
   void CeSecondaryView(TCommandEnabler& ce, int which);
   void SaveEditor(PPTRW<dbgEditFile>& editor, FileKind kind, bool& saved);
+
+  // The walk log could not be written, and it was said: said again only
+  // after it has been written once more.
+  bool WalkLogFailed = false;
 };
 
 // The command table: one row per command id, with its handler and enabler.

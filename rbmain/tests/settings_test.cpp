@@ -138,11 +138,6 @@ TEST(SettingsFile, ValuesOutsideTheirRangeTakeTheDefault) {
       {"BipedRobotFlag2\t4294967295", 0, [](auto& r) { return r.BipedRobotFlag2 == 0xFFFFFFFFu; }},
       {"ColorMpSafe\t255", 0, [](auto& r) { return r.ColorMpSafe == RGB(255, 0, 0); }},
       {"ColorMpOut\t-1", 0, [](auto& r) { return r.ColorMpOut == 0xFFFFFFFFu; }},
-      // Words are 32 bits: a number that does not fit keeps the default.
-      {"Rule\t4294967297", 0, [](auto& r) { return r.Rule == 0x5BA231; }},
-      {"AplFlag\t2147483648", 0, [](auto& r) { return r.AplFlag == 0x480; }},
-      {"PendulumFlag\t4294967296", 0, [](auto& r) { return r.PendulumFlag == 5u; }},
-      {"DrctColor\t4294967296", 0, [](auto& r) { return r.DrctColor == RGB(0, 255, 255); }},
       {"RefPvtChMvVct\t0", 1, [](auto& r) { return r.RefPvtChMvVct == 1000; }},
       {"ReachMargin\t1", 0, [](auto& r) { return r.ReachMargin == 1; }},
       {"ReachMargin\t1.5", 1, [](auto& r) { return r.ReachMargin == 0.985; }},
@@ -169,6 +164,38 @@ TEST(SettingsFile, ValuesOutsideTheirRangeTakeTheDefault) {
       EXPECT_NE(box.text.find("読み取ったデータが値域外です."), std::string::npos) << c.line;
       EXPECT_EQ(box.style, static_cast<UINT>(MB_OKCANCEL)) << c.line;
     }
+  }
+}
+
+// A number that is not one of its key's type (words are 32 bits), is not
+// finite, or is a point's weight far from 1 is told, with the file, and the
+// key keeps its default.
+TEST(SettingsFile, NumbersThatCannotBeTakenAreToldWithTheFile) {
+  const std::vector<RangeCase> cases = {
+      {"Rule\t4294967297", 1, [](auto& r) { return r.Rule == 0x5BA231; }},
+      {"AplFlag\t2147483648", 1, [](auto& r) { return r.AplFlag == 0x480; }},
+      {"PendulumFlag\t4294967296", 1, [](auto& r) { return r.PendulumFlag == 5u; }},
+      {"DrctColor\t4294967296", 1, [](auto& r) { return r.DrctColor == RGB(0, 255, 255); }},
+      {"StartDlgCount\t99999999999999999999", 1, [](auto& r) { return r.StartDlgCount == Defaults().StartDlgCount; }},
+      {"PersScreen\tnan", 1, [](auto& r) { return r.PersScreen == 1000; }},
+      {"GSX0\t-inf", 1, [](auto& r) { return r.GSX0 == 1000; }},
+      {"GrScreen\t1e400", 1, [](auto& r) { return r.GrScreen == 3000; }},
+      {"InitBodyMassShift\t0\t0\t0\t1e308", 1, [](auto& r) { return r.InitBodyMassShift.t == 1; }},
+      {"InitBodyMassShift\t0\t0\tinf\t1", 1, [](auto& r) { return r.InitBodyMassShift.z == 0; }},
+  };
+  const std::string complete = SavedText(Defaults());
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string key = c.line.substr(0, c.line.find('\t'));
+    robottest::WriteFile("Duror.ini", WithLine(complete, key, c.line));
+    Boxes().Clear();
+    Boxes().Push(IDOK);
+    SettingsRecord r = Defaults();
+    EXPECT_EQ(Load(r), 0);
+    EXPECT_TRUE(c.holds(r));
+    ASSERT_EQ(Boxes().Boxes().size(), 1u);
+    EXPECT_EQ(Boxes().Boxes()[0].caption, key);
+    EXPECT_EQ(Boxes().Boxes()[0].text.rfind("ファイル      Duror.ini\n", 0), 0u) << Boxes().Boxes()[0].text;
   }
 }
 
@@ -271,7 +298,8 @@ void Perturb(SettingsRecord& r, const SettingKey& k, int index) {
     v.x = c[0];
     v.y = c[1];
     v.z = c[2];
-    v.t = k.def[3] + 2.5;
+    // A point's weight stays near 1; other fourth components move freely.
+    v.t = k.def[3] == 1 ? 1.5 : k.def[3] + 2.5;
   };
   switch (k.kind) {
     case SettingKind::Int:

@@ -31,9 +31,10 @@ inline std::string G6(double v) {
   return s.str();
 }
 
-inline std::string BoxText(const std::string& name, const std::string& v, const std::string& min,
-                           const std::string& max, const std::string& def, const std::string& comment) {
-  return "データ名      " + name + "\n読取値        " + v + "\n最少値        " + min + "\n最大値        " + max +
+inline std::string BoxText(const std::string& file, const std::string& name, const std::string& v,
+                           const std::string& min, const std::string& max, const std::string& def,
+                           const std::string& comment) {
+  return "ファイル      " + file + "\nデータ名      " + name + "\n読取値        " + v + "\n最少値        " + min + "\n最大値        " + max +
          "\nデフォルト値  " + def + "\n" + comment + "\n";
 }
 

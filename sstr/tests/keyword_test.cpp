@@ -134,7 +134,7 @@ TEST_F(Keyword, MissingDatumPromptsAndYieldsTheDefault) {
   EXPECT_EQ(GetData(f, "u.txt", "Unit", unit, 100.0, 0.0, 1000.0), "");
   EXPECT_EQ(unit, 100.0);
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, BoxText("Unit", "100", "0", "1000", "100", kReadFailed));
+  EXPECT_EQ(Boxes()[0].text, BoxText("u.txt", "Unit", "100", "0", "1000", "100", kReadFailed));
   EXPECT_EQ(Boxes()[0].caption, "Unit");
   EXPECT_EQ(Boxes()[0].style, MB_OKCANCEL);
 }
@@ -155,10 +155,13 @@ TEST_F(Keyword, RangesDecideBetweenValueAndDefault) {
       {"123456789", 0, 0, 123456789, nullptr, ""},  // equal bounds: no check
       {"-5", 3, 3, -5, nullptr, ""},
       {"3", 5, 1, 7, &kBadRange, "3"},  // inverted bounds are the caller's fault
-      {"abc", 0, 100, 7, nullptr, ""},  // unreadable: the default, silently
-      {"nan", 0, 0, 7, nullptr, ""},
-      {"1e999", 0, 0, 7, nullptr, ""},
-      {"", 0, 100, 7, nullptr, ""},
+      // Not a number, or not a finite one: as if missing, with its box.
+      {"abc", 0, 100, 7, &kReadFailed, "abc"},
+      {"nan", 0, 0, 7, &kReadFailed, "nan"},
+      {"-inf", 0, 0, 7, &kReadFailed, "-inf"},
+      {"1e999", 0, 0, 7, &kReadFailed, "1e999"},
+      {"", 0, 100, 7, &kReadFailed, ""},
+      {"1e308", 0, 100, 7, &kOutOfRange, "1e+308"},
       {"12.5mm", 0, 100, 12.5, nullptr, ""},
   };
   for (const Case& c : cases) {
@@ -172,7 +175,7 @@ TEST_F(Keyword, RangesDecideBetweenValueAndDefault) {
     if (c.comment) {
       ASSERT_EQ(Boxes().size(), 1u);
       EXPECT_EQ(Boxes()[0].text,
-                BoxText("Value", c.shown, G6(c.min), G6(c.max), "7", *c.comment));
+                BoxText("r.txt", "Value", c.shown, G6(c.min), G6(c.max), "7", *c.comment));
     } else {
       EXPECT_TRUE(Boxes().empty());
     }
@@ -181,10 +184,10 @@ TEST_F(Keyword, RangesDecideBetweenValueAndDefault) {
 
 TEST_F(Keyword, EveryValueTypeReadsChecksAndShowsItsOwnForm) {
   std::istream& f = Open("t.txt",
-                         "head\nGrade\t  B\nLow\t!\nCount\t-42\nBig\t4294967295\nHuge\t4294967296\nWide\t-7\n");
+                         "head\nGrade\t  B\nLow\t!\nCount\t-42\nBig\t4294967295\nWide\t-7\n");
   char grade = 0, low = 0;
   int count = 0;
-  unsigned big = 0, huge = 1;
+  unsigned big = 0;
   long wide = 0;
   unsigned long wideU = 0;
   GetData(f, "t.txt", "Grade", grade, 'Z', 'A', 'F');
@@ -193,8 +196,6 @@ TEST_F(Keyword, EveryValueTypeReadsChecksAndShowsItsOwnForm) {
   EXPECT_EQ(count, -42);
   GetData(f, "t.txt", "Big", big, 0u, 0u, 0u);
   EXPECT_EQ(big, 4294967295u);
-  GetData(f, "t.txt", "Huge", huge, 9u, 0u, 0u);  // does not fit: unreadable
-  EXPECT_EQ(huge, 9u);
   GetData(f, "t.txt", "Wide", wide, 0L, -10L, 10L);
   EXPECT_EQ(wide, -7L);
   GetData(f, "t.txt", "Big", wideU, 0UL, 0UL, 0UL);
@@ -212,9 +213,59 @@ TEST_F(Keyword, EveryValueTypeReadsChecksAndShowsItsOwnForm) {
   GetData(f, "t.txt", "Count", count, 1, 0, 10);
   EXPECT_EQ(count, 1);
   ASSERT_EQ(Boxes().size(), 3u);
-  EXPECT_EQ(Boxes()[0].text, BoxText("Low", "!", "A", "z", "a", kOutOfRange));
-  EXPECT_EQ(Boxes()[1].text, BoxText("Big", "4294967295", "1", "10", "5", kOutOfRange));
-  EXPECT_EQ(Boxes()[2].text, BoxText("Count", "-42", "0", "10", "1", kOutOfRange));
+  EXPECT_EQ(Boxes()[0].text, BoxText("t.txt", "Low", "!", "A", "z", "a", kOutOfRange));
+  EXPECT_EQ(Boxes()[1].text, BoxText("t.txt", "Big", "4294967295", "1", "10", "5", kOutOfRange));
+  EXPECT_EQ(Boxes()[2].text, BoxText("t.txt", "Count", "-42", "0", "10", "1", kOutOfRange));
+}
+
+// Integer words hold 32 bits whatever the platform's long: a number beyond
+// them, or a real number, is no number of its type, and is told as one that
+// cannot be read.
+TEST_F(Keyword, IntegerWordsBeyondThirtyTwoBitsOrRealAreNotNumbers) {
+  struct Case {
+    const char* text;
+    char type;  // i int, l long, u unsigned, w unsigned long
+    long long expected;
+    bool taken;
+  } cases[] = {
+      {"2147483647", 'i', 2147483647, true},   {"2147483648", 'i', 9, false},
+      {"99999999999999999999", 'i', 9, false}, {"-2147483648", 'l', -2147483648LL, true},
+      {"4294967296", 'l', 9, false},           {"4294967295", 'u', 4294967295LL, true},
+      {"4294967296", 'u', 9, false},           {"-1", 'u', 4294967295LL, true},
+      {"4294967296", 'w', 9, false},           {"1e400", 'i', 9, false},
+      {"12.5", 'l', 9, false},                 {"12 apples", 'u', 12, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.text << " " << c.type);
+    robottest::Boxes().Clear();
+    if (!c.taken) robottest::Boxes().Push(IDOK);
+    std::istream& f = Open("n.txt", std::string("head\nN\t") + c.text + "\n");
+    long long v = 0;
+    if (c.type == 'i') {
+      int n = 0;
+      GetData(f, "n.txt", "N", n, 9, 0, 0);
+      v = n;
+    } else if (c.type == 'l') {
+      long n = 0;
+      GetData(f, "n.txt", "N", n, 9L, 0L, 0L);
+      v = n;
+    } else if (c.type == 'u') {
+      unsigned n = 0;
+      GetData(f, "n.txt", "N", n, 9u, 0u, 0u);
+      v = n;
+    } else {
+      unsigned long n = 0;
+      GetData(f, "n.txt", "N", n, 9UL, 0UL, 0UL);
+      v = static_cast<long long>(n);
+    }
+    EXPECT_EQ(v, c.expected);
+    if (c.taken) {
+      EXPECT_TRUE(Boxes().empty());
+    } else {
+      ASSERT_EQ(Boxes().size(), 1u);
+      EXPECT_EQ(Boxes()[0].text, BoxText("n.txt", "N", c.text, "0", "0", "9", kReadFailed));
+    }
+  }
 }
 
 TEST_F(Keyword, CancelSkipsEveryLaterPromptAndReadUntilReset) {

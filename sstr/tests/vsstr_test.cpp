@@ -34,17 +34,20 @@ TEST_F(VectorData, EachComponentIsCheckedAgainstItsOwnRange) {
       {"10\t20\t30\t50", lo, hi, {10, 20, 30, 50}, ""},
       {"-10\t2000\t30\t-5", none, none, {-10, 2000, 30, -5}, ""},  // equal bounds: no check
       {"0\t100\t0\t50", lo, hi, {0, 100, 0, 50}, ""},              // x, y, z may equal a bound
-      {"0\t0\t0\t0", lo, hi, {0, 0, 0, 4}, BoxText("V", "0", "0", "100", "4", kComponentOutOfRange)},
-      {"1\t2\t3\t100", lo, hi, {1, 2, 3, 4}, BoxText("V", "100", "0", "100", "4", kComponentOutOfRange)},
-      {"10\t150\t30\t50", lo, hi, {10, 2, 30, 50}, BoxText("V", "150", "0", "100", "2", kComponentOutOfRange)},
-      {"10\t20\t-0.5\t50", lo, hi, {10, 20, 3, 50}, BoxText("V", "-0.5", "0", "100", "3", kComponentOutOfRange)},
+      {"0\t0\t0\t0", lo, hi, {0, 0, 0, 4}, BoxText("v.txt", "V", "0", "0", "100", "4", kComponentOutOfRange)},
+      {"1\t2\t3\t100", lo, hi, {1, 2, 3, 4}, BoxText("v.txt", "V", "100", "0", "100", "4", kComponentOutOfRange)},
+      {"10\t150\t30\t50", lo, hi, {10, 2, 30, 50}, BoxText("v.txt", "V", "150", "0", "100", "2", kComponentOutOfRange)},
+      {"10\t20\t-0.5\t50", lo, hi, {10, 20, 3, 50}, BoxText("v.txt", "V", "-0.5", "0", "100", "3", kComponentOutOfRange)},
       // x goes through the checked number read first, and is refused once.
-      {"101\t20\t30\t50", lo, hi, {1, 20, 30, 50}, BoxText("V", "101", "0", "100", "1", kOutOfRange)},
+      {"101\t20\t30\t50", lo, hi, {1, 20, 30, 50}, BoxText("v.txt", "V", "101", "0", "100", "1", kOutOfRange)},
       {"50\t20\t30\t50", {60, 0, 0, 0}, {40, 100, 100, 100}, {1, 20, 30, 50},
-       BoxText("V", "50", "60", "40", "1", kBadRange)},
-      // Only a whole vector counts; a damaged one gives the whole default.
-      {"10\t20", lo, hi, {1, 2, 3, 4}, ""},
-      {"10\tabc\t30\t1", lo, hi, {1, 2, 3, 4}, ""},
+       BoxText("v.txt", "V", "50", "60", "40", "1", kBadRange)},
+      // Only a whole vector counts; a damaged one gives the whole default,
+      // told with the component that is not a number.
+      {"10\t20", lo, hi, {1, 2, 3, 4}, BoxText("v.txt", "V", "", "0", "100", "3", kReadFailed)},
+      {"10\tabc\t30\t1", lo, hi, {1, 2, 3, 4}, BoxText("v.txt", "V", "abc", "0", "100", "2", kReadFailed)},
+      {"10\t20\t30\t1e400", none, none, {1, 2, 3, 4}, BoxText("v.txt", "V", "1e400", "0", "0", "4", kReadFailed)},
+      {"10\t20\t30\tnan", none, none, {1, 2, 3, 4}, BoxText("v.txt", "V", "nan", "0", "0", "4", kReadFailed)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -74,7 +77,7 @@ TEST_F(VectorData, MissingOrSkippedDatumGivesTheWholeDefault) {
   EXPECT_EQ(getdata_v(f, "m.txt", "Missing", v, def, lo, hi), "");
   ExpectVector(v, 1, 2, 3, 4);
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, BoxText("Missing", "1", "0", "100", "1", kReadFailed));
+  EXPECT_EQ(Boxes()[0].text, BoxText("m.txt", "Missing", "1", "0", "100", "1", kReadFailed));
 
   const matrix44 mdef = Tdp(1, 2, 3);
   robottest::Boxes().Push(IDOK);
@@ -161,16 +164,20 @@ TEST_F(VectorData, MatrixElementsMustLieStrictlyInsideTheirRange) {
   const double expected[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 5, 1, -50, 2, 3, 4, 5};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(m.m[i / 4][i % 4], expected[i]) << i;
   ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].text, BoxText("M", "10", "0", "10", "5", kComponentOutOfRange));
+  EXPECT_EQ(Boxes()[0].text, BoxText("r.txt", "M", "10", "0", "10", "5", kComponentOutOfRange));
 
-  // A damaged matrix gives the whole default, and the file still reads on.
+  // A damaged matrix gives the whole default after a box, and the file
+  // still reads on.
   m = Tx(1);
+  robottest::Boxes().Push(IDOK);
   getdata_m(f, "r.txt", "X", m, def, lo, hi);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(m.m[i / 4][i % 4], 5) << i;
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[1].text, BoxText("r.txt", "X", "Y", "0", "10", "5", kReadFailed));
   int y = 0;
   GetData(f, "r.txt", "Y", y, 0, 0, 10);
   EXPECT_EQ(y, 7);
-  EXPECT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes().size(), 2u);
 }
 
 TEST_F(VectorData, CrLfAndShiftJisFilesReadLikeTheirTwins) {

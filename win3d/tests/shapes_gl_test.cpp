@@ -6,11 +6,11 @@
 #include "ogl/ogldll.h"
 #include "platform/base/profile.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/paintwindow.h"
 #include "platform/testing/testing.h"
 #include "platform/wgl/wgl.h"
 #include "win3d/shapeops.h"
 #include "win3d/sheet.h"
+#include "win3d/tests/glframe.h"
 
 namespace {
 
@@ -49,29 +49,21 @@ class ShapesGl : public ::testing::Test {
   // Draws inside one frame of an OpenGL display and logs the groups.
   GlLog Draw(const std::function<void(Display&)>& scene, bool strip = true) {
     WritePrivateProfileStringA("SHADING", "_DrmQuidStrip", strip ? "1" : "0", STRM3D_INI);
-    platform::PaintWindow w;
-    HWND h = w.Create(200, 150);
-    Display d(true);
-    d.GetFlag()->Reset();
-    EXPECT_TRUE(d.Init(h));
-    EXPECT_TRUE(d.Create(h));
-    d.SetEyeLook(vctr3(0, 300, -1500), vctr3(0, 0, 0), 0);
     GlLog log;
-    EXPECT_TRUE(d.DrawStartUp(h, nullptr));
-    gLog = &log;
-    realBegin = _PtMudGl->glBegin;
-    realVertex = _PtMudGl->glVertex3d;
-    realNormal = _PtMudGl->glNormal3d;
-    _PtMudGl->glBegin = LogBegin;
-    _PtMudGl->glVertex3d = LogVertex;
-    _PtMudGl->glNormal3d = LogNormal;
-    scene(d);
-    _PtMudGl->glBegin = realBegin;
-    _PtMudGl->glVertex3d = realVertex;
-    _PtMudGl->glNormal3d = realNormal;
-    gLog = nullptr;
-    EXPECT_TRUE(d.DrawTrans(nullptr));
-    d.Destroy(h);
+    DrawGlFrame(vctr3(0, 300, -1500), [&](Display& d) {
+      gLog = &log;
+      realBegin = _PtMudGl->glBegin;
+      realVertex = _PtMudGl->glVertex3d;
+      realNormal = _PtMudGl->glNormal3d;
+      _PtMudGl->glBegin = LogBegin;
+      _PtMudGl->glVertex3d = LogVertex;
+      _PtMudGl->glNormal3d = LogNormal;
+      scene(d);
+      _PtMudGl->glBegin = realBegin;
+      _PtMudGl->glVertex3d = realVertex;
+      _PtMudGl->glNormal3d = realNormal;
+      gLog = nullptr;
+    });
     return log;
   }
 };

@@ -40,6 +40,19 @@ TEST(Profile, ReadsWithWindowsSemantics) {
   EXPECT_EQ(GetPrivateProfileInt("SHADING", "x", 9, "missing.ini"), 9u);
 }
 
+// Integers are 32-bit words: a number beyond them is no value of the file
+// and reads as a missing key would, never wrapped.
+TEST(Profile, IntegersBeyondThirtyTwoBitsReadAsMissing) {
+  robottest::WriteFile("w.ini", "[W]\nTop=4294967295\nOver=4294967296\nHuge=100000000000000000000\n"
+                                "Bottom=-2147483648\nUnder=-2147483649\nHexOver=0x100000000\n");
+  struct Case {
+    const char* key;
+    UINT value;
+  } cases[] = {{"Top", 4294967295u}, {"Over", 7u},         {"Huge", 7u},
+               {"Bottom", 0x80000000u}, {"Under", 7u}, {"HexOver", 7u}};
+  for (const Case& c : cases) EXPECT_EQ(GetPrivateProfileInt("W", c.key, 7, "w.ini"), c.value) << c.key;
+}
+
 TEST(Profile, ListsSectionsAndKeys) {
   robottest::WriteFile("b.ini", "[One]\na=1\nb=2\n[Two]\nc=3\n");
   char buf[64];

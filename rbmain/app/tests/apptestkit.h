@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
+#include "idlg/rwmsg.h"
 #include "platform/owl/commdlg.h"
 #include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
@@ -28,6 +30,17 @@ namespace apptest {
 inline void Pump(int times = 3) {
   if (TApplication* app = GetApplicationObject())
     for (int i = 0; i < times; ++i) app->PumpWaitingMessages();
+}
+
+// Frames of the view as its play button gives them, a timer tick each; then
+// the view stops.
+inline void PlayFrames(RobotPersWin* view, int frames) {
+  view->SendMessage(RWM_PLAY);
+  for (int i = 0; i < frames; ++i) {
+    view->SendMessage(WM_TIMER, view->TimerId);
+    view->UpdateWindow();
+  }
+  view->SendMessage(RWM_STOP);
 }
 
 // The enabler's answer for one command of the client.
@@ -120,6 +133,13 @@ class ShownFrameTest : public AppTest {
   void TearDown() override {
     platform::SetFileAnswerer(nullptr);
     AppTest::TearDown();
+  }
+
+  // A menu item chosen with the mouse, and what it posted delivered.
+  bool Choose(const std::vector<std::string>& path) {
+    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
+    Pump();
+    return chosen;
   }
 
   TFrameWindow* frame = nullptr;

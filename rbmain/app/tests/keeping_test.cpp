@@ -23,15 +23,7 @@ class Keeping : public AppTest {
     s.UseWalkComFile = 1;
   }
   // A few frames of the main view.
-  void Play(int frames) {
-    RobotPersWin* view = client->PersView();
-    view->SendMessage(RWM_PLAY);
-    for (int i = 0; i < frames; ++i) {
-      view->SendMessage(WM_TIMER, view->TimerId);
-      view->UpdateWindow();
-    }
-    view->SendMessage(RWM_STOP);
-  }
+  void Play(int frames) { apptest::PlayFrames(client->PersView(), frames); }
   // Records the mass points and the walk commands of a short run through the
   // File menu; answers the boxes the commands show.
   void RecordARun() {
