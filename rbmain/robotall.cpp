@@ -174,12 +174,29 @@ double BipedRobot::SetPivotKneeP(const double& pitch) {
   return k ? k->P(pitch, 0) : pitch;
 }
 
-void BipedRobot::SetLinkColor(const TColor& colour) {
+std::vector<PColor*> BipedRobot::ColouredParts() {
+  std::vector<PColor*> parts;
   for (RealLinks* leg : {GetLeftLeg(), GetRightLeg()}) {
     if (!leg) continue;
-    for (unsigned i = 0; i < leg->Number; ++i) leg->GetLink(i)->SetColor(colour);
+    for (unsigned i = 0; i < leg->Number; ++i) parts.push_back(leg->GetLink(i));
   }
-  if (Body* b = GetBody()) b->SetColor(colour);
+  if (Body* b = GetBody()) parts.push_back(b);
+  return parts;
+}
+
+void BipedRobot::SetLinkColor(const TColor& colour) {
+  for (PColor* part : ColouredParts()) part->SetColor(colour);
+}
+
+std::vector<TColor> BipedRobot::GetLinkColors() {
+  std::vector<TColor> colours;
+  for (PColor* part : ColouredParts()) colours.push_back(part->GetTColor());
+  return colours;
+}
+
+void BipedRobot::SetLinkColors(const std::vector<TColor>& colours) {
+  const std::vector<PColor*> parts = ColouredParts();
+  for (size_t i = 0; i < parts.size() && i < colours.size(); ++i) parts[i]->SetColor(colours[i]);
 }
 
 uint32_t BipedRobot::GetLegDrawFlag() { return GetLeftLeg() ? GetLeftLeg()->GetDrawFlag() : 0; }

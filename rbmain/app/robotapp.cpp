@@ -268,6 +268,7 @@ void robotApp::CmHelpAbout() {
   TFrameWindow* main = GetMainWindow();
   aboutdialog* about = Open_aboutdialog(main, IDD_ABOUT);
   APP_CHECK(about);
+  if (about) about->SetCaption(MenuLanguageText("バージョン情報", "About"));
   robotMDIClient* client = mdiClient.GetRaw();
   if (client && client->Option.Test(CLOPT_WING)) {
     TDialog* start = OpenWinGDialog();

@@ -32,6 +32,19 @@ inline void Pump(int times = 3) {
     for (int i = 0; i < times; ++i) app->PumpWaitingMessages();
 }
 
+// What the window shows (0x00BBGGRR), row by row, every step-th pixel of
+// every step-th row.
+inline std::vector<COLORREF> Picture(HWND hwnd, int step = 1) {
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  std::vector<COLORREF> px;
+  HDC dc = GetDC(hwnd);
+  for (int y = 0; y < r.bottom; y += step)
+    for (int x = 0; x < r.right; x += step) px.push_back(GetPixel(dc, x, y) & 0xFFFFFF);
+  ReleaseDC(hwnd, dc);
+  return px;
+}
+
 // Frames of the view as its play button gives them, a timer tick each; then
 // the view stops.
 inline void PlayFrames(RobotPersWin* view, int frames) {

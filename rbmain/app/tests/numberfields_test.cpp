@@ -71,6 +71,10 @@ class NumberFields : public apptest::ShownFrameTest {
 // the field then shows the value in force.
 TEST_F(NumberFields, ATypedNumberIsAppliedWholeOrNotAtAll) {
   ASSERT_TRUE(OpenMainView());
+  // The camera stays where its fields put it: with Auto View on, the view's
+  // next frame aims it at the robot again.
+  ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {"ｺﾝﾄﾛｰﾙ(&C)", "オートビュー(A&)"}));
+  Pump();
   const struct {
     const char* typed;
     std::optional<double> number;

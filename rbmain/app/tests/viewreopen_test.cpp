@@ -168,7 +168,7 @@ TEST_P(ReadyingMeetsAFault, SaysNothingUntilTheViewOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadyingMeetsAFault,
-                         ::testing::Values(Fault{"[COLOR]\n_bSetupPixelFormat=0\n", "wglCreateContext"},
+                         ::testing::Values(Fault{"[COLOR]\n_bSetupPixelFormat=0\n", "_bSetupPixelFormat=0"},
                                            Fault{"[LIGHT]\ndef_mat_shininess[0]=200\n", "def_mat_shininess[0]=200"},
                                            // Beyond 32 bits: no value, where it once read as 0 (off).
                                            Fault{"[COLOR]\n_bSetupPixelFormat=4294967296\n",
