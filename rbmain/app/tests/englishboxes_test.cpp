@@ -97,6 +97,14 @@ TEST_F(EnglishBoxes, FailureBoxesSpeakTheMenusLanguage) {
          Choose({"&File", "&Duror", "&Save Duror"});
        },
        {"r.rbt\nThe file cannot be written: the disk is read-only"}},
+      {"a ground file whose lattice is too large",
+       [&] {
+         if (!client->PersView()->GroundShown()) Choose({"&Option", "&Ground"});
+         robottest::WriteFile("huge.grd", "\nUnit\t0.01\nX0\t-10000000\nZ0\t-10000000\nX1\t10000000\nZ1\t10000000\n");
+         fileAnswer = "huge.grd";
+         Choose({"&Option", "&Losd Ground"});
+       },
+       {"huge.grd\nThe ground's lattice has too many points ("}},
       {"a text saved under a name too long",
        [&] {
          Choose({"&File", "&New"});
@@ -116,7 +124,7 @@ TEST_F(EnglishBoxes, FailureBoxesSpeakTheMenusLanguage) {
     for (size_t i = 0; i < c.said.size(); ++i) robottest::Boxes().Push(IDOK);
     c.road();
     const std::vector<platform::BoxRecord>& boxes = robottest::Boxes().Boxes();
-    ASSERT_EQ(boxes.size(), c.said.size());
+    ASSERT_EQ(boxes.size(), c.said.size()) << (boxes.empty() ? "" : boxes[0].text);
     for (size_t i = 0; i < boxes.size(); ++i) {
       const std::string& text = boxes[i].text;
       EXPECT_NE(text.find(c.said[i]), std::string::npos) << text;
