@@ -23,6 +23,7 @@ class Sheet;
 class TimerEx;
 namespace quenda {
 struct PointRange;
+enum class Bounds;
 }
 
 // Reads n white-space separated tokens and drops them.
@@ -170,6 +171,10 @@ class Walk : public cCycleTime {
   // take them.
   bool TakeArguments(const std::vector<std::string>& words, size_t at, vctr3& v, const quenda::PointRange& range,
                      double* speed);
+  // Tells the user of a number of the command file that the walk does not
+  // take (the view held meanwhile); `used` stands in for it.
+  void TellCommandNumber(const std::string& key, const std::string& word, double used, double min, double max,
+                         quenda::Bounds bounds);
   static uint32_t ReadOrderWord(const char* line);
   static double ReadLineTime(const char* line);
   // A line's tick length; 0 when it names none.

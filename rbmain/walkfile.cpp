@@ -81,14 +81,7 @@ bool Walk::TakeArguments(const std::vector<std::string>& words, size_t at, vctr3
   if (words.size() < at + args.size()) return false;
   for (const Argument& a : args) {
     if (quenda::Takes(a.word, a.min, a.max, a.bounds)) continue;
-    InterfaceRobotClient* client = PtRoboClient.GetRaw();
-    InterfaceRobotChild* child = GetPtRoboChild();
-    if (child) child->Hold();
-    const std::string key = words[0] + " " + words[1];
-    double unused;
-    quenda::TakeNumber(client ? client->CommandFileName.c_str() : "", key.c_str(), a.word, unused, a.present,
-                       a.min, a.max, a.bounds);
-    if (child) child->UnHold();
+    TellCommandNumber(words[0] + " " + words[1], a.word, a.present, a.min, a.max, a.bounds);
     return false;
   }
   double n[5] = {};
@@ -96,6 +89,16 @@ bool Walk::TakeArguments(const std::vector<std::string>& words, size_t at, vctr3
   v = vctr3(n[0], n[1], n[2], n[3]);
   if (speed) *speed = n[4];
   return true;
+}
+
+void Walk::TellCommandNumber(const std::string& key, const std::string& word, double used, double min, double max,
+                             quenda::Bounds bounds) {
+  InterfaceRobotClient* client = PtRoboClient.GetRaw();
+  InterfaceRobotChild* child = GetPtRoboChild();
+  if (child) child->Hold();
+  double unused;
+  quenda::TakeNumber(client ? client->CommandFileName.c_str() : "", key.c_str(), word, unused, used, min, max, bounds);
+  if (child) child->UnHold();
 }
 
 std::istream& SkipTokens(std::istream& in, int n) {
@@ -118,23 +121,26 @@ uint32_t Walk::ReadOrderWord(const char* line) {
 
 namespace {
 
-// The line's number after n tokens, or fallback.
-double LineNumber(const char* line, int n, double fallback) {
-  std::istringstream in(line ? line : "");
-  SkipTokens(in, n);
-  double v = 0;
-  if (!(in >> v)) return fallback;
-  return v;
+// Where a line's time and tick stand among its words, and how far they may
+// go: seconds of play, as far as any recording runs.
+constexpr size_t kTimeWord = 1, kTickWord = 3;
+constexpr double kMaxLineTime = 1e9, kMaxLineTick = 1e4;
+
+// The line's word n when it is a number within +-limit.
+std::optional<double> LineNumber(const char* line, size_t n, double limit) {
+  const std::vector<std::string> words = Words(line);
+  if (words.size() <= n || !quenda::Takes(words[n], -limit, limit)) return std::nullopt;
+  return quenda::NumberIn<double>(words[n]);
 }
 
 }  // namespace
 
 // A line without a time is due at once.
-double Walk::ReadLineTime(const char* line) { return LineNumber(line, 1, 0); }
+double Walk::ReadLineTime(const char* line) { return LineNumber(line, kTimeWord, kMaxLineTime).value_or(0); }
 
 double Walk::ReadLineTick(const char* line) {
-  const double dt = LineNumber(line, 3, 0);
-  return dt > 0 && std::isfinite(dt) ? dt : 0;
+  const double dt = LineNumber(line, kTickWord, kMaxLineTick).value_or(0);
+  return dt > 0 ? dt : 0;
 }
 
 namespace {
@@ -192,6 +198,17 @@ bool Walk::ReadCommandLine(char* buffer) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > CommandLineRead) line.resize(CommandLineRead);
   std::memcpy(buffer, line.c_str(), line.size() + 1);
+  // A time or tick the replay cannot go by is told once, as the line is
+  // read: the line is then due at once, and its tick is the running one.
+  const std::vector<std::string> words = Words(buffer);
+  const struct {
+    size_t at;
+    const char* what;
+    double limit;
+  } clocks[] = {{kTimeWord, " time", kMaxLineTime}, {kTickWord, " tick", kMaxLineTick}};
+  for (const auto& c : clocks)
+    if (words.size() > c.at && !quenda::Takes(words[c.at], -c.limit, c.limit))
+      TellCommandNumber(words[0] + c.what, words[c.at], 0, -c.limit, c.limit, quenda::Bounds::Datum);
   return !in->eof();
 }
 
@@ -229,8 +246,7 @@ void Walk::AdvanceReplayClock(const TimerEx& view) {
     ReplayTick = view._GetInterval();
     if (const char* line = CommandLineAct.get()) {
       if (const double dt = ReadLineTick(line)) ReplayTick = dt;
-      const double t = LineNumber(line, 1, ReplayTime);
-      if (std::isfinite(t)) ReplayTime = t;
+      if (const std::optional<double> t = LineNumber(line, kTimeWord, kMaxLineTime)) ReplayTime = *t;
     }
     return;
   }

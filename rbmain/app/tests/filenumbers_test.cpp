@@ -86,7 +86,9 @@ TEST_F(FileNumbers, ALoadedFileTellsEachNumberItCannotHoldAndTheRobotsStayNear) 
       "\nWALKSTARTMARK\nORD_LIFT\t0\t100\t0.01\t0\t0\t-200\t0\t1\t1000\n"
       "ORD_APPROACH\t0.05\t100\t0.01\t0.05\t1e308\t1e308\t0\t1\t1000\n"
       "ORD_TOUCHDOWN\t0.1\t100\t0.01\t0.1\tinf\t0\t100\t1\t1000\n"
-      "ORD_LIFT\t0.2\t100\t0.01\t0\t0\t-200\t0\t1\t1e400\n";
+      "ORD_LIFT\t0.2\t100\t0.01\t0\t0\t-200\t0\t1\t1e400\n"
+      "ORD_NOORD\tnan\t100\t0.01\t0\n"
+      "ORD_NOORD\t0.3\t100\t1e400\t0\n";
   struct Case {
     const char* file;
     std::string text;
@@ -110,7 +112,7 @@ TEST_F(FileNumbers, ALoadedFileTellsEachNumberItCannotHoldAndTheRobotsStayNear) 
        }},
       {"bumps.grd", ground, 148, {"HeightData r=1 c=8", "HeightData r=1 c=7"},
        [&] { return client->PersView()->GetGround().GetPoint(1, 8).y == 0; }},
-      {"steps.wcm", commands, 24363, {"ORD_APPROACH 0.05", "ORD_TOUCHDOWN 0.1", "ORD_LIFT 0.2"},
+      {"steps.wcm", commands, 24363, {"ORD_APPROACH 0.05", "ORD_TOUCHDOWN 0.1", "ORD_NOORD time", "ORD_LIFT 0.2", "ORD_NOORD tick"},
        [&] { return client->FocusRobot()->LiftSpeed == 1000; }},
   };
   for (const Case& c : cases) {
