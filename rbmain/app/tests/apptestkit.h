@@ -17,6 +17,7 @@
 #include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
 #include "platform/testing/uidriver.h"
+#include "platform/window/window.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
@@ -31,14 +32,21 @@ inline void Pump(int times = 3) {
     for (int i = 0; i < times; ++i) app->PumpWaitingMessages();
 }
 
+// One frame of the view: its timer fires as its time coming would, and the
+// view paints. The timer runs also while the view is stopped, so a test
+// whose checks a frame may change drives the frame rather than leaving it
+// to the clock. False when the view has no timer.
+inline bool Frame(PersWin* view) {
+  if (!platform::FireTimer(view->HWindow, view->TimerId)) return false;
+  view->UpdateWindow();
+  return true;
+}
+
 // Frames of the view as its play button gives them, a timer tick each; then
 // the view stops.
 inline void PlayFrames(RobotPersWin* view, int frames) {
   view->SendMessage(RWM_PLAY);
-  for (int i = 0; i < frames; ++i) {
-    view->SendMessage(WM_TIMER, view->TimerId);
-    view->UpdateWindow();
-  }
+  for (int i = 0; i < frames; ++i) EXPECT_TRUE(Frame(view));
   view->SendMessage(RWM_STOP);
 }
 
