@@ -177,16 +177,9 @@ void OpenMainView(benchmark::State& state) {
 }
 BENCHMARK(OpenMainView)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The program at rest: the main frame shown, nothing open, no box and no
-// splash, its message loop running for ten seconds. The processor time of
+// The program's message loop running for ten seconds: the processor time of
 // all its threads meanwhile, as a share of those seconds ("cpu_share").
-void IdleTenSeconds(benchmark::State& state) {
-  WriteSettings(0);
-  auto app = std::make_unique<robotApp>();
-  app->InitInstance();
-  robotMDIClient* client = app->mdiClient.GetRaw();
-  client->SendMessage(WM_TIMER, SPLASH_TIMER);  // the splash's time is up
-  Pump(*app);
+void RunTenSeconds(benchmark::State& state, TApplication& app) {
   for (auto _ : state) {
     timespec cpu0{}, cpu1{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
@@ -195,17 +188,63 @@ void IdleTenSeconds(benchmark::State& state) {
       KillTimer(nullptr, id);
       PostQuitMessage(0);
     });
-    app->MessageLoop();
+    app.MessageLoop();
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
     const double wall = (NowNs() - start) * 1e-9;
     const double cpu = (cpu1.tv_sec - cpu0.tv_sec) + (cpu1.tv_nsec - cpu0.tv_nsec) * 1e-9;
     state.SetIterationTime(cpu);
     state.counters["cpu_share"] = cpu / wall;
   }
+}
+
+// The program at rest: the main frame shown, nothing open, no box and no
+// splash.
+void IdleTenSeconds(benchmark::State& state) {
+  WriteSettings(0);
+  auto app = std::make_unique<robotApp>();
+  app->InitInstance();
+  robotMDIClient* client = app->mdiClient.GetRaw();
+  client->SendMessage(WM_TIMER, SPLASH_TIMER);  // the splash's time is up
+  Pump(*app);
+  RunTenSeconds(state, *app);
   app.reset();
   owl::DeleteCondemned();
 }
 BENCHMARK(IdleTenSeconds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The program with its views open at rest: the main view as it opens (not
+// playing), with the memory back buffer (0) or OpenGL (1), alone or with the
+// top, side, front and stereo views beside it.
+void ViewsAtRestTenSeconds(benchmark::State& state) {
+  WriteSettings(static_cast<int>(state.range(0)));
+  auto app = std::make_unique<robotApp>();
+  app->InitInstance();
+  robotMDIClient* client = app->mdiClient.GetRaw();
+  client->SendMessage(WM_TIMER, SPLASH_TIMER);
+  Pump(*app);
+  if (state.range(0) && !client->Option.Test(CLOPT_OGL)) {
+    state.SkipWithError("no off-screen OpenGL");
+  } else {
+    client->CmOpenPersWin();
+    if (state.range(1))
+      for (UINT id : {24341u, 24336u, 24342u, 24343u}) app->GetMainWindow()->SendMessage(WM_COMMAND, id, 0);
+    Pump(*app);
+    if (!client->PersView()) state.SkipWithError("the main view did not open");
+    else RunTenSeconds(state, *app);
+  }
+  if (TFrameWindow* frame = app->GetMainWindow(); frame && frame->IsWindow()) frame->SendMessage(WM_CLOSE);
+  Pump(*app);
+  app.reset();
+  owl::DeleteCondemned();
+}
+BENCHMARK(ViewsAtRestTenSeconds)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->ArgNames({"gl", "all_views"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 constexpr const char* kFirstOpenProbe = "--first-open-probe";
 

@@ -39,7 +39,8 @@ function(robot_discover_suites target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
-# robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB] [WM] [NO_UNITY])
+# robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB] [WM] [SCREEN <WxH>]
+#                 [NO_UNITY])
 #
 # One GoogleTest program, registered suite by suite with CTest. Every test
 # runs on Qt's offscreen platform in its own temporary working folder (the
@@ -51,8 +52,9 @@ endfunction()
 # edges): it runs under xvfb-run.sh on Qt's xcb platform and starts openbox
 # on that display itself (platform/testing/wm.h); its CTest tests are named
 # <area>.wm.<Suite>.
+# SCREEN: the X display's size (1024x768 when not given).
 function(robot_add_gtest target)
-  cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL;SCREEN" "SOURCES;LIBS" ${ARGN})
   set(env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   set(prefix "${T_LABEL}.")
   if(T_WM)
@@ -92,7 +94,11 @@ function(robot_add_gtest target)
     # Discovery and every test run go through xvfb-run.sh.
     find_program(XVFB Xvfb REQUIRED)
     find_program(XAUTH xauth REQUIRED)
-    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/cmake/xvfb-run.sh)
+    set(xvfb ${CMAKE_SOURCE_DIR}/cmake/xvfb-run.sh)
+    if(T_SCREEN)
+      list(APPEND xvfb --screen ${T_SCREEN})
+    endif()
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR "${xvfb}")
     set(serial RUN_SERIAL TRUE)
   endif()
   robot_discover_suites(${target}

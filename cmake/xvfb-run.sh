@@ -1,10 +1,16 @@
 #!/bin/sh
-# Runs a program on an X server of its own (Xvfb, 1024x768, 24 bits). The
-# server takes a free display number itself and says which (-displayfd), so
-# runs that start at the same moment never meet on one display, and a fresh
-# cookie lets only this run's programs in. The server ends with the program;
-# the program's exit status is this script's.
+# Runs a program on an X server of its own (Xvfb, 24 bits, 1024x768 or the
+# size `--screen WIDTHxHEIGHT` gives). The server takes a free display number
+# itself and says which (-displayfd), so runs that start at the same moment
+# never meet on one display, and a fresh cookie lets only this run's
+# programs in. The server ends with the program; the program's exit status
+# is this script's.
 set -eu
+screen=1024x768
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
 dir=$(mktemp -d "${TMPDIR:-/tmp}/robot-xvfb.XXXXXX")
 server=
 cleanup() {
@@ -30,7 +36,7 @@ mkfifo "$dir/ready"
 # -noreset: the server would reset when its last client leaves, and a
 # program that looks for the display before it connects for good would
 # meet the server in its reset and be refused.
-Xvfb -displayfd 3 -auth "$dir/auth" -nolisten tcp -noreset -screen 0 1024x768x24 3>"$dir/ready" >"$dir/log" 2>&1 &
+Xvfb -displayfd 3 -auth "$dir/auth" -nolisten tcp -noreset -screen 0 "${screen}x24" 3>"$dir/ready" >"$dir/log" 2>&1 &
 server=$!
 number=
 read -r number <"$dir/ready" || true

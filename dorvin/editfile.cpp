@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/applicat.h"
 #include "platform/owl/commdlg.h"
@@ -16,7 +17,9 @@ constexpr unsigned kCustomFilter = 40;  // the least the system box takes
 // A chosen name that does not fit the buffer it must go into is refused,
 // and the user is told why nothing was opened or saved.
 void TooLong(HWND owner, const char* chosen, size_t limit) {
-  std::string text = "ファイル名が長すぎます (" + std::to_string(limit - 1) + " バイトまで).";
+  const std::string bytes = std::to_string(limit - 1);
+  std::string text = platform::EnglishTexts() ? "The file name is too long (at most " + bytes + " bytes)."
+                                              : "ファイル名が長すぎます (" + bytes + " バイトまで).";
   if (chosen && *chosen) text.append("\n").append(chosen);
   TApplication* app = GetApplicationObject();
   ::MessageBox(owner, text.c_str(), app ? app->GetName() : "", MB_ICONEXCLAMATION | MB_OK);
@@ -42,6 +45,7 @@ bool dbgEditFile::SaveAs() {
     SetDocTitle(std::filesystem::path(chosen).filename().string().c_str(), 0);
     return true;
   }
+  if (WriteDeclined()) return false;
   std::string text = GetModule() ? GetModule()->LoadString(32552) : std::string();
   if (text.empty()) text = "ファイル %s を書くことができません。";
   if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, chosen);

@@ -1,7 +1,7 @@
 // Writes the seed corpora of the fuzz targets with the program's own writers:
 // the defaults of every file, a robot and a walk parameter file per kind, a
-// recorded walk command file and a ground, each also with CR LF line ends and
-// in Shift-JIS. A target whose reader may ask gets the file behind a head of
+// recorded walk command file and a ground, each also with CR LF and with CR
+// line ends and in Shift-JIS. A target whose reader may ask gets the file behind a head of
 // Enter answers (naming the robot's kind first for the robot targets).
 // Usage: fuzz_seeds <corpus folder>
 #include <cstdio>
@@ -47,6 +47,10 @@ void Put(const std::string& target, const std::string& name, const std::string& 
   std::string crlf;
   for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   if (crlf != text) write("seed-" + name + "-crlf", crlf);
+  std::string cr = text;
+  for (char& c : cr)
+    if (c == '\n') c = '\r';
+  if (cr != text) write("seed-" + name + "-cr", cr);
   const std::string sjis = platform::EncodeCp932(text);
   if (sjis != text) write("seed-" + name + "-sjis", sjis);
 }
@@ -58,7 +62,7 @@ class RecordingClient : public robottest::RobotClient {
  public:
   int OpenCommandRecordFile() override {
     CommandRecord.close();
-    platform::OpenTextOut(CommandRecord, "record.wcm");
+    CommandRecord.Open("record.wcm");
     CommandRecord.precision(17);
     CommandRecord << "time line\n" << __ProgramName() << "\n" << "Duror Control Command History" << "\n\n"
                   << GetSettings().RoboWalkFileStart;

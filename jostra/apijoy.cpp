@@ -1,6 +1,7 @@
 #include "jostra/apijoy.h"
 
 #include "diagnostics/harlic.h"
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 
 namespace {
@@ -81,7 +82,7 @@ bool APIJoyStick::LoadInit() {
   return true;
 }
 
-bool APIJoyStick::SaveInit() { return Jcaps.Valid() && SaveKeys(Keys(), kSrc); }
+bool APIJoyStick::SaveInit() { return Jcaps.Valid() && SaveKeys(Keys()); }
 
 void APIJoyStick::SetUnits() {
   const JOYCAPS& c = *Jcaps.get();
@@ -148,7 +149,11 @@ bool APIJoyStick::Setup(HWND owner, long flags) {
     const MMRESULT ret = joyGetDevCaps(JOYSTICKID1, &probe, sizeof probe);
     if (ret != JOYERR_NOERROR) {
       Log("ret", __LINE__);
-      JoySetupBox(owner, RefusalText(ret == MMSYSERR_NODRIVER ? MMSYSERR_NODRIVER : JOYERR_UNPLUGGED));
+      JoySetupBox(owner, ret == MMSYSERR_NODRIVER
+                             ? platform::LanguageText("ジョイスティック ドライバが存在しません。",
+                                                      "There is no joystick driver.")
+                             : platform::LanguageText("指定されたジョイスティックは、システムに接続されていません。",
+                                                      "No joystick is connected."));
       return false;
     }
   }

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr const char* kSrc = "jostra\\ibmjoy";
 constexpr unsigned kPortTimeout = 65535;
 
 // Game-port access at 0x201 does not exist here.
@@ -66,7 +65,7 @@ bool IBMJoyStick::LoadInit() {
   return true;
 }
 
-bool IBMJoyStick::SaveInit() { return SaveKeys(Keys(), kSrc); }
+bool IBMJoyStick::SaveInit() { return SaveKeys(Keys()); }
 
 void IBMJoyStick::SetUnits() {
   UNIT_X0 = JoyUnit(STICK_CENTER_X, STICK_LOW_X, STICK_MAX);

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "diagnostics/harlic.h"
+#include "platform/base/files.h"
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/profile.h"
 #include "platform/joystick/joystick.h"
@@ -28,19 +29,25 @@ bool JoyStick::LoadKeys(const std::vector<IniKey>& keys) {
   return true;
 }
 
-bool JoyStick::SaveKeys(const std::vector<IniKey>& keys, const char* srcpath) {
-  bool ok = true;
-  for (const IniKey& k : keys) {
-    int v = std::visit([](auto* field) { return static_cast<int>(*field); }, k.field);
-    if (!WritePrivateProfileString(k.section, k.key, std::to_string(v).c_str(), kJoyIniFile)) {
-      // The report names the key in the section's short form.
-      std::string text = std::string("SETDATA(") + (std::string(k.section) == "Port32" ? "Port" : "DATA") + "," +
-                         k.key + ")";
-      HarlicReportAt(0, srcpath, __LINE__, text.c_str());
-      ok = false;
+bool JoyStick::SaveKeys(const std::vector<IniKey>& keys) {
+  // Every key goes into one save of the file, so a file that cannot be
+  // written is told once, not once a key.
+  platform::ProfileFile file(kJoyIniFile);
+  std::string failure;
+  if (file.Status() != platform::ReadError::None) {
+    failure = platform::ReadErrorText(kJoyIniFile, file.Status(), platform::kParameterFileLimit);
+  } else {
+    for (const IniKey& k : keys) {
+      const int v = std::visit([](auto* field) { return static_cast<int>(*field); }, k.field);
+      file.Set(k.section, k.key, std::to_string(v).c_str());
     }
+    if (!file.Save()) failure = platform::SaveFailureText(kJoyIniFile, file.SaveError());
   }
-  return ok;
+  if (failure.empty()) return true;
+  failure +=
+      platform::LanguageText("\nジョイスティックの較正は保存されません.", "\nThe joystick calibration is not saved.");
+  MessageBox(nullptr, failure.c_str(), kJoySetupCaption, MB_OK | MB_ICONEXCLAMATION);
+  return false;
 }
 
 double JoyNormalize(unsigned centre, double raw, double unitBelow, double unitAbove) {

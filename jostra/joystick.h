@@ -54,8 +54,9 @@ class JoyStick {
     std::variant<int*, unsigned*> field;
   };
   static bool LoadKeys(const std::vector<IniKey>& keys);
-  // Writes every key; a failed write is reported and the rest still written.
-  static bool SaveKeys(const std::vector<IniKey>& keys, const char* srcpath);
+  // Writes every key in one save of the file; a file that cannot be read or
+  // written is left as it is, and one box says so.
+  static bool SaveKeys(const std::vector<IniKey>& keys);
 
   // Output scale: normalised ÷ steps × STICK_PROP thousandths.
   double Scale(double normalised, unsigned steps) const;

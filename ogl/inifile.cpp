@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "ogl/stream3d.h"
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/numtext.h"
 #include "platform/base/profile.h"
@@ -25,6 +25,7 @@ struct State {
   int depth = 0;
   std::unique_ptr<platform::ProfileFile> file;
   std::set<std::string> bad;          // section + "\n" + key of the values kept at their defaults
+  std::string fault;                  // the file's name and why it was not read or written
   std::vector<std::string> problems;  // one line each for the box
   std::string lastShown;              // the box shown last, not shown again while nothing changes
   int holdBack = 0;                   // HoldBackBox objects alive
@@ -37,12 +38,14 @@ State& Current() {
 
 std::string Where(const char* section, const char* key) { return std::string(section) + "\n" + key; }
 
-void Bad(const char* section, const char* key, const std::string& text, const std::string& def) {
+void Bad(const char* section, const char* key, const std::string& text, const std::string& def,
+         const char* why = nullptr) {
   State& s = Current();
   if (!s.bad.insert(Where(section, key)).second) return;
   std::string line = "[";
   line.append(section).append("] ").append(key).append("=").append(text);
-  line.append("  (既定値 ").append(def).append(")");
+  line.append(platform::LanguageText("  (既定値 ", "  (default ")).append(def).append(")");
+  if (why) line.append("  ").append(why);
   s.problems.push_back(std::move(line));
 }
 
@@ -83,12 +86,15 @@ bool Passes(double v, RealCheck check) {
 }
 
 // The file has always held reals with two decimals; where those lose
-// something, the fewest digits that keep the value instead.
+// something, or take more digits than the value needs (1e300 in hundreds of
+// them), the fewest digits that keep the value instead.
 template <typename T>
 std::string ExactText(T value) {
+  const std::string fewest = NumberText(value, std::is_same_v<T, float>);
   const std::string fixed = platform::FormatNumber("%.2f", value);
-  if (static_cast<T>(platform::ParseNumber(fixed.c_str())) == value) return fixed;
-  return NumberText(value, std::is_same_v<T, float>);
+  if (fixed.size() <= fewest.size() + 3 && static_cast<T>(platform::ParseNumber(fixed.c_str())) == value)
+    return fixed;
+  return fewest;
 }
 
 std::optional<std::string> Value(const char* section, const char* key) {
@@ -118,10 +124,12 @@ double ReadChecked(const char* section, const char* key, double def, RealCheck c
 
 void ShowOnce(State& s) {
   std::string text;
-  if (!s.problems.empty()) {
-    text = std::string(STRM3D_INI) + "\n";
+  if (!s.fault.empty() || !s.problems.empty()) {
+    text = (s.fault.empty() ? std::string(STRM3D_INI) : s.fault) + "\n";
     for (const std::string& p : s.problems) text += p + "\n";
-    if (!s.bad.empty()) text += "この値は使えないため既定値を使います.";
+    if (!s.bad.empty())
+      text += platform::LanguageText("この値は使えないため既定値を使います.",
+                                     "These values cannot be used: their defaults are in force.");
   }
   if (s.holdBack) return;
   if (!text.empty() && text != s.lastShown) MessageBox(nullptr, text.c_str(), "stream 3d", MB_OK | MB_ICONEXCLAMATION);
@@ -136,8 +144,9 @@ Session::Session() {
   s.file = std::make_unique<platform::ProfileFile>(STRM3D_INI);
   s.bad.clear();
   s.problems.clear();
+  s.fault.clear();
   if (s.file->Status() != platform::ReadError::None)
-    s.problems.push_back(platform::ReadErrorText(STRM3D_INI, s.file->Status(), platform::kParameterFileLimit));
+    s.fault = platform::ReadErrorText(STRM3D_INI, s.file->Status(), platform::kParameterFileLimit);
 }
 
 Session::~Session() {
@@ -145,7 +154,7 @@ Session::~Session() {
   if (--s.depth > 0) return;
   // A file that was not read is left alone; its defaults are in force.
   if (s.file->Status() == platform::ReadError::None && !s.file->Save())
-    s.problems.push_back(std::string("ファイルに書き込めません (") + std::strerror(s.file->SaveError()) + ").");
+    s.fault = platform::SaveFailureText(STRM3D_INI, s.file->SaveError());
   s.file.reset();
   ShowOnce(s);
 }
@@ -164,6 +173,10 @@ std::string NumberText(double value, bool asFloat) {
   std::to_chars_result r = write(std::chars_format::fixed);
   if (r.ec != std::errc()) r = write();
   return std::string(text, r.ptr);
+}
+
+void Refuse(const char* section, const char* key, double def, const char* why) {
+  if (auto text = Value(section, key)) Bad(section, key, *text, NumberText(def), why);
 }
 
 int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed) {

@@ -47,9 +47,14 @@ void WriteInt(const char* section, const char* key, long long value);
 double ReadReal(const char* section, const char* key, double def, RealCheck check = RealCheck::Finite);
 // A value OpenGL takes as a float: it must also lie within the float range.
 float ReadFloat(const char* section, const char* key, double def, RealCheck check = RealCheck::Finite);
+// A value that was read but cannot be used with the others (why says so):
+// its default is in force, and the user's text, when the file holds one,
+// stays and is named in the box.
+void Refuse(const char* section, const char* key, double def, const char* why);
 // The fewest digits that read back as the value (as a float when asFloat).
 std::string NumberText(double value, bool asFloat = false);
-// "%.2f" when that reads back as the value, else the fewest digits that do.
+// "%.2f" when that reads back as the value in about as few digits, else the
+// fewest digits that do.
 void WriteReal(const char* section, const char* key, double value);
 void WriteFloat(const char* section, const char* key, float value);
 // A whole number as an integer, any other as WriteReal writes it.

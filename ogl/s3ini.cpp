@@ -10,6 +10,7 @@
 #include "diagnostics/harlic.h"
 #include "ogl/inifile.h"
 #include "ogl/stream3d.h"
+#include "platform/base/language.h"
 #include "platform/base/profile.h"
 
 using namespace strm3d;
@@ -80,6 +81,16 @@ void STREAM3D::Init_data() {
 
   NearPlane = ReadReal("PERS", "NearPlane", 100.0, RealCheck::Positive);
   FarPlane = ReadReal("PERS", "FarPlane", 1000000.0, RealCheck::Positive);
+  // OpenGL's frustum refuses near = far (the view then stays blank) and
+  // turns the depth round for near > far.
+  if (!(NearPlane < FarPlane)) {
+    const char* why = platform::LanguageText("NearPlane は FarPlane より小さくなければなりません.",
+                                             "NearPlane must be less than FarPlane.");
+    Refuse("PERS", "NearPlane", 100.0, why);
+    Refuse("PERS", "FarPlane", 1000000.0, why);
+    NearPlane = 100.0;
+    FarPlane = 1000000.0;
+  }
   WriteReal("PERS", "NearPlane", NearPlane);
   WriteReal("PERS", "FarPlane", FarPlane);
   Fovy = ReadReal("PERS", "Fovy", 23.0, RealCheck::FieldOfView);

@@ -2,6 +2,7 @@
 #include "rbmain/robotall.h"
 
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "diagnostics/harlic.h"
@@ -173,12 +174,29 @@ double BipedRobot::SetPivotKneeP(const double& pitch) {
   return k ? k->P(pitch, 0) : pitch;
 }
 
-void BipedRobot::SetLinkColor(const TColor& colour) {
+std::vector<PColor*> BipedRobot::ColouredParts() {
+  std::vector<PColor*> parts;
   for (RealLinks* leg : {GetLeftLeg(), GetRightLeg()}) {
     if (!leg) continue;
-    for (unsigned i = 0; i < leg->Number; ++i) leg->GetLink(i)->SetColor(colour);
+    for (unsigned i = 0; i < leg->Number; ++i) parts.push_back(leg->GetLink(i));
   }
-  if (Body* b = GetBody()) b->SetColor(colour);
+  if (Body* b = GetBody()) parts.push_back(b);
+  return parts;
+}
+
+void BipedRobot::SetLinkColor(const TColor& colour) {
+  for (PColor* part : ColouredParts()) part->SetColor(colour);
+}
+
+std::vector<TColor> BipedRobot::GetLinkColors() {
+  std::vector<TColor> colours;
+  for (PColor* part : ColouredParts()) colours.push_back(part->GetTColor());
+  return colours;
+}
+
+void BipedRobot::SetLinkColors(const std::vector<TColor>& colours) {
+  const std::vector<PColor*> parts = ColouredParts();
+  for (size_t i = 0; i < parts.size() && i < colours.size(); ++i) parts[i]->SetColor(colours[i]);
 }
 
 uint32_t BipedRobot::GetLegDrawFlag() { return GetLeftLeg() ? GetLeftLeg()->GetDrawFlag() : 0; }
@@ -359,16 +377,23 @@ HWND BipedRobot::GetControlDialog() {
   return dialog ? dialog->GetHandle() : nullptr;
 }
 
+// Debug output: to the error file only while the pendulum check asks for it
+// (a record of every frame would otherwise fill the disk), and to the debug
+// console while it is open.
 void BipedRobot::DebugDump() {
-  std::ostream* out = PtGetHarlic();
-  if (!out) return;
-  *out << "\n" << std::string(75, '=') << "\n" << "BipedRobot::DebugDump()"
-       << "\n" << "MassPoint=" << MassPoint << "\n" << "MassVelocity=" << MassVelocity << "\n"
-       << "PoleVector=" << PoleVector << "\n" << "MassPointInPivot=" << MassPointInPivot << "\n"
-       << "SetupMassPoint=" << SetupMassPoint << "\n" << "BodyKeepCorrection=" << BodyKeepCorrection << "\n"
-       << "FreeLegTargetW=" << FreeLegTargetW << "\n" << "FreeLegTargetPCI=" << FreeLegTargetPCI << "\n"
-       << "FreeLegSpeed=" << FreeLegSpeed << "\n" << "BodyFlag=" << GetBodyFlag().Get() << "\n"
-       << "RobotFlag=" << RobotFlag.Get();
+  std::ofstream* file = GetChkMode() & CHK_PENDULUM ? PtGetHarlic() : nullptr;
+  const bool console = *IsDbgMoniter() != 0;
+  if (!(file && file->is_open()) && !console) return;
+  std::ostringstream out;
+  out << "\n" << std::string(75, '=') << "\n" << "BipedRobot::DebugDump()"
+      << "\n" << "MassPoint=" << MassPoint << "\n" << "MassVelocity=" << MassVelocity << "\n"
+      << "PoleVector=" << PoleVector << "\n" << "MassPointInPivot=" << MassPointInPivot << "\n"
+      << "SetupMassPoint=" << SetupMassPoint << "\n" << "BodyKeepCorrection=" << BodyKeepCorrection << "\n"
+      << "FreeLegTargetW=" << FreeLegTargetW << "\n" << "FreeLegTargetPCI=" << FreeLegTargetPCI << "\n"
+      << "FreeLegSpeed=" << FreeLegSpeed << "\n" << "BodyFlag=" << GetBodyFlag().Get() << "\n"
+      << "RobotFlag=" << RobotFlag.Get();
+  if (file && file->is_open()) *file << out.str();
+  if (console) WriteDbg(out.str().c_str());
 }
 
 void BipedRobot_Instance::DeleteBioModel() {

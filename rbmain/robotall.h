@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
 
 #include "diagnostics/flag.h"
 #include "diagnostics/pptr.h"
@@ -175,6 +176,9 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
   virtual vctr3 SetMassPoint(const vctr3& target, bool byShift, bool recompute, bool resetup, bool toGround);
   virtual void SetLinkColor(const TColor& colour);
   void SetLinkColor(const PColor& colour) { SetLinkColor(colour.GetTColor()); }
+  // Each leg link's colour, then the body's, to be given back as they were.
+  std::vector<TColor> GetLinkColors();
+  void SetLinkColors(const std::vector<TColor>& colours);
   virtual double GetFreeShinLength();
   virtual double GetFreeThighLength();
   virtual double GetPivotShinLength();
@@ -255,6 +259,8 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
 
  private:
   uint32_t reported_ = 0;
+  // What SetLinkColor colours: each leg link, then the body.
+  std::vector<PColor*> ColouredParts();
   // Link centres of one leg, so a mass-point refresh allocates nothing.
   vctr3 linkCentres_[16];
   vctr3 LegMassPoint(RealLinks* leg);

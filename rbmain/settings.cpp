@@ -87,7 +87,7 @@ void ReadVector(std::istream& f, const char* file, const SettingKey& k, V& field
          Vector<V>(k.max, k.max, k.max, point ? quenda::kPointWeightMax : 0));
 }
 
-void ReadKey(std::istream& f, const char* file, const SettingKey& k, R& r) {
+void ReadKey(std::istream& f, const char* file, const SettingKey& k, R& r, settings_io::TextsNotHeld& unheld) {
   switch (k.kind) {
     case SettingKind::Int:
     case SettingKind::Long:
@@ -108,9 +108,13 @@ void ReadKey(std::istream& f, const char* file, const SettingKey& k, R& r) {
     case SettingKind::Vctri:
       ReadVector(f, file, k, r.*std::get<vctri R::*>(k.field), getdata_i);
       break;
-    case SettingKind::Text:
-      GetData(f, file, k.name, r.*std::get<char (R::*)[SETTINGS_TEXT_SIZE]>(k.field), k.text);
+    case SettingKind::Text: {
+      // A text is the rest of its line: a path or name may hold blanks.
+      std::string text;
+      GetRestOfLine(f, file, k.name, text, k.text);
+      unheld.Take(k.name, text, r.*std::get<char (R::*)[SETTINGS_TEXT_SIZE]>(k.field), SETTINGS_TEXT_SIZE, k.text);
       break;
+    }
   }
 }
 
@@ -188,13 +192,15 @@ int LoadInit(SettingsRecord& r, const char* fileName) {
   auto in = settings_io::OpenForLoad(
       fileName, "LoadInit() 初期データファイルが見つかりません.\n内部デフォルトデータを使用します.");
   if (!in) return 1;
+  settings_io::TextsNotHeld unheld;
   for (int group = 0; group < 4; ++group) {
     for (const SettingKey& k : SettingKeys()) {
       if (LoadGroup(k.kind) != group) continue;
-      ReadKey(*in, fileName, k, r);
+      ReadKey(*in, fileName, k, r, unheld);
       Progress(r);
     }
   }
+  unheld.Tell(fileName);
   return in->bad() ? 1 : 0;
 }
 

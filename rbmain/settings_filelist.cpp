@@ -1,12 +1,10 @@
 #include "rbmain/settings_filelist.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "diagnostics/harlic.h"
-#include "platform/base/msgbox.h"
 #include "rbmain/settings_io.h"
 #include "sstr/sstr.h"
 
@@ -39,59 +37,22 @@ void ResetFileNameList(FileNameList& list) {
   for (auto& entry : list.Entry) std::strcpy(entry, kDefault);
 }
 
-namespace {
-
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-// What follows the key on its line, without the blanks around it: an entry
-// is the rest of the line, as SaveFileNameList writes it (a path may hold
-// blanks).
-std::string RestOfLine(const std::string& line) {
-  size_t b = 0;
-  while (b < line.size() && Blank(line[b])) ++b;
-  while (b < line.size() && !Blank(line[b])) ++b;
-  while (b < line.size() && Blank(line[b])) ++b;
-  size_t e = line.size();
-  while (e > b && Blank(line[e - 1])) --e;
-  return line.substr(b, e - b);
-}
-
-}  // namespace
-
 int _LoadInitFile(FileNameList& list, const char* fileName) {
   if (!HARLIC_CHECK(fileName, kSrc)) return 1;
   auto in = settings_io::OpenForLoad(
       fileName,
       "_LoadInitFile()\nロボットデータファイル名初期化ファイルが見つかりません.\n内部デフォルトデータを使用します.");
   if (!in) return 1;
-  // Entries that cannot be held whole; the file then keeps them as the user
-  // wrote them, since saving would write back something else.
-  std::string unread;
-  bool keep = false;
+  // An entry is the rest of its line, as SaveFileNameList writes it (a path
+  // may hold blanks); one that cannot be held whole is not cut.
+  settings_io::TextsNotHeld unheld;
   for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i) {
     const std::string key = Key(i);
-    std::string word;
-    const std::string line = GetData(*in, fileName, key.c_str(), word, kDefault);
-    const std::string entry = line.empty() ? std::string() : RestOfLine(line);
-    const size_t zero = entry.find('\0');
-    if (zero != std::string::npos || entry.size() >= FILE_NAME_LIST_TEXT_SIZE) {
-      keep = true;
-      std::strcpy(list.Entry[i], kDefault);
-      const auto cut = entry.begin() + static_cast<std::ptrdiff_t>(std::min(zero, entry.size()));
-      const bool inFirstWord = std::find_if(entry.begin(), cut, Blank) == cut;
-      if (zero == std::string::npos)
-        unread += "\n" + key + ": " + std::to_string(FILE_NAME_LIST_TEXT_SIZE - 1) + " バイトを超える名前です.";
-      else if (!inFirstWord)  // one in the first word the reader has told of
-        unread += "\n" + key + ": 名前に文字コード 0 が含まれています.";
-    } else {
-      std::strcpy(list.Entry[i], entry.empty() ? word.c_str() : entry.c_str());
-    }
+    std::string entry;
+    GetRestOfLine(*in, fileName, key.c_str(), entry, kDefault);
+    unheld.Take(key.c_str(), entry, list.Entry[i], FILE_NAME_LIST_TEXT_SIZE, kDefault);
   }
-  if (keep) settings_io::KeepAsItIs(fileName);
-  if (!unread.empty()) {
-    const std::string text = std::string(fileName) + unread + "\nその項目には DEFAULT を使います. このファイルは書き換えません.";
-    MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
-  }
+  unheld.Tell(fileName);
   return in->bad() ? 1 : 0;
 }
 

@@ -1,11 +1,13 @@
 #include "rbmain/settings_io.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
 
 #include "diagnostics/harlic.h"
 #include "platform/base/files.h"
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "sstr/sstr.h"
 
@@ -52,7 +54,8 @@ std::unique_ptr<std::istream> OpenForLoad(const char* fileName, const char* miss
     const std::string text = error == platform::ReadError::Missing
                                  ? std::string(missingText)
                                  : platform::ReadErrorText(fileName, error, platform::kParameterFileLimit) +
-                                       "\n内部デフォルトデータを使用します.";
+                                       platform::LanguageText("\n内部デフォルトデータを使用します.",
+                                                              "\nThe built-in defaults are used.");
     MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
   }
   return in;
@@ -78,6 +81,30 @@ bool CloseSaved(platform::SafeOut& out, const char* fileName) {
 }
 
 void KeepAsItIs(const char* fileName) { Unread().insert(fileName); }
+
+void TextsNotHeld::Take(const char* key, const std::string& text, char* field, size_t size, const char* def) {
+  const bool zero = text.find('\0') != std::string::npos;
+  const bool fits = text.size() < size;
+  if (fits && !zero) {
+    std::memcpy(field, text.c_str(), text.size() + 1);
+    return;
+  }
+  std::memcpy(field, def, std::strlen(def) + 1);
+  said_.append("\n").append(key).append(": ");
+  if (zero) said_.append(platform::LanguageText("文字コード 0 が含まれています.", "it holds a zero byte."));
+  else if (platform::EnglishTexts()) said_.append("longer than " + std::to_string(size - 1) + " bytes.");
+  else said_.append(std::to_string(size - 1) + " バイトを超えています.");
+}
+
+void TextsNotHeld::Tell(const char* fileName) {
+  if (said_.empty()) return;
+  KeepAsItIs(fileName);
+  const std::string text = fileName + said_ +
+                           platform::LanguageText("\nその項目には既定値を使います. このファイルは書き換えません.",
+                                                  "\nThose items take their defaults. This file is not written over.");
+  MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
+  said_.clear();
+}
 
 TellOnce::TellOnce() { ++tellOnce; }
 TellOnce::~TellOnce() { --tellOnce; }

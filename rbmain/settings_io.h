@@ -32,6 +32,22 @@ bool CloseSaved(platform::SafeOut& out, const char* fileName);
 // could not take whole, and writing it back would lose that.
 void KeepAsItIs(const char* fileName);
 
+// The texts of one load that cannot be held whole: longer than their
+// fields, or with a zero byte. Such a text is not cut: its field takes the
+// default, the file is kept as it is, and one box at the end of the load
+// names every one of them.
+class TextsNotHeld {
+ public:
+  // Copies the text into the field of `size` bytes when it can be held
+  // there whole, else def (which fits), and notes the key.
+  void Take(const char* key, const std::string& text, char* field, size_t size, const char* def);
+  // After the load: the box, and KeepAsItIs, when any text was not held.
+  void Tell(const char* fileName);
+
+ private:
+  std::string said_;
+};
+
 // The failure box says why the file could not be written and that the old
 // one is kept. While one of these lives, a save that fails the way the same
 // file's last save failed is not told again: the program's exit saves each

@@ -119,9 +119,11 @@ void InterfaceRobotClient::OpenRunRecords(Walk* robot) {
   RunRobot = nullptr;
 }
 
-// Every slot's robot goes, whichever slot is current.
+// Every slot's robot goes, whichever slot is current. A replay ends with its
+// file: a robot made later walks by its own rule.
 bool InterfaceRobotClient::CloseAll() {
   CloseCommandFile();
+  Flag.Clear(APL_REPLAY);
   CommandRecord.close();
   TraceFile.close();
   DeleteAllRobots();
@@ -130,28 +132,28 @@ bool InterfaceRobotClient::CloseAll() {
 
 std::istream* InterfaceRobotClient::OpenWalkCommandFile(const char* name) { return OpenWalkCommandFile(*this, name); }
 
+// A file that is refused changes nothing: a replay that runs goes on, and
+// none starts.
 std::istream* InterfaceRobotClient::OpenWalkCommandFile(ManageRobot& registry, const char* name) {
-  CommandFileName = name ? name : "";
+  std::unique_ptr<std::istream> file = ReadCommandFile(name ? name : "");
+  if (!file) return nullptr;
+  CommandFileName = name;
+  CommandFile = std::move(file);
   Flag.Set(APL_REPLAY);
-  CloseCommandFile();
-  if (OpenCommandFile()) {
-    if (Walk* robot = registry.RobotAt(registry.CurrentRobot)) robot->OrderReset(GetSettings().SetWalkComFile != 0);
-  }
+  if (Walk* robot = registry.RobotAt(registry.CurrentRobot)) robot->OrderReset(GetSettings().SetWalkComFile != 0);
   return CommandFile.get();
 }
 
 int InterfaceRobotClient::OpenCommandFile() {
+  CommandFile = ReadCommandFile(CommandFileName);
+  return CommandFile ? 1 : 0;
+}
+
+std::unique_ptr<std::istream> InterfaceRobotClient::ReadCommandFile(const std::string& name) {
   platform::ReadError error = platform::ReadError::Missing;
-  CommandFile = platform::OpenTextIn(CommandFileName, platform::kTextFileLimit, &error);
-  if (!CommandFile) {
-    // A file refused for its size says why, as the other readers do.
-    const std::string text = error == platform::ReadError::TooLarge
-                                 ? platform::ReadErrorText(CommandFileName, error, platform::kTextFileLimit)
-                                 : "Cant Open File for Walk";
-    MessageBox(text.c_str(), CommandFileName.c_str(), MB_OK);
-    return 0;
-  }
-  return 1;
+  std::unique_ptr<std::istream> file = platform::OpenTextIn(name, platform::kTextFileLimit, &error);
+  if (!file) MessageBox(platform::ReadErrorText(name, error).c_str(), name.c_str(), MB_OK);
+  return file;
 }
 
 void InterfaceRobotClient::CloseCommandFile() { CommandFile.reset(); }

@@ -12,6 +12,7 @@
 
 #include "diagnostics/flag.h"
 #include "diagnostics/pptr.h"
+#include "platform/base/recordout.h"
 #include "platform/base/windef.h"
 #include "platform/owl/window.h"
 
@@ -162,8 +163,8 @@ class InterfaceRobotClient : public ManageRobot {
   bool CommandFileOpen() const { return CommandFile != nullptr; }
 
   FLAG Flag;
-  std::ofstream TraceFile;
-  std::ofstream CommandRecord;
+  platform::RecordOut TraceFile;
+  platform::RecordOut CommandRecord;
   std::unique_ptr<std::istream> CommandFile;
   std::string CommandFileName;
   PPTR<Walk> ResetRobot;
@@ -172,6 +173,11 @@ class InterfaceRobotClient : public ManageRobot {
   // The robot whose run the record files being opened belong to; set only
   // inside OpenRunRecords.
   Walk* RunRobot = nullptr;
+
+ private:
+  // The named command file's text; null, and said with the reason, when the
+  // file is refused.
+  std::unique_ptr<std::istream> ReadCommandFile(const std::string& name);
 };
 
 class InterfaceRobotChild {

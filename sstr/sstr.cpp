@@ -205,6 +205,39 @@ std::string TextValue(const std::string& line, bool& found) {
   return word;
 }
 
+// What follows the name and its separator to the end of the line, and
+// whether there is anything. The separator is the blanks after the name up
+// to the last tab among them, or all of them when they hold no tab: the
+// writers put one tab there, so a value's own leading blanks stay its own.
+std::string RestOfLine(const std::string& line, bool& found) {
+  std::size_t b = 0;
+  while (b < line.size() && IsBlank(line[b])) ++b;
+  while (b < line.size() && !IsBlank(line[b])) ++b;
+  std::size_t e = b;
+  while (e < line.size() && IsBlank(line[e])) ++e;
+  for (std::size_t tab = e; tab > b; --tab)
+    if (line[tab - 1] == '\t') {
+      e = tab;
+      break;
+    }
+  found = e < line.size();
+  return line.substr(e);
+}
+
+// The line of a text datum, with data at defdata; false (after the box) when
+// the name is missing, or under Skip.
+bool TextLine(std::istream& f, const char* filename, const char* name, std::string& data, const char* defdata,
+              std::string& line) {
+  filename = CHECKED(filename, "filename");
+  name = CHECKED(name, "dataname");
+  data = CHECKED(defdata, "defdata");
+  if (skip) return false;
+  if (Search(f, filename, name, line)) return true;
+  NotFoundBox(name);
+  line.clear();
+  return false;
+}
+
 // The reader's box; the file (when known) first. Cancel sets Skip.
 int Box(const char* file, const char* comment, const char* name, const std::string& read, const std::string& min,
         const std::string& max, const std::string& def) {
@@ -307,24 +340,26 @@ std::string GetData(std::istream& f, const char* filename, const char* name, cha
 
 std::string GetData(std::istream& f, const char* filename, const char* name, std::string& data,
                     const char* defdata) {
-  filename = CHECKED(filename, "filename");
-  name = CHECKED(name, "dataname");
-  defdata = CHECKED(defdata, "defdata");
-  data = defdata;
-  if (skip) return {};
   std::string line;
-  if (!Search(f, filename, name, line)) {
-    NotFoundBox(name);
-    return {};
-  }
+  if (!TextLine(f, filename, name, data, defdata, line)) return line;
   bool found = false;
   std::string word = TextValue(line, found);
   if (found && word.find('\0') != std::string::npos) {
     // A text value never holds a zero byte; cut there it would empty the setting.
-    if (!skip && Ask(kZeroByte, Caption(name).c_str()) == IDCANCEL) skip = 1;
+    if (!skip && Ask(kZeroByte, Caption(name ? name : "").c_str()) == IDCANCEL) skip = 1;
   } else if (found) {
     data = word;
   }
+  return line;
+}
+
+std::string GetRestOfLine(std::istream& f, const char* filename, const char* name, std::string& data,
+                          const char* defdata) {
+  std::string line;
+  if (!TextLine(f, filename, name, data, defdata, line)) return line;
+  bool found = false;
+  std::string rest = RestOfLine(line, found);
+  if (found) data = std::move(rest);
   return line;
 }
 

@@ -64,6 +64,14 @@ std::string GetData(std::istream& f, const char* filename, const char* name, cha
 std::string GetData(std::istream& f, const char* filename, const char* name, std::string& data,
                     const char* defdata);
 
+// Text datum that is the rest of its line, blanks and all: what follows the
+// name and the blanks after it (up to the last tab among them, so that a
+// value written by SetData comes back whole), or defdata when that is empty.
+// The text is taken as it stands, zero bytes too: the caller decides what
+// it can hold. Returns the matched line.
+std::string GetRestOfLine(std::istream& f, const char* filename, const char* name, std::string& data,
+                          const char* defdata);
+
 // Typed datum: v takes def, then the value read when it parses and lies in
 // [min, max] (quenda::TakeNumber). Returns the matched line.
 std::string GetData(std::istream& f, const char* filename, const char* name, char& v, char def, const char& min,

@@ -5,6 +5,9 @@
 #include <new>
 
 #include "diagnostics/harlic.h"
+#include "platform/base/language.h"
+#include "platform/base/msgbox.h"
+#include "platform/base/numtext.h"
 
 namespace {
 
@@ -37,11 +40,18 @@ bool Ground::LatticeCounts(double ele, double x0, double y0, double x1, double y
   return true;
 }
 
+std::string Ground::TooManyPointsText(double points) {
+  const std::string n = platform::FormatNumber("%.6g", points), most = std::to_string(kMaxPoints);
+  return platform::EnglishTexts() ? "The ground's lattice has too many points (" + n + " points, at most " + most + ")."
+                                  : "地面の格子点が多すぎます (" + n + " 点, 上限 " + most + " 点).";
+}
+
 int Ground::SetPoints(double ele, double x0, double y0, double x1, double y1) {
   double zn, xn;
   const bool valid = LatticeCounts(ele, x0, y0, x1, y1, xn, zn);
   if (valid && !(xn * zn <= static_cast<double>(kMaxPoints))) {
-    HARLIC_REPORT(0, kSrc, "Xn*Zn<=Ground::kMaxPoints");
+    // Bounds from the settings can ask for it: said to the user, the ground kept.
+    MessageBoxExA(nullptr, TooManyPointsText(xn * zn).c_str(), __ProgramName(), MB_TASKMODAL, 0);
     return 0;
   }
   if (!Destroy()) HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "Destroy()");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "win3d/sheet.h"
 
@@ -29,6 +30,8 @@ class Ground : public Sheet, public PColor {
   // The row and column counts of that lattice, in floating point (values of
   // a file can make them overflow int); false for invalid bounds.
   static bool LatticeCounts(double ele, double x0, double y0, double x1, double y1, double& xn, double& zn);
+  // What the user is told when a lattice would hold more than kMaxPoints.
+  static std::string TooManyPointsText(double points);
   // False when there was no lattice.
   virtual bool Destroy();
   // The ground data file. Load answers the point count, 0 on failure; Save

@@ -6,6 +6,7 @@
 
 #include "diagnostics/harlic.h"
 #include "platform/base/files.h"
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/numtext.h"
 #include "sstr/sstr.h"
@@ -24,8 +25,7 @@ int Ground::Load(const char* name) {
   platform::ReadError error = platform::ReadError::Missing;
   std::unique_ptr<std::istream> in = name ? platform::OpenTextIn(name, platform::kTextFileLimit, &error) : nullptr;
   if (!in) {
-    if (error == platform::ReadError::TooLarge) FileBox(platform::ReadErrorText(name, error).c_str());
-    else FileBox(name);
+    FileBox(name ? platform::ReadErrorText(name, error).c_str() : nullptr);
     return 0;
   }
   std::istream& f = *in;
@@ -38,8 +38,8 @@ int Ground::Load(const char* name) {
   GetData(f, name, "Z1", z1, 2000.0, -10000000.0, 10000000.0);
   double xn, zn;
   if (LatticeCounts(unit, x0, z0, x1, z1, xn, zn) && !(xn * zn <= static_cast<double>(kMaxPoints))) {
-    FileBox((std::string(name) + "\n地面の格子点が多すぎます (" + platform::FormatNumber("%.6g", xn * zn) +
-             " 点, 上限 " + std::to_string(kMaxPoints) + " 点).\nこのファイルは読み込みません.")
+    FileBox((std::string(name) + "\n" + TooManyPointsText(xn * zn) + "\n" +
+             platform::LanguageText("このファイルは読み込みません.", "The file is not loaded."))
                 .c_str());
     return 0;
   }

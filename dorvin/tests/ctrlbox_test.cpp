@@ -151,6 +151,9 @@ TEST(DriveDialog, CaptionedWithTheRobotNumber) {
 
 TEST(DriveDialog, SitsBelowItsViewRightEdgesAligned) {
   ViewOnClient vc;
+  // Room on the screen left of the view's right edge for the dialog, which
+  // is as wide as its title.
+  vc.view->SetWindowPos(nullptr, 400, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   vctr3 drive;
   DrcDialog d(vc.view, 350, &drive, nullptr);
   ASSERT_TRUE(d.Create());

@@ -38,9 +38,10 @@ class Monitors : public ::testing::Test {
   }
   void TearDown() override { app.PumpWaitingMessages(); }
 
-  // A vector the dialogs watch; it outlives the messages still queued for
-  // them when the test body ends.
+  // A vector and a period the dialogs watch; they outlive the messages still
+  // queued for them when the test body ends.
   vctr3 v;
+  double cycle = 0;
 
   Bird_Man_Robot* AddRobot(int slot) { return dlgbtest::AddRobot(*client, slot); }
 

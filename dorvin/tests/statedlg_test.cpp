@@ -72,7 +72,7 @@ TEST_F(Monitors, StateDialogMovesIntoItsParentsBottomRightCorner) {
 }
 
 TEST_F(Monitors, StepTimeButtonsKeepThePeriodInAWalkingRange) {
-  double cycle = 0.3;
+  cycle = 0.3;
   GetDlgCascade() = DlgCascade{};
   StepTimeDlg* d = OpenStepTimeDlg(view, 455, &cycle, 4, nullptr);
   ASSERT_TRUE(d && d->HWindow);
@@ -99,7 +99,7 @@ TEST_F(Monitors, StepTimeButtonsKeepThePeriodInAWalkingRange) {
 }
 
 TEST_F(Monitors, StepTimeDialogTakesTwoCascadePlaces) {
-  double cycle = 0.5;
+  cycle = 0.5;
   GetDlgCascade() = DlgCascade{};
   StepTimeDlg* d = OpenStepTimeDlg(view, 455, &cycle, 0, nullptr);
   ASSERT_TRUE(d && d->HWindow);

@@ -127,7 +127,7 @@ TEST(SystemStickSetup, NoStickIsSaidAndTheCalibrationStays) {
     APIJoyStick api;
     Hand hand(nullptr, {});
     EXPECT_FALSE(api.Setup(nullptr, flags));
-    EXPECT_EQ(hand.texts, (std::vector<std::string>{"\t指定されたジョイスティックは、システムに接続されていません。"}))
+    EXPECT_EQ(hand.texts, (std::vector<std::string>{"指定されたジョイスティックは、システムに接続されていません。"}))
         << flags;
     EXPECT_EQ(api.getJcaps()->wXmin, 200u);
     EXPECT_EQ(api.getJcaps()->wYmax, 3000u);

@@ -84,23 +84,24 @@ TEST(JoyProfile, StepCountOutOfRangeIsTheDefault) {
   EXPECT_EQ(api.get_STICK_MAX(), 1024u);
 }
 
-TEST(JoyProfile, AFailedWriteNamesEachKeyAndGoesOn) {
+// A calibration file that cannot be written is said once a save, with the
+// file and the reason, whatever the number of keys.
+TEST(JoyProfile, AFailedSaveIsOneBoxNamingTheFile) {
   std::filesystem::create_directory(kJoyIniFile);  // cannot be written as a file
   robottest::Boxes().AllowUnscripted();
   APIJoyStick api;
   robottest::Boxes().Clear();
   EXPECT_FALSE(api.SaveInit());
   const auto& boxes = robottest::Boxes().Boxes();
-  ASSERT_EQ(boxes.size(), 9u);
-  EXPECT_EQ(boxes[0].text.find("SETDATA(DATA,API_CENTER_X)"), 0u);
-  EXPECT_EQ(boxes[8].text.find("SETDATA(DATA,Flag)"), 0u);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text.find("IBMJSTK.INI\n"), 0u) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find("フォルダです"), std::string::npos) << boxes[0].text;
   robottest::Boxes().Clear();
   {
     IBMJoyStick ibm;
     EXPECT_FALSE(ibm.SaveInit());
-    ASSERT_EQ(boxes.size(), 17u);
-    EXPECT_EQ(boxes[0].text.find("SETDATA(Port,STICK_A_X)"), 0u);
-    EXPECT_EQ(boxes[8].text.find("SETDATA(DATA,STICK_CENTER_X)"), 0u);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.find("IBMJSTK.INI\n"), 0u) << boxes[0].text;
   }
 }
 

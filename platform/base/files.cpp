@@ -18,6 +18,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/base/language.h"
+
 namespace platform {
 
 bool IsValidUtf8(std::string_view s) {
@@ -58,7 +60,8 @@ bool IsValidUtf8(std::string_view s) {
 
 namespace {
 
-std::string Convert(std::string_view in, const char* to, const char* from, const char* replacement) {
+std::string Convert(std::string_view in, const char* to, const char* from, const char* replacement,
+                    bool* replaced = nullptr) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
   std::string out;
@@ -75,6 +78,7 @@ std::string Convert(std::string_view in, const char* to, const char* from, const
       if (errno == E2BIG) continue;
       // An invalid or cut-off sequence: replace one byte (or character) and go on.
       out += replacement;
+      if (replaced) *replaced = true;
       if (from == std::string_view("UTF-8")) {
         // skip the whole UTF-8 character
         size_t skip = 1;
@@ -115,10 +119,15 @@ std::optional<std::string> CaseBlindEntry(const std::string& folder, const std::
 
 std::string DecodeText(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return std::string(bytes);
-  return Convert(bytes, "UTF-8", "CP932", "\xEF\xBF\xBD");
+  return DecodeCp932(bytes);
 }
 
-std::string EncodeCp932(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", "?"); }
+std::string DecodeCp932(std::string_view bytes) { return Convert(bytes, "UTF-8", "CP932", "\xEF\xBF\xBD"); }
+
+std::string EncodeCp932(std::string_view utf8, bool* lossy) {
+  if (lossy) *lossy = false;
+  return Convert(utf8, "CP932", "UTF-8", "?", lossy);
+}
 
 std::string MapPath(std::string_view path) {
   std::string p = DecodeText(path);
@@ -185,7 +194,7 @@ ReadError CheckTextFile(std::string_view path, std::uintmax_t limit) {
   return why;
 }
 
-std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t limit, ReadError* error) {
+std::optional<std::string> ReadFileBytes(std::string_view path, std::uintmax_t limit, ReadError* error) {
   ReadError dummy;
   ReadError& why = error ? *error : dummy;
   why = ReadError::None;
@@ -220,15 +229,33 @@ std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t li
   }
   ::close(fd);
   text.resize(have);
-  if (!IsValidUtf8(text)) text = DecodeText(text);
-  // CR LF to LF in place.
+  return text;
+}
+
+namespace {
+
+std::string TextOfBytes(std::string bytes) {
+  std::string text = IsValidUtf8(bytes) ? std::move(bytes) : DecodeText(bytes);
+  // CR LF and a lone CR become LF, in place.
   size_t out = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+      text[out++] = '\n';
+      continue;
+    }
     text[out++] = text[i];
   }
   text.resize(out);
   return text;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t limit, ReadError* error) {
+  auto bytes = ReadFileBytes(path, limit, error);
+  if (!bytes) return std::nullopt;
+  return TextOfBytes(std::move(*bytes));
 }
 
 std::unique_ptr<std::istream> OpenTextIn(std::string_view path, std::uintmax_t limit, ReadError* error) {
@@ -237,16 +264,40 @@ std::unique_ptr<std::istream> OpenTextIn(std::string_view path, std::uintmax_t l
   return std::make_unique<std::istringstream>(std::move(*text));
 }
 
+namespace {
+
+// Why a file that is there cannot be read, in a few words; empty when the
+// system does not tell.
+std::string UnreadableReason(std::string_view path) {
+  const std::string mapped = MapPath(path);
+  struct stat st;
+  if (::stat(mapped.c_str(), &st) != 0)
+    return errno == ELOOP ? LanguageText("リンクが循環しています", "its links go round in a loop") : "";
+  if (S_ISDIR(st.st_mode)) return LanguageText("フォルダです", "it is a folder");
+  if (!S_ISREG(st.st_mode)) return LanguageText("普通のファイルではありません", "it is not a plain file");
+  if (::access(mapped.c_str(), R_OK) != 0) return LanguageText("読む権限がありません", "no permission to read it");
+  return {};
+}
+
+}  // namespace
+
 std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t limit) {
   const std::string name = DecodeText(path);
   switch (error) {
     case ReadError::None:
       return name;
     case ReadError::Missing:
-      return name + "\nファイルが見つかりません.";
-    case ReadError::Unreadable:
-      return name + "\nファイルはありますが読み取れません.";
+      return name + LanguageText("\nファイルが見つかりません.", "\nThe file was not found.");
+    case ReadError::Unreadable: {
+      const std::string reason = UnreadableReason(path);
+      if (EnglishTexts())
+        return name + "\nThe file is there but cannot be read" + (reason.empty() ? "" : ": " + reason) + ".";
+      return name + "\nファイルはありますが読み取れません" + (reason.empty() ? "" : ": " + reason) + ".";
+    }
     case ReadError::TooLarge:
+      if (EnglishTexts())
+        return name + "\nThe file is too large (at most " + std::to_string(limit >> 10) +
+               " KB). No file of this kind is that large, so it is not read.";
       return name + "\nファイルが大きすぎます (上限 " + std::to_string(limit >> 10) +
              " KB). この種類のファイルではありえない大きさなので読み込みません.";
   }
@@ -343,13 +394,19 @@ void SetSaveFault(SaveStep step, int error) {
   else saveFault.reset();
 }
 
+int SaveFault(SaveStep step) { return InjectedError(step); }
+
 namespace {
 
 // A save's new file: "." + the target's name (at most 200 bytes, so it stays
-// within the folder's name length) + "." + six letters or digits.
+// within the folder's name length) + ".robot-save-" + six letters or
+// digits. The mark is the program's own: a user's file next to the target
+// (".Duror.ini.backup") never takes that form, so the cleaner never takes it.
+constexpr const char kTempMark[] = ".robot-save-";
+
 std::string TempPrefix(const std::string& name) {
   std::string prefix(1, '.');
-  prefix.append(name, 0, 200).push_back('.');
+  prefix.append(name, 0, 200).append(kTempMark);
   return prefix;
 }
 
@@ -489,39 +546,44 @@ void SafeOut::Discard() {
   lock_ = -1;
 }
 
-std::string SaveFailureText(std::string_view path, int error) {
+std::string WriteErrorReason(int error) {
   const char* reason;
   switch (error) {
     case ENOSPC:
     case EDQUOT:
-      reason = "ディスクに空きがありません";
+      reason = LanguageText("ディスクに空きがありません", "the disk is full");
       break;
     case EROFS:
-      reason = "読み取り専用のディスクです";
+      reason = LanguageText("読み取り専用のディスクです", "the disk is read-only");
       break;
     case EACCES:
     case EPERM:
-      reason = "書き込む権限がありません";
+      reason = LanguageText("書き込む権限がありません", "no permission to write it");
       break;
     case ENOENT:
     case ENOTDIR:
-      reason = "フォルダがありません";
+      reason = LanguageText("フォルダがありません", "its folder does not exist");
       break;
     case EISDIR:
-      reason = "同じ名前のフォルダがあります";
+      reason = LanguageText("同じ名前のフォルダがあります", "a folder has that name");
       break;
     case ENAMETOOLONG:
-      reason = "名前が長すぎます";
+      reason = LanguageText("名前が長すぎます", "the name is too long");
       break;
     default:
-      reason = "書き込みに失敗しました";
+      reason = LanguageText("書き込みに失敗しました", "the writing failed");
       break;
   }
+  return std::string(reason) + " (" + std::strerror(error) + ")";
+}
+
+std::string SaveFailureText(std::string_view path, int error) {
   const std::string name = DecodeText(path);
-  std::string text = name + "\nファイルに書き込めません: " + reason + " (" + std::strerror(error) + ").";
+  std::string text =
+      name + LanguageText("\nファイルに書き込めません: ", "\nThe file cannot be written: ") + WriteErrorReason(error) + ".";
   struct stat st;
   if (::stat(MapPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode))
-    text += "\n元のファイルはそのまま残っています.";
+    text += LanguageText("\n元のファイルはそのまま残っています.", "\nThe old file is kept as it was.");
   return text;
 }
 

@@ -1,7 +1,7 @@
 // Text and file names. Every file the system opens goes through MapPath, and
 // every text file it reads through ReadTextFile/OpenTextIn: UTF-8, or
-// Shift-JIS (CP932) when the bytes are not valid UTF-8. Files are written in
-// UTF-8 with LF line ends.
+// Shift-JIS (CP932) when the bytes are not valid UTF-8, and LF, CR LF or CR
+// at the end of a line. Files are written in UTF-8 with LF line ends.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +20,13 @@ bool IsValidUtf8(std::string_view bytes);
 // from CP932 (bytes that are not CP932 either become U+FFFD).
 std::string DecodeText(std::string_view bytes);
 
+// CP932 bytes as UTF-8; bytes that are not CP932 become U+FFFD.
+std::string DecodeCp932(std::string_view bytes);
+
 // UTF-8 to CP932, for the few places that must measure or store bytes the way
-// the original did. Characters without a CP932 form become '?'.
-std::string EncodeCp932(std::string_view utf8);
+// the original did. Characters without a CP932 form become '?' (and *lossy,
+// when given, says whether any did).
+std::string EncodeCp932(std::string_view utf8, bool* lossy = nullptr);
 
 // A file name as the system writes it (".\\STRM3D.INI", "C:..\\x.rbt") mapped
 // to this machine: decoded, backslashes turned into slashes, relative names
@@ -39,9 +43,13 @@ enum class ReadError { None, Missing, Unreadable, TooLarge };
 inline constexpr std::uintmax_t kTextFileLimit = 64u << 20;       // ground data, edited texts
 inline constexpr std::uintmax_t kParameterFileLimit = 1u << 20;   // settings, robot, walk, profiles
 
-// The decoded contents of a text file with CR LF turned into LF; nothing when
-// the file is missing, cannot be read or is larger than limit bytes (error
-// then says which).
+// The bytes of a file as they are; nothing when the file is missing, cannot
+// be read or is larger than limit bytes (error then says which).
+std::optional<std::string> ReadFileBytes(std::string_view path, std::uintmax_t limit = kTextFileLimit,
+                                         ReadError* error = nullptr);
+
+// ReadFileBytes as text: decoded, every line ended by LF (CR LF and a lone
+// CR end a line too).
 std::optional<std::string> ReadTextFile(std::string_view path, std::uintmax_t limit = kTextFileLimit,
                                         ReadError* error = nullptr);
 
@@ -53,7 +61,8 @@ ReadError CheckTextFile(std::string_view path, std::uintmax_t limit = kTextFileL
 std::unique_ptr<std::istream> OpenTextIn(std::string_view path, std::uintmax_t limit = kTextFileLimit,
                                          ReadError* error = nullptr);
 
-// A message naming the file and why it was not read.
+// A message naming the file and why it was not read, in the program's
+// language.
 std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t limit = kTextFileLimit);
 
 // Opens a file for writing (truncating, or appending) through MapPath. Only
@@ -67,7 +76,7 @@ bool OpenTextOut(std::ofstream& out, std::string_view path, bool append = false)
 bool OpenNewTextOut(std::ofstream& out, std::string_view path, int* error = nullptr);
 
 // Saves a file whole or not at all. The text goes to a new file in the
-// target's folder (".NAME.XXXXXX"); Commit flushes it to the disk, closes it
+// target's folder (".NAME.robot-save-XXXXXX"); Commit flushes it to the disk, closes it
 // and renames it over the target. When any step fails (a full disk, a
 // read-only folder) the new file is removed and the target stays byte for
 // byte as it was; a SafeOut dropped without Commit leaves the target alone
@@ -101,8 +110,12 @@ class SafeOut : public std::ofstream {
 
 // The message of a save that failed with the errno `error`: the file, the
 // reason in the user's words (a full disk, a read-only folder ...) and,
-// when the file exists, that it is kept as it was.
+// when the file exists, that it is kept as it was; in the program's language.
 std::string SaveFailureText(std::string_view path, int error);
+
+// Why a write failed with the errno `error`, in the user's words (a full
+// disk, a read-only folder ...) and then the system's own text.
+std::string WriteErrorReason(int error);
 
 // The steps of a save, for tests that make one fail.
 enum class SaveStep { Create, Write, Replace };
@@ -111,6 +124,9 @@ enum class SaveStep { Create, Write, Replace };
 // disk (ENOSPC at Write) or a read-only folder (EROFS at Create) would; 0
 // clears it. Tests only.
 void SetSaveFault(SaveStep step, int error);
+// The errno the step is made to fail with; 0 normally. Records written as
+// they go fail at Write too.
+int SaveFault(SaveStep step);
 
 bool FileExists(std::string_view path);
 

@@ -2,12 +2,15 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+
+#include "platform/base/titlebar.h"
 
 namespace platform {
 
@@ -77,6 +80,13 @@ int ShowQtBox(const BoxRecord& box, int answer = 0) {
   QMessageBox mb(owner);
   mb.setWindowTitle(QString::fromUtf8(box.caption.c_str()));
   mb.setText(QString::fromUtf8(box.text.c_str()));
+  // The box takes the width of its text; a longer caption widens it.
+  if (auto* grid = qobject_cast<QGridLayout*>(mb.layout())) {
+    const QMargins m = grid->contentsMargins();
+    const int width = TitleBarWidth(mb.windowTitle()) - m.left() - m.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   switch (box.style & MB_ICONMASK) {
     case MB_ICONHAND: mb.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: mb.setIcon(QMessageBox::Question); break;

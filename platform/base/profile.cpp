@@ -42,6 +42,16 @@ std::string Unquote(const std::string& v) {
   return v;
 }
 
+// A value as its caller reads it from the text after "=": cut at a zero
+// byte, without the blanks around it and its outer quotes.
+std::string ReadBack(const std::string& text) {
+  return Unquote(Trim(std::string_view(text.data(), strnlen(text.data(), text.size()))));
+}
+
+// The text after "=" that reads back as the value: the value itself, or
+// quoted when reading would take its outer blanks or quotes away.
+std::string Written(const std::string& value) { return ReadBack(value) == value ? value : '"' + value + '"'; }
+
 // Copies a list of zero-terminated names with a final zero, cut to fit.
 DWORD CopyList(const std::vector<std::string>& names, char* buffer, DWORD size) {
   if (!buffer || size == 0) return 0;
@@ -176,8 +186,7 @@ std::optional<std::string> ProfileFile::Get(const char* section, const char* key
   // The caller sees a C string: the value ends at a zero byte the file holds,
   // and what it sees is trimmed as a whole value is, so it reads the same
   // after it is written back.
-  const std::string& value = data_->sections[s].entries[k].value;
-  return Unquote(Trim(std::string_view(value.data(), strnlen(value.data(), value.size()))));
+  return ReadBack(data_->sections[s].entries[k].value);
 }
 
 void ProfileFile::Set(const char* section, const char* key, const char* value) {
@@ -202,8 +211,9 @@ void ProfileFile::Set(const char* section, const char* key, const char* value) {
       entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(k));
       data_->Reindex();
       changed_ = true;
-    } else if (entries[k].value != value) {
-      entries[k].value = value;
+    } else if (ReadBack(entries[k].value) != value) {
+      // The file keeps the user's own text of a value that stays the same.
+      entries[k].value = Written(value);
       changed_ = true;
     }
     return;
@@ -216,7 +226,7 @@ void ProfileFile::Set(const char* section, const char* key, const char* value) {
   s = found->front();
   std::vector<Entry>& entries = data_->sections[s].entries;
   data_->keyIndex[s].emplace(Folded(key), entries.size());
-  entries.push_back({key, value, {}});
+  entries.push_back({key, Written(value), {}});
   changed_ = true;
 }
 

@@ -1,7 +1,9 @@
 // Profile files ("[section]" and "key=value" lines) with the semantics of the
 // Windows profile calls: sections and keys match without regard to letter
-// case, CR LF lines read, other sections are kept on write, a missing file is
-// created on write. File names go through platform::MapPath.
+// case, lines end in LF, CR LF or CR, other sections are kept on write, a
+// missing file is created on write. A value is written so that it reads back
+// the same (quoted when it has outer blanks or quotes). File names go through
+// platform::MapPath.
 #pragma once
 
 #include <memory>

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/owl/language.h"
 #include "platform/owl/widgets.h"
 
 namespace platform {
@@ -65,7 +66,10 @@ BOOL RunFileBox(OPENFILENAME* ofn, bool save) {
   FileRequest r;
   r.Owner = ofn->hwndOwner;
   r.Save = save;
-  r.Title = ofn->lpstrTitle ? ofn->lpstrTitle : (save ? "名前を付けて保存" : "ファイルを開く");
+  if (ofn->lpstrTitle)
+    r.Title = ofn->lpstrTitle;
+  else
+    r.Title = save ? owl::ToolkitText("名前を付けて保存", "Save As") : owl::ToolkitText("ファイルを開く", "Open");
   r.Filters = ParseNulFilter(ofn->lpstrFilter);
   r.FilterIndex = static_cast<int>(ofn->nFilterIndex);
   r.InitialName.assign(ofn->lpstrFile, strnlen(ofn->lpstrFile, ofn->nMaxFile));

@@ -286,7 +286,13 @@ QWidget* TEdit::MakeWidget(QWidget* parent) {
 std::string TEdit::AllText() const {
   QWidget* w = owl::WidgetOf(HWindow);
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
-  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText().toStdString();
+  if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+    // The text as typed: the plain-text form turns a no-break space into a
+    // blank.
+    QString text = e->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text.toStdString();
+  }
   return title_;
 }
 

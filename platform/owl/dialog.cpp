@@ -5,6 +5,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <functional>
 #include <map>
 
@@ -12,6 +15,7 @@
 #include "platform/owl/evmacros.h"
 #include "platform/owl/widgets.h"
 #include "platform/window/host.h"
+#include "platform/window/placement.h"
 
 namespace owl {
 
@@ -46,6 +50,42 @@ class DialogHost : public QDialog {
  private:
   HWND hwnd_;
 };
+
+// A dialog larger than the screen's free area shows its controls in a
+// pane that scrolls, as large as the area lets it be.
+void FitOnScreen(QDialog* host, QGridLayout* grid) {
+  const QSize free = platform::FreeClientSize(host);
+  if (host->width() <= free.width() && host->height() <= free.height()) return;
+  auto* inner = new QWidget;
+  auto* innerGrid = new QGridLayout(inner);
+  innerGrid->setContentsMargins(grid->contentsMargins());
+  innerGrid->setHorizontalSpacing(grid->horizontalSpacing());
+  innerGrid->setVerticalSpacing(grid->verticalSpacing());
+  while (grid->count() > 0) {
+    int row = 0, col = 0, rows = 1, cols = 1;
+    grid->getItemPosition(0, &row, &col, &rows, &cols);
+    QLayoutItem* item = grid->takeAt(0);
+    if (QWidget* w = item->widget()) {
+      innerGrid->addWidget(w, row, col, rows, cols);
+      delete item;
+    } else {
+      innerGrid->addItem(item, row, col, rows, cols);
+    }
+  }
+  delete grid;
+  // The grid held the dialog at least as large as its controls.
+  host->setMinimumSize(0, 0);
+  auto* pane = new QScrollArea;
+  pane->setFrameShape(QFrame::NoFrame);
+  pane->setWidget(inner);
+  auto* column = new QVBoxLayout(host);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(pane);
+  QSize size = inner->sizeHint();
+  if (size.width() > free.width()) size.rheight() += pane->horizontalScrollBar()->sizeHint().height();
+  if (size.height() > free.height()) size.rwidth() += pane->verticalScrollBar()->sizeHint().width();
+  host->resize(size.boundedTo(free));
+}
 
 }  // namespace
 
@@ -139,6 +179,8 @@ bool TDialog::Build() {
     place(c, *item);
   }
   host->adjustSize();
+  owl::FitOnScreen(host, grids[0]);
+  platform::FitTitle(host);
   ClientResized(host->width(), host->height());
   return true;
 }

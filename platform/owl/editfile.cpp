@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/base/files.h"
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/applicat.h"
 #include "platform/owl/cmdids.h"
@@ -218,29 +219,46 @@ void TEditFile::SetFileName(const char* name) {
 bool TEditFile::Read(const char* fileName) {
   std::string name = fileName ? fileName : FileName;
   if (name.empty()) return false;
-  std::optional<std::string> text = platform::ReadTextFile(name);
-  if (!text) return false;
-  SetAllText(*text);
+  std::optional<std::string> bytes = platform::ReadFileBytes(name);
+  if (!bytes) return false;
+  kept_ = platform::KeptFile(*bytes);
+  SetAllText(kept_.Text());
   ClearModify();
   return true;
 }
 
 bool TEditFile::Write(const char* fileName) {
   std::string name = fileName ? fileName : FileName;
+  declined_ = false;
   if (name.empty()) return false;
+  // What the user did not change is written back as it was read.
+  bool lossy = false;
+  const std::string bytes = kept_.Bytes(AllText(), &lossy);
+  if (lossy) {
+    const std::string text =
+        name + platform::LanguageText(
+                   "\n変更した行に Shift-JIS で書けない文字があります. その文字は ? として保存されます.\n保存しますか?",
+                   "\nThe changed lines hold characters that Shift-JIS cannot write. They are saved as ?.\n"
+                   "Save it?");
+    if (MessageBox(text.c_str(), nullptr, MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      declined_ = true;
+      return false;
+    }
+  }
   platform::SafeOut out(name);
-  std::string text = AllText();
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out.Commit()) {
     writeFailure_ = out.ErrorText();
     return false;
   }
+  kept_ = platform::KeptFile(bytes);
   ClearModify();
   return true;
 }
 
 void TEditFile::NewFile() {
   if (!CanClear()) return;
+  kept_ = platform::KeptFile();
   SetAllText("");
   Invalidate();
   ClearModify();
@@ -267,7 +285,7 @@ bool TEditFile::Save() {
   if (!IsModified()) return true;
   if (FileName.empty()) return SaveAs();
   if (Write()) return true;
-  SaveFailed(FileName);
+  if (!declined_) SaveFailed(FileName);
   return false;
 }
 
@@ -279,7 +297,7 @@ bool TEditFile::SaveAs() {
     SetFileName(chosen.c_str());
     return true;
   }
-  SaveFailed(chosen);
+  if (!declined_) SaveFailed(chosen);
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/base/keptfile.h"
 #include "platform/owl/control.h"
 #include "platform/owl/opensave.h"
 
@@ -48,7 +49,12 @@ class TEditFile : public TEditSearch {
   const char* GetFileName() const { return FileName.empty() ? nullptr : FileName.c_str(); }
   void SetFileName(const char* name);
   bool Read(const char* fileName = nullptr);
+  // Writes what the user did not change as it was read, the changed lines in
+  // the file's encoding and line end; asks first when a changed line cannot
+  // be written as it stands. False when the write failed or the user said
+  // No (WriteDeclined).
   bool Write(const char* fileName = nullptr);
+  bool WriteDeclined() const { return declined_; }
   void NewFile();
   void Open();
   void ReplaceWith(const char* fileName);
@@ -73,6 +79,9 @@ class TEditFile : public TEditSearch {
  private:
   // Why the last Write failed, in the user's words.
   std::string writeFailure_;
+  bool declined_ = false;
+  // The file as read, or as last written.
+  platform::KeptFile kept_;
   void SaveFailed(const std::string& name);
 
   DECLARE_RESPONSE_TABLE(TEditFile);

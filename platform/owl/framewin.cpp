@@ -22,6 +22,7 @@
 #include "platform/owl/widgets.h"
 #include "platform/window/host.h"
 #include "platform/window/keys.h"
+#include "platform/window/placement.h"
 
 namespace owl {
 
@@ -383,6 +384,17 @@ void TFrameWindow::EvClose() {
     return;
   }
   TWindow::EvClose();
+}
+
+void TFrameWindow::EvDestroy() {
+  if (QWidget* outer = HWindow ? owl::OuterOf(HWindow) : nullptr; outer && outer->isWindow()) {
+    const QRect place = platform::NormalPlace(outer);
+    Attr.X = place.x();
+    Attr.Y = place.y();
+    Attr.W = place.width();
+    Attr.H = place.height();
+  }
+  TWindow::EvDestroy();
 }
 
 LRESULT TFrameWindow::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {

@@ -58,6 +58,10 @@ class TFrameWindow : public TWindow {
 
   void SetupWindow() override;
   void EvClose() override;
+  // A top-level frame's creation position and size take where the user
+  // left it in its normal state (also while maximised), so a frame made
+  // again from them shows as it was.
+  void EvDestroy() override;
   LRESULT EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) override;
   bool EvCommandEnable(TCommandEnabler& ce) override;
   void EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu);

@@ -19,6 +19,11 @@ std::string& Current() {
   return language;
 }
 
+std::string& Asked() {
+  static std::string language;
+  return language;
+}
+
 void Drop() {
   if (Installed()) QCoreApplication::removeTranslator(Installed().get());
   Installed().reset();
@@ -28,6 +33,7 @@ void Drop() {
 }  // namespace
 
 bool SetToolkitLanguage(const std::string& language) {
+  Asked() = language;
   if (language == Current()) return true;
   Drop();
   if (language.empty() || language == "en") return true;
@@ -41,5 +47,7 @@ bool SetToolkitLanguage(const std::string& language) {
 }
 
 std::string ToolkitLanguage() { return Current(); }
+
+const char* ToolkitText(const char* japanese, const char* english) { return Asked() == "ja" ? japanese : english; }
 
 }  // namespace owl

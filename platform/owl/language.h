@@ -12,5 +12,9 @@ namespace owl {
 bool SetToolkitLanguage(const std::string& language);
 // The language the toolkit's texts are in ("" for its own English).
 std::string ToolkitLanguage();
+// A text of the class library's own (a file box's title when the program
+// names none) in the language the toolkit was last asked for: Japanese
+// for "ja", English for any other, and before it is asked.
+const char* ToolkitText(const char* japanese, const char* english);
 
 }  // namespace owl

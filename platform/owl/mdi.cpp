@@ -4,7 +4,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
+#include "platform/geometry/freeplace.h"
 #include "platform/owl/cmdids.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/widgets.h"
@@ -39,6 +42,36 @@ class SubWindow : public QMdiSubWindow {
  private:
   HWND child_;
 };
+
+TRect Rect(QRect r) { return TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+
+// Where a new child opens that asks for `asked`: there when it covers no
+// open child; else the first place of the area where it covers none; else
+// one title bar lower and further right than the front child (the next
+// place of a cascade), kept in the area. So the children open before it
+// stay in sight, at least by their title bars.
+QPoint OpeningPlace(QMdiArea* area, QMdiSubWindow* opening, QRect asked) {
+  std::vector<TRect> open;
+  QMdiSubWindow* front = nullptr;
+  for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
+    if (sub == opening || sub->isHidden() || sub->isMinimized()) continue;
+    // Under a maximised child nothing else shows anyway.
+    if (sub->isMaximized()) return asked.topLeft();
+    open.push_back(Rect(sub->geometry()));
+    front = sub;
+  }
+  const TRect wanted = Rect(asked);
+  if (std::none_of(open.begin(), open.end(), [&](const TRect& r) { return !(wanted & r).IsNull(); }))
+    return asked.topLeft();
+  const QRect domain = area->viewport()->rect();
+  const TSize size(asked.width(), asked.height());
+  if (std::optional<TPoint> free = FreePlace(Rect(domain), size, open)) return QPoint(free->x, free->y);
+  const int step = std::max(1, front->contentsMargins().top());
+  QPoint at = front->geometry().topLeft() + QPoint(step, step);
+  at.setX(std::max(domain.left(), std::min(at.x(), domain.right() + 1 - asked.width())));
+  at.setY(std::max(domain.top(), std::min(at.y(), domain.bottom() + 1 - asked.height())));
+  return at;
+}
 
 TWindow* MDITarget(TFrameWindow* frame, TMDIClient* client) {
   if (client && client->HWindow)
@@ -247,9 +280,14 @@ bool TMDIChild::Create() {
   HWindow = h;
   QWidget* outer = owl::OuterOf(h);
   if (outer) {
-    if (Attr.X != CW_USEDEFAULT) outer->move(Attr.X, Attr.Y);
     const TSize size = client->ChildSize(Attr.W, Attr.H);
     outer->resize(size.cx, size.cy);
+    auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    if (Attr.X != CW_USEDEFAULT && area && sub)
+      outer->move(owl::OpeningPlace(area, sub, QRect(Attr.X, Attr.Y, size.cx, size.cy)));
+    else if (Attr.X != CW_USEDEFAULT)
+      outer->move(Attr.X, Attr.Y);
   }
   SetupWindow();
   if (!::IsWindow(h)) return false;

@@ -167,12 +167,9 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* wp) {
   RECT r;
   GetWindowRect(hwnd, &r);
   QWidget* outer = owl::OuterOf(hwnd);
-  if (outer && (outer->isMaximized() || outer->isMinimized())) {
-    QRect n = outer->normalGeometry();
-    if (n.isValid()) {
-      if (outer->isWindow()) n = n.marginsAdded(platform::FrameMargins(outer));
-      r = RECT{n.left(), n.top(), n.left() + n.width(), n.top() + n.height()};
-    }
+  if (outer && outer->isWindow() && (outer->isMaximized() || outer->isMinimized())) {
+    const QRect n = platform::NormalFrameGeometry(outer);
+    if (n.isValid()) r = RECT{n.left(), n.top(), n.left() + n.width(), n.top() + n.height()};
   }
   wp->length = sizeof(WINDOWPLACEMENT);
   wp->flags = 0;
@@ -199,6 +196,18 @@ int GetSystemMetrics(int index) {
     case SM_CYFRAME: return 4;
     default: return 0;
   }
+}
+
+BOOL SystemParametersInfo(UINT action, UINT, void* param, UINT) {
+  if (action != SPI_GETWORKAREA || !param) return FALSE;
+  RECT r;
+  GetWindowRect(GetDesktopWindow(), &r);
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect a = s->availableGeometry();
+    r = RECT{a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
+  }
+  *static_cast<RECT*>(param) = r;
+  return TRUE;
 }
 
 DWORD GetSysColor(int index) {

@@ -69,6 +69,10 @@ constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXFRAME = 32;
 constexpr int SM_CYFRAME = 33;
 
+// SystemParametersInfo: the screen's work area, the part that no panel
+// covers (a RECT).
+constexpr UINT SPI_GETWORKAREA = 0x0030;
+
 // System colours.
 constexpr int COLOR_SCROLLBAR = 0;
 constexpr int COLOR_BACKGROUND = 1;
@@ -211,6 +215,8 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
 BOOL IsZoomed(HWND hwnd);
 int GetSystemMetrics(int index);
+// Only SPI_GETWORKAREA is answered (the primary screen's).
+BOOL SystemParametersInfo(UINT action, UINT uiParam, void* param, UINT winIni);
 DWORD GetSysColor(int index);
 
 HWND SetFocus(HWND hwnd);

@@ -25,6 +25,15 @@ std::vector<TWindow*>& Condemned() {
 
 bool deleteQueued = false;
 
+std::vector<std::function<void()>>& CommandListeners() {
+  static std::vector<std::function<void()>> list;
+  return list;
+}
+
+// Commands handled inside the one being handled (a dialog's buttons in a
+// modal loop, a command passed on to the frame).
+int commandDepth = 0;
+
 void QueueDelete() {
   if (deleteQueued || !QCoreApplication::instance()) return;
   deleteQueued = true;
@@ -50,6 +59,8 @@ void WatchHandles() {
 }
 
 }  // namespace
+
+void AddCommandListener(std::function<void()> listener) { CommandListeners().push_back(std::move(listener)); }
 
 void DeleteCondemned() {
   deleteQueued = false;
@@ -261,7 +272,10 @@ LRESULT TWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
   }
   if (msg == WM_COMMAND) {
+    ++owl::commandDepth;
     r = EvCommand(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    if (--owl::commandDepth == 0)
+      for (const auto& listener : owl::CommandListeners()) listener();
   } else {
     owl::TEventInfo info;
     info.Msg = msg;

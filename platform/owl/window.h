@@ -224,4 +224,8 @@ class TWindow : public virtual owl::TEventHandler, public platform::WindowObject
 namespace owl {
 // Deletes condemned windows now (the message loop does this by itself).
 void DeleteCondemned();
+// Called after the program has handled a command (a menu item, an
+// accelerator, a control's notification), when the outermost one returns:
+// what the user changed with it may show.
+void AddCommandListener(std::function<void()> listener);
 }  // namespace owl

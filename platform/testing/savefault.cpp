@@ -1,6 +1,8 @@
 #include "platform/testing/savefault.h"
 
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,19 @@ void ExpectFailedSavesKeep(const std::string& file, const std::string& old, cons
     EXPECT_EQ(ReadFile(file), old) << file << ", " << c.what;
   }
   Boxes().Clear();
+}
+
+void KilledSave(const std::string& file) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    platform::SafeOut out(file);
+    out << "cut";
+    out.flush();
+    ::_exit(0);
+  }
+  ASSERT_GT(child, 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
 }
 
 void SmallTmpfs::Fill(const std::string& name, size_t room) {

@@ -45,6 +45,11 @@ class ScopedSaveFault {
 void ExpectFailedSavesKeep(const std::string& file, const std::string& old, const std::function<bool()>& save,
                            size_t boxes, const std::string& shown = {}, bool saysWhy = false);
 
+// A save of `file` killed between making its new file and renaming it: a
+// process of its own starts the save and ends at once, running nothing of
+// the save's own clean-up.
+void KilledSave(const std::string& file);
+
 // The names in a folder, so a test sees that a failed save left nothing
 // behind.
 inline std::vector<std::string> FolderEntries(const std::string& folder) {

@@ -9,11 +9,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -108,9 +111,14 @@ std::string StartWindowManager() {
   // Its own settings, with the panel's strip; the process folder is the
   // test program's own.
   const std::string config = (std::filesystem::current_path() / "openbox-rc.xml").string();
-  std::ofstream(config) << "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
-                        << "<margins><top>0</top><bottom>" << kPanelHeight
-                        << "</bottom><left>0</left><right>0</right></margins>\n</openbox_config>\n";
+  std::ofstream rc(config);
+  rc << "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+     << "<margins><top>0</top><bottom>" << kPanelHeight << "</bottom><left>0</left><right>0</right></margins>\n<theme>";
+  for (const char* place : {"ActiveWindow", "InactiveWindow"})
+    rc << "<font place=\"" << place << "\"><name>" << kTitleFont << "</name><size>" << kTitlePoints
+       << "</size><weight>Bold</weight><slant>Normal</slant></font>";
+  rc << "</theme>\n</openbox_config>\n";
+  rc.close();
   posix_spawn_file_actions_t quiet;
   posix_spawn_file_actions_init(&quiet);
   posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -163,6 +171,64 @@ QRect FrameOnScreen(QWidget* window) {
   return r;
 }
 
+namespace {
+
+// A request to the window manager about a client window, as a pager or a
+// title bar's button sends it (source 2: the user).
+void AskWindowManager(QWidget* window, const char* type, const std::vector<uint32_t>& data) {
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = Id(window);
+  e.type = Atom(type);
+  for (size_t i = 0; i < data.size() && i < 5; ++i) e.data.data32[i] = data[i];
+  xcb_send_event(X(), 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&e));
+  xcb_flush(X());
+}
+
+// The program's idea of the window is the X server's.
+bool Settled(QWidget* window) {
+  QWidget* top = window->window();
+  return top->windowHandle() && top->windowHandle()->isExposed() && top->geometry() == ClientOnScreen(Id(top));
+}
+
+}  // namespace
+
+bool MaximizeByTitleBar(QWidget* window, bool maximize) {
+  AskWindowManager(window, "_NET_WM_STATE",
+                   {maximize ? 1u : 0u, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2});
+  const bool done = Until([&] { return window->window()->isMaximized() == maximize && Settled(window); });
+  EXPECT_TRUE(done) << "the window manager did not " << (maximize ? "maximize" : "restore") << " \""
+                    << window->windowTitle().toStdString() << "\"";
+  return done;
+}
+
+bool DragFrameTo(QWidget* window, QRect frame) {
+  // North-west gravity: the position is the frame's outer corner; the size
+  // is the client's.
+  auto drag = [&] {
+    const QRect now = FrameOnScreen(window), client = ClientOnScreen(Id(window));
+    const QSize size = frame.size() - (now.size() - client.size());
+    AskWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+                     {1u | (0xFu << 8) | (2u << 12), static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
+                      static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height())});
+    return now;
+  };
+  QRect seen = drag();
+  // A change the window manager had still to make (a restore it finishes)
+  // may come after the drag: the user drags again.
+  const bool done = Until([&] {
+    const QRect now = FrameOnScreen(window);
+    if (now == frame) return Settled(window);
+    if (now != seen) seen = drag();
+    return false;
+  });
+  EXPECT_TRUE(done) << "the window manager did not move \"" << window->windowTitle().toStdString() << "\" to "
+                    << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  return done;
+}
+
 QRect FreeArea() {
   const std::vector<uint32_t> a = Property(Root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL);
   if (a.size() < 4) return {};
@@ -178,6 +244,34 @@ bool StackedAbove(QWidget* upper, QWidget* lower) {
   };
   const long u = at(upper), l = at(lower);
   return u >= 0 && l >= 0 && u > l;
+}
+
+bool Eventually(const std::function<bool()>& condition) { return Until(condition); }
+
+bool TitleShownWhole(QWidget* window) {
+  QFont font(kTitleFont);
+  font.setPointSize(kTitlePoints);
+  font.setBold(true);
+  const QRect frame = FrameOnScreen(window), client = ClientOnScreen(Id(window));
+  const int titleBar = client.top() - frame.top();
+  // Measured on openbox: a title shows whole from about seven title bars'
+  // height more than its text.
+  return frame.width() >= QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 7 * titleBar;
+}
+
+std::vector<std::pair<QWidget*, QRect>> Stacking() {
+  const std::vector<uint32_t> order = Property(Root(), "_NET_CLIENT_LIST_STACKING", XCB_ATOM_WINDOW);  // bottom first
+  const std::vector<QWidget*> shown = ShownWindows();
+  std::vector<std::pair<QWidget*, QRect>> stacked;
+  for (auto id = order.rbegin(); id != order.rend(); ++id) {
+    if (!Viewable(*id)) continue;
+    auto own = std::find_if(shown.begin(), shown.end(), [&](QWidget* w) { return Id(w) == *id; });
+    if (own != shown.end())
+      stacked.emplace_back(*own, FrameOnScreen(*own));
+    else
+      stacked.emplace_back(nullptr, ClientOnScreen(*id));
+  }
+  return stacked;
 }
 
 std::vector<QWidget*> ShownWindows() {

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -18,6 +19,9 @@ namespace robottest {
 
 // The strip along the screen's bottom that windows are not to cover.
 inline constexpr int kPanelHeight = 40;
+// The font of the title bars.
+inline constexpr const char* kTitleFont = "DejaVu Sans";
+inline constexpr int kTitlePoints = 9;
 
 // Starts openbox and waits (at most kPatienceMs) until it manages the
 // display. The program's toolkit reads what the window manager keeps free
@@ -34,11 +38,34 @@ bool WaitShown(QWidget* window);
 // The window's frame as the window manager placed it, in screen coordinates.
 QRect FrameOnScreen(QWidget* window);
 
+// The user maximizes the top-level window with its title bar's button, or
+// restores it: the window manager does it, and the program hears of it.
+// False (and a test failure) when that does not happen within kPatienceMs.
+bool MaximizeByTitleBar(QWidget* window, bool maximize);
+
+// The user drags the window's frame until its outer rectangle is `frame`.
+bool DragFrameTo(QWidget* window, QRect frame);
+
 // The screen's area free for windows (the screen less the panel's strip).
 QRect FreeArea();
 
 // Whether the window manager stacks `upper` above `lower`.
 bool StackedAbove(QWidget* upper, QWidget* lower);
+
+// Lets the program and the window manager run until the condition holds
+// (what the window manager does comes in its own time); false when it does
+// not within kPatienceMs.
+bool Eventually(const std::function<bool()>& condition);
+
+// Whether the window's frame is wide enough for the window manager to show
+// its caption whole: the caption in the title bar's font, beside the title
+// bar's icon and three buttons.
+bool TitleShownWhole(QWidget* window);
+
+// The shown windows as the window manager stacks them, the highest first,
+// each with its frame on the screen (a window not the program's: null).
+// The one the user sees at a point is the first whose frame holds it.
+std::vector<std::pair<QWidget*, QRect>> Stacking();
 
 // The program's shown top-level windows.
 std::vector<QWidget*> ShownWindows();

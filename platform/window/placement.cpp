@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+
+#include "platform/base/titlebar.h"
 
 namespace platform {
 
@@ -45,6 +48,7 @@ class PendingPlace : public QObject {
     handle->installEventFilter(this);
   }
   QPoint frame;
+  QSize client;
   bool done = false;
 
  protected:
@@ -56,7 +60,7 @@ class PendingPlace : public QObject {
     // window manager may have put it elsewhere, unheard of yet), so the
     // toolkit must see a change to send anything.
     window_->setGeometry(window_->geometry().translated(1, 0));
-    PlaceWindow(window_, frame, window_->size());
+    PlaceWindow(window_, frame, client);
     deleteLater();
     return false;
   }
@@ -79,22 +83,54 @@ class ExposeWatch : public QObject {
   QEventLoop& loop_;
 };
 
-}  // namespace
-
-QMargins FrameMargins(QWidget* window) {
-  if (!window || !window->isWindow()) return {};
+// The frame of the window in its normal state: a maximised window shows
+// another (or none), but returns to this one.
+QMargins NormalFrame(QWidget* window) {
   const bool fixed = FixedSize(window);
-  if (const QMargins own = Framed(window); !own.isNull()) {
-    if (Normal(window)) Learned(fixed) = own;
-    return own;
-  }
+  if (Normal(window))
+    if (const QMargins own = Framed(window); !own.isNull()) return Learned(fixed) = own;
   for (QWidget* other : QApplication::topLevelWidgets())
     if (other != window && other->isVisible() && Normal(other) && FixedSize(other) == fixed)
       if (const QMargins m = Framed(other); !m.isNull()) return Learned(fixed) = m;
   return Learned(fixed);
 }
 
+}  // namespace
+
+QMargins FrameMargins(QWidget* window) {
+  if (!window || !window->isWindow()) return {};
+  if (const QMargins own = Framed(window); !own.isNull() && !Normal(window)) return own;
+  return NormalFrame(window);
+}
+
 QRect FrameGeometry(QWidget* window) { return window->geometry().marginsAdded(FrameMargins(window)); }
+
+QRect NormalPlace(QWidget* window) {
+  if (!window || !window->isWindow()) return {};
+  const QRect own = Normal(window) || !window->normalGeometry().isValid() ? window->geometry()
+                                                                          : window->normalGeometry();
+  const QMargins m = NormalFrame(window);
+  return QRect(own.topLeft() - QPoint(m.left(), m.top()), own.size());
+}
+
+QRect NormalFrameGeometry(QWidget* window) {
+  const QRect place = NormalPlace(window);
+  return place.isNull() ? place : QRect(place.topLeft(), place.size().grownBy(NormalFrame(window)));
+}
+
+QSize FreeClientSize(QWidget* window) {
+  QScreen* screen = window ? window->screen() : nullptr;
+  if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  return screen->availableGeometry().size().shrunkBy(FrameMargins(window));
+}
+
+void FitTitle(QWidget* window) {
+  if (!window || !window->isWindow() || !Normal(window)) return;
+  const QMargins m = FrameMargins(window);
+  const int need =
+      std::min(TitleBarWidth(window->windowTitle()) - m.left() - m.right(), FreeClientSize(window).width());
+  if (window->width() < need) PlaceWindow(window, FrameGeometry(window).topLeft(), QSize(need, window->height()));
+}
 
 void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   const QMargins m = FrameMargins(window);
@@ -103,6 +139,8 @@ void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   if (!screen) screen = window->screen();
   if (screen) {
     const QRect area = screen->availableGeometry();
+    client = client.boundedTo(area.size().shrunkBy(m)).expandedTo(window->minimumSize());
+    outer.setSize(client.grownBy(m));
     if (outer.right() > area.right()) outer.moveRight(area.right());
     if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
     if (outer.left() < area.left()) outer.moveLeft(area.left());
@@ -113,11 +151,10 @@ void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   for (QObject* child : window->children())
     if (auto* p = dynamic_cast<PendingPlace*>(child); p && !p->done) pending = p;
   QWindow* handle = window->windowHandle();
-  if (window->isVisible() && handle && !handle->isExposed()) {
-    if (!pending) pending = new PendingPlace(window, handle);
+  if (window->isVisible() && handle && !handle->isExposed() && !pending) pending = new PendingPlace(window, handle);
+  if (pending) {
     pending->frame = outer.topLeft();
-  } else if (pending) {
-    pending->frame = outer.topLeft();
+    pending->client = client;
   }
 }
 

@@ -22,10 +22,26 @@ QMargins FrameMargins(QWidget* window);
 // The window's outer rectangle on the screen, frame included.
 QRect FrameGeometry(QWidget* window);
 
+// Where the window stands in its normal state, the one it returns to from
+// maximised or minimised: its frame's outer corner and its own size, as
+// PlaceWindow takes them (empty for a child window). NormalFrameGeometry:
+// that place, frame included.
+QRect NormalPlace(QWidget* window);
+QRect NormalFrameGeometry(QWidget* window);
+
+// The largest client area of the top-level window whose frame fits the
+// available area of its screen.
+QSize FreeClientSize(QWidget* window);
+
+// A top-level window too narrow for the window manager to show its caption
+// whole is made as wide as that needs (as far as the free area lets it).
+void FitTitle(QWidget* window);
+
 // Moves a top-level window so that its frame's outer corner is at `frame`
 // and gives its client area `client` as size. A window placed by the
 // program lies wholly on the available area of its screen: one that would
-// pass an edge is moved inside (left and top win when it is too large).
+// pass an edge is moved inside, one larger than the area is made as large
+// as the area (as far as its contents let it shrink).
 void PlaceWindow(QWidget* window, QPoint frame, QSize client);
 
 // Moves and sizes a host widget: a top-level one by its frame

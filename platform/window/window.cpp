@@ -339,7 +339,10 @@ void WindowObject::Update() {
 
 void WindowObject::SetCaption(const std::string& text) {
   caption_ = text;
-  if (QWidget* w = Host()) w->setWindowTitle(QString::fromStdString(text));
+  if (QWidget* w = Host()) {
+    w->setWindowTitle(QString::fromStdString(text));
+    FitTitle(w);
+  }
 }
 
 bool WindowObject::Iconic() const {

@@ -1,7 +1,5 @@
 // The decorated MDI frame, which keeps its placement in the settings, and
 // the start-up progress gauge.
-#include <algorithm>
-#include <string>
 
 #include "diagnostics/harlic.h"
 #include "idlg/rwmsg.h"
@@ -31,31 +29,14 @@ robotDecoratedMDIFrame::robotDecoratedMDIFrame(const char* title, TResId menuRes
 }
 
 void robotDecoratedMDIFrame::EvDestroy() {
-  WINDOWPLACEMENT wpm;
-  bool placed = GetWindowPlacement(&wpm);
-  // The placement's rectangle holds the window manager's frame around the
-  // window, but the frame is made with its size as the window's own: the
-  // size kept is the window's own, or each start would add a frame to it.
-  const TRect outer = GetWindowRect(), inner = GetClientRect();
-  const int frameW = std::max(0, outer.Width() - inner.Width());
-  const int frameH = std::max(0, outer.Height() - inner.Height());
   TDecoratedMDIFrame::EvDestroy();
   SettingsRecord& s = GetSettings();
-  // Where the frame was last shown in its normal state, so it reopens there.
-  if (placed) {
-    const RECT& r = wpm.rcNormalPosition;
-    if (r.right > r.left && r.bottom > r.top) {
-      Attr.X = r.left;
-      Attr.Y = r.top;
-      Attr.W = std::max(1, static_cast<int>(r.right - r.left) - frameW);
-      Attr.H = std::max(1, static_cast<int>(r.bottom - r.top) - frameH);
-    }
-  }
   s.MainWinX = Attr.X;
   s.MainWinY = Attr.Y;
   s.MainWinW = Attr.W;
   s.MainWinH = Attr.H;
-  if (!placed)
+  WINDOWPLACEMENT wpm;
+  if (!GetWindowPlacement(&wpm))
     defDebagBox(0, ROBOTAPP_SRC, __LINE__, nullptr, "GetWindowPlacement(&wpm)", HARLIC_TAG, 0x2000, 0);
   else
     s.MainWinMAX = wpm.showCmd == SW_SHOWMAXIMIZED ? 1 : 0;

@@ -148,6 +148,9 @@ bool robotMDIClient::CloseChildren() {
   CloseViews(false);
   PostMessage(RWM_CLIENT470);
   bool closed = TRoboClient::CloseChildren();
+  // The last of a record is written now: a record left cut is said.
+  EndRecord(TraceRecord);
+  EndRecord(CommandRecordFile);
   CloseAll();
   PtPersWin.Cls();
   return closed;

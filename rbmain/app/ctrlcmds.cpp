@@ -4,6 +4,7 @@
 // views read every frame.
 #include "diagnostics/harlic.h"
 #include "dorvin/dorvin.h"
+#include "rbmain/app/menus.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/mparea.h"
@@ -153,6 +154,7 @@ void robotMDIClient::CmMPAreaDialog() {
     if (OpenMassPointArea(view, this, GetSettings().MPAreaDelta, 24407, &PtDlgMPArea)) area = NewestDialog(*view);
     if (area) {
       PtDlgMPArea.Set(area, 0);
+      area->SetCaption(MenuLanguageText("イベント境界", "Event Boundary"));
       area->Create();
       TWindow* beside = PtPersChild.Valid() ? static_cast<TWindow*>(PtPersChild.GetRaw()) : view;
       TRect r = beside->GetWindowRect();

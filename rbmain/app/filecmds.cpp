@@ -1,7 +1,6 @@
 // The File menu's commands: robot, walk parameter and walk command files,
 // their editors' apply commands and the mass-point record.
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "diagnostics/harlic.h"
@@ -31,12 +30,22 @@ void CopyName(char* to, const char* from, int size) {
   if (to && size > 0) snprintf(to, static_cast<size_t>(size), "%s", from ? from : "");
 }
 
-// A walk parameter file that was not saved or loaded, said over the main view when it is open.
-void WalkFileFailed(robotMDIClient& client, const char* text) {
+// A file that was not saved or loaded, said over the main view when it is open.
+void FileFailed(robotMDIClient& client, const char* text) {
   if (RobotPersWin* view = client.PersView())
     view->MessageBox(text, client.GetCaption(), MB_OK);
   else
     client.MessageBox(text, client.GetCaption(), MB_OK);
+}
+
+// A walk command file is looked at before anything changes: one that is
+// refused (a named pipe, a folder, one far too large) is said, and the view
+// and the walk stay as they were.
+bool WalkCommandFileReadable(robotMDIClient& client, const std::string& path) {
+  const platform::ReadError why = platform::CheckTextFile(path);
+  if (why == platform::ReadError::None) return true;
+  FileFailed(client, platform::ReadErrorText(path, why).c_str());
+  return false;
 }
 
 }  // namespace
@@ -105,7 +114,7 @@ bool robotMDIClient::WriteWalkParameter(const char* fileName) {
     if (out.Commit()) return true;
   }
   Hold();
-  WalkFileFailed(*this, named ? out.ErrorText().c_str() : "Can't Open File");
+  FileFailed(*this, named ? out.ErrorText().c_str() : "Can't Open File");
   UnHold();
   return false;
 }
@@ -120,10 +129,10 @@ bool robotMDIClient::LoadWalkParameter() {
   bool ok = in && robot;
   if (ok)
     robot->LoadWalkData(*in, name);
-  else if (error == platform::ReadError::TooLarge)
-    WalkFileFailed(*this, platform::ReadErrorText(name, error, platform::kParameterFileLimit).c_str());
+  else if (!in && name && *name)
+    FileFailed(*this, platform::ReadErrorText(name, error, platform::kParameterFileLimit).c_str());
   else
-    WalkFileFailed(*this, "Can't Open File");
+    FileFailed(*this, "Can't Open File");
   UnHold();
   return ok;
 }
@@ -136,8 +145,8 @@ void robotMDIClient::CmRecordData() {
   if (Flag.Test(APL_TRACEFILE)) {
     // The name shown is the file that opened; a failure was reported.
     if (OpenTraceFile() == 0) MessageBox(TraceFileName().c_str(), "Record File", MB_OK);
-  } else {
-    TraceFile.close();
+  } else if (EndRecord(TraceRecord)) {
+    // Only a record written whole is said to be ended.
     MessageBox("End Record ", "Record File", MB_OK);
   }
   UnHold();
@@ -332,8 +341,10 @@ void robotMDIClient::CmRecordWalkCommand() {
     } else {
       OpenCommandRecordFile();
     }
+  } else if (!RecordSound(CommandRecordFile)) {
+    // A record that is not whole was said, and its recording has stopped.
   } else if (MessageBox("記録終了", "ロボット制御ファイル", MB_OKCANCEL) == IDOK) {
-    CommandRecord.close();
+    EndRecord(CommandRecordFile);
   } else {
     Flag.Set(APL_RECORD);
   }
@@ -352,7 +363,7 @@ void robotMDIClient::CmLoadWalkCommand() {
     FocusRobot()->AskContinueAtFileEnd();
   } else if (AskFile(WalkCommandFileKind)) {
     std::string path = FileName();
-    if (std::ifstream(path).good()) {
+    if (WalkCommandFileReadable(*this, path)) {
       // The held view's timer is already off; killing it here only stops
       // its play, which the release of the hold gives back.
       if (RobotPersWin* view = PersView()) view->KillTimer();
@@ -365,8 +376,6 @@ void robotMDIClient::CmLoadWalkCommand() {
         MessageBox("歩行制御コマンドファイルはメインビューで再生します。\n"
                    "メインビュー (パースウィンドウ) を開いてから、もう一度読み込んでください。",
                    __ProgramName(), MB_OK | MB_ICONINFORMATION);
-    } else if (RobotPersWin* view = PersView()) {
-      view->MessageBox("Can't Open File", GetCaption(), MB_OK);
     }
   }
   UnHold();
@@ -391,8 +400,7 @@ void robotMDIClient::CmSaveResetWalkCommand() {
   if (saved) {
     dbgEditFile* editor = PtEditWalkCmWin.GetRaw();
     const char* name = editor ? editor->GetFileName() : nullptr;
-    if (name && platform::OpenTextIn(name)) {
-      std::string path = name;
+    if (std::string path = name ? name : ""; !path.empty() && WalkCommandFileReadable(*this, path)) {
       RobotPersWin* view = PersView();
       if (view) view->KillTimer();
       OpenWalkCommandFile(*this, path.c_str());

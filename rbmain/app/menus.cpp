@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/language.h"
 #include "platform/owl/menu.h"
 #include "platform/owl/resource.h"
 #include "platform/window/keys.h"
@@ -285,7 +286,7 @@ std::vector<BilingualMenuEntry> Table() {
       I(Opt, 147, "地面の保存", "&Save Ground"),
       I(Opt, 148, "地面の読み込み", "&Losd Ground"),
       I(Opt, 149, "土木作業", "&Contruct Ground"),
-      I(Opt, 55530, "行列演算最適化", ""),
+      I(Opt, 55530, "行列演算最適化", "Optimi&ze Matrix Arithmetic"),
       I(mon, 168, "ステップベクトル", "&Step Vector"),
       I(mon, 169, "進行方向ベクトル", "&Directoin Vector"),
       I(mon, 189, "重心位置", "Mass &Point"),
@@ -390,7 +391,7 @@ void RegisterRobotIcons() {
 }
 
 const char* MenuLanguageText(const char* japanese, const char* english) {
-  return robotApp::EnglishMenu() ? english : japanese;
+  return platform::LanguageText(japanese, english);
 }
 
 void RegisterRobotStrings() {

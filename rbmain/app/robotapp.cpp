@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "diagnostics/harlic.h"
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "dorvin/aboutdlg.h"
 #include "dorvin/dorvin.h"
@@ -48,10 +49,8 @@ constexpr int kSplashShowLimitMs = 10000;
 
 robotApp* GetRobotApp() { return theApp; }
 
-int& robotApp::EnglishMenu() {
-  static int english = 0;
-  return english;
-}
+// The program's own words follow the menus.
+int& robotApp::EnglishMenu() { return platform::EnglishTexts(); }
 
 DEFINE_RESPONSE_TABLE1(robotApp, TApplication)
   EV_WM_WININICHANGE,
@@ -269,6 +268,7 @@ void robotApp::CmHelpAbout() {
   TFrameWindow* main = GetMainWindow();
   aboutdialog* about = Open_aboutdialog(main, IDD_ABOUT);
   APP_CHECK(about);
+  if (about) about->SetCaption(MenuLanguageText("バージョン情報", "About"));
   robotMDIClient* client = mdiClient.GetRaw();
   if (client && client->Option.Test(CLOPT_WING)) {
     TDialog* start = OpenWinGDialog();

@@ -1,6 +1,7 @@
 // Robots on demand: building the robot of the current slot, the one main
 // view that shows them all, the start-up files of a slot, the control boxes
 // beside the main view, and removing a robot again.
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "dorvin/ctrlbox.h"
 #include "dorvin/dorvin.h"
 #include "idlg/rwmsg.h"
+#include "rbmain/app/boxlayout.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/birdman.h"
@@ -122,14 +124,21 @@ bool robotMDIClient::GetRobot(const char* fileName) {
     PtPersWin.Set(view, 0);
     if (!MDI_CHECK(PtPersWin.Valid())) return false;
     RobotCount = 0;
+    std::vector<TColor> own;
     if (Option.Test(CLOPT_OGL)) {
       view->UseOgl(true);
+      own = robot->GetLinkColors();
       robot->SetLinkColor(ColorOf(s.PenRobotOgl));
     }
     view->SetIcon(GetModule(), IDI_ROBOT);
     view->SetIconSm(GetModule(), IDI_ROBOT_SMALL);
     view->Create();
     if (!view->IsWindow()) return false;
+    if (view->GlFailure != GLFailure::None) {
+      // Drawn as without OpenGL, the robot keeps its own colours.
+      robot->SetLinkColors(own);
+      OpenGLUnavailable(view->GlFailure);
+    }
     if (Option.Test(CLOPT_WING)) view->ViewState.Set(4);
   }
   RobotPersWin* view = PersView();
@@ -233,25 +242,26 @@ void robotMDIClient::ArrangeControlBoxes() {
   TDialog* mainBox = view->CtlDlg.GetRaw();
   if (!mainBox->IsWindow()) return;
   Hold();
-  int step = GetSettings().SubCtrlBoxRepos;
-  if (step < 1) step = 1;
-  std::vector<TDialog*> boxes;
+  std::vector<TDialog*> boxes{mainBox};
+  std::vector<TSize> sizes;
   for (int slot = 1; slot < MaxRobots; ++slot)
-    if (TDialog* box = CtlDlg[slot].GetRaw(); box && box->IsWindow()) boxes.push_back(box);
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    const int k = static_cast<int>(i) + 1;
-    TRect below, beside;
-    if (k == 1) {
-      below = mainBox->GetWindowRect();
-      boxes[i]->SetWindowPos(nullptr, below.left, below.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    } else if ((k - 1) % step == 0) {
-      below = boxes[i - step]->GetWindowRect();
-      boxes[i]->SetWindowPos(nullptr, below.left, below.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    } else {
-      beside = boxes[i - 1]->GetWindowRect();
-      boxes[i]->SetWindowPos(nullptr, beside.right, beside.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (TDialog* box = CtlDlg[slot].GetRaw(); box && box->IsWindow()) {
+      boxes.push_back(box);
+      sizes.push_back(box->GetWindowRect().Size());
     }
-  }
+  // The main box stands where its view put it, pushed onto the screen by
+  // itself; the rows are laid out from there, and only the whole is kept
+  // on the screen, so that no box covers another's buttons.
+  const TRect main = mainBox->GetWindowRect();
+  TRect area;
+  ::SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+  TPoint client(0, 0);
+  mainBox->ClientToScreen(client);
+  const int titleBar = std::max(1, static_cast<int>(client.y - main.top));
+  const std::vector<TRect> at = LayOutControlBoxes(main, sizes, GetSettings().SubCtrlBoxRepos, area, titleBar);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (i > 0 || at[i].TopLeft() != main.TopLeft())
+      boxes[i]->SetWindowPos(nullptr, at[i].left, at[i].top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   UnHold();
 }
 

@@ -16,6 +16,7 @@ class RobotPersWin;
 class RobotWin;
 class dbgEditFile;
 class TPrinter;
+enum class GLFailure;
 
 // Bits of the client's option word.
 constexpr int CLOPT_WING = 0x1;        // WinG in use
@@ -245,6 +246,8 @@ class robotMDIClient : public TRoboClient {
   void CeTubeLine(TCommandEnabler& ce, int tubeFlagBit);
   void CmOpenGL();
   void CeOpenGL(TCommandEnabler& ce);
+  // The main view got no OpenGL context: tells the user why, once.
+  void OpenGLUnavailable(GLFailure why);
 
   int32_t NewWinCount = 0;
   PPTRW<TDialog> PtDlgMPArea;
@@ -262,6 +265,10 @@ class robotMDIClient : public TRoboClient {
   void ToggleSecondaryView(int which);
   void CeSecondaryView(TCommandEnabler& ce, int which);
   void SaveEditor(PPTRW<dbgEditFile>& editor, FileKind kind, bool& saved);
+
+  // The walk log could not be written, and it was said: said again only
+  // after it has been written once more.
+  bool WalkLogFailed = false;
 };
 
 // The command table: one row per command id, with its handler and enabler.

@@ -2,6 +2,7 @@
 // dialogs it toggles (robot factory, walking coefficients, colours), and
 // the joystick, WinG, OpenGL and debug-console switches.
 #include <memory>
+#include <string>
 
 #include "diagnostics/harlic.h"
 #include "dorvin/colordlg.h"
@@ -11,6 +12,7 @@
 #include "dorvin/walkcoefdlg.h"
 #include "jostra/apijoy.h"
 #include "jostra/ibmjoy.h"
+#include "rbmain/app/menus.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
 #include "rbmain/settings.h"
@@ -282,6 +284,33 @@ void robotMDIClient::CmOpenGL() { Option.Toggle(CLOPT_OGL); }
 void robotMDIClient::CeOpenGL(TCommandEnabler& ce) {
   ce.Enable(Option.Test(CLOPT_OGLREADY) != 0);
   SetCheckIf(ce, Option.Test(CLOPT_OGL));
+}
+
+// Said once: the views draw through the memory back buffer from now on, and
+// OpenGL is not offered again in this run.
+void robotMDIClient::OpenGLUnavailable(GLFailure why) {
+  Option.Clear(CLOPT_OGL | CLOPT_OGLREADY);
+  struct Reason {
+    GLFailure why;
+    const char* ja;
+    const char* en;
+  };
+  static const Reason reasons[] = {
+      {GLFailure::NoDriver, "EGL がドライバを読み込めません", "EGL cannot load a driver"},
+      {GLFailure::NoPixelFormat, "STRM3D.INI の [COLOR] で _bSetupPixelFormat=0 のため、ピクセル形式が設定されません",
+       "_bSetupPixelFormat=0 in the [COLOR] section of STRM3D.INI sets no pixel format"},
+      {GLFailure::NoContext, "OpenGL の描画コンテキストを作れません", "no OpenGL rendering context can be made"},
+  };
+  const Reason* reason = &reasons[2];
+  for (const Reason& r : reasons)
+    if (r.why == why) reason = &r;
+  const std::string text = std::string(MenuLanguageText("OpenGL を使えません: ", "OpenGL is not available: ")) +
+                           MenuLanguageText(reason->ja, reason->en) +
+                           MenuLanguageText("。\nビューはメモリのバックバッファで描きます。",
+                                            ".\nThe views draw through the memory back buffer.");
+  Hold();
+  MessageBox(text.c_str(), __ProgramName(), MB_OK | MB_ICONINFORMATION);
+  UnHold();
 }
 
 // Joystick.

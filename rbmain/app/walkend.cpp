@@ -2,16 +2,16 @@
 // client measures the run, appends one line to the walk log and shows the
 // result in a message box or in the walk-end dialog, unless the user asked
 // not to see it again.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "diagnostics/harlic.h"
 #include "dorvin/dorvin.h"
 #include "dorvin/resetwalk.h"
-#include "platform/base/files.h"
+#include "platform/base/recordout.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
 #include "rbmain/settings.h"
@@ -92,8 +92,11 @@ int robotMDIClient::RobotReset(Walk* robot) {
   if (!HARLIC_CHECK(biped, ROBOTMDI_SRC)) return 0;
   Hold();
 
-  std::ofstream log;
-  const bool logOpen = platform::OpenTextOut(log, GetSettings().LogFile, true);
+  // No log is kept under an empty name.
+  const char* logName = GetSettings().LogFile;
+  platform::RecordOut log;
+  int logError = 0;
+  const bool logOpen = *logName && log.Open(logName, true, &logError);
 
   std::string texts[kTextCount];
   FillTexts(MeasureRun(*biped, view->GetTime()), texts);
@@ -103,6 +106,16 @@ int robotMDIClient::RobotReset(Walk* robot) {
     log << "\n" << (now ? now.get() : "") << "\t" << biped->GetRobotName().Get() << "\t" << GetRobotNumber(robot)
         << "\t" << KindName(*biped) << "\t" << biped->WalkCount << "\t" << biped->WalkDataName.Get();
     for (int i = 2; i <= 12; i += 2) log << "\t" << texts[i];
+  }
+  // A log that cannot be written is said once, not at every walk's end.
+  if (logOpen && log.close()) {
+    WalkLogFailed = false;
+  } else if (*logName && !WalkLogFailed) {
+    WalkLogFailed = true;
+    const int error = logOpen ? log.Error() : logError;
+    const std::string text = log.Name() + MenuText("\n歩行記録を書き込めません: ", "\nThe walk log cannot be written: ") +
+                             WriteFailureReason(error ? error : EIO) + ".";
+    TRoboClient::MessageBox(text.c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
   }
 
   if (!Flag.Test(kReportShown) && !Flag.Test(kNoReport)) {

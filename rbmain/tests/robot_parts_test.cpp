@@ -116,7 +116,7 @@ TEST_F(RobotTest, TraceRecordLineHoldsTimeMassPointAndVelocity) {
   r->PtRoboChild.Set(&child, 0);
   child.timer.SetCounter(1.5);
   r->MassVelocity = vctr3(10, -20, 30, 1);
-  client.TraceFile.open("trace.rcd");
+  client.TraceFile.Open("trace.rcd");
   r->WriteTraceRecord();
   client.TraceFile.close();
   std::ostringstream expected;

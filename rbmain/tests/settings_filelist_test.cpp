@@ -112,7 +112,8 @@ TEST(FileNameList, MissingKeyIsPromptedAndTakesDefault) {
 }
 
 // An entry is the rest of its line, as the list is written: paths with
-// blanks and Japanese names come back whole, after a blank or a tab.
+// blanks (trailing ones too) and Japanese names come back whole, after a
+// blank or a tab.
 TEST(FileNameList, AnEntryIsTheRestOfItsLine) {
   std::string text = ListHead() + ListBody("C:\\Robot Files\\bird.rbt", "walk 3.wpr  ");
   text += "\r\nFILE_ROBOT06 My Robots/ロボット 1.rbt\r\nFILE_WALK06\t \tロボット の 歩行.wpr";
@@ -124,7 +125,7 @@ TEST(FileNameList, AnEntryIsTheRestOfItsLine) {
   EXPECT_EQ(_LoadInitFile(list, "inifiles.ini"), 0);
   EXPECT_TRUE(Boxes().Boxes().empty());
   EXPECT_STREQ(list.RobotFile(1), "C:\\Robot Files\\bird.rbt");
-  EXPECT_STREQ(list.WalkFile(3), "walk 3.wpr");
+  EXPECT_STREQ(list.WalkFile(3), "walk 3.wpr  ");
   EXPECT_STREQ(list.RobotFile(6), "My Robots/ロボット 1.rbt");
   EXPECT_STREQ(list.WalkFile(6), "ロボット の 歩行.wpr");
 

@@ -240,15 +240,17 @@ TEST(SettingsFile, MissingKeysArePromptedAndTakeTheirDefault) {
   }
 }
 
-TEST(SettingsFile, TextsKeepTheFirstWordOfTheirValue) {
+// A text is the rest of its line: a path or name with blanks is taken whole,
+// after a tab or after blanks.
+TEST(SettingsFile, TextsAreTheRestOfTheirLine) {
   const std::string complete = SavedText(Defaults());
   robottest::WriteFile("Duror.ini", WithLine(WithLine(complete, "RobotHelpPath2", "RobotHelpPath2\tC:\\My Help\\x.hlp"),
                                              "LogFile", "LogFile   walk2.log trailing words"));
   SettingsRecord r = Defaults();
   EXPECT_EQ(Load(r), 0);
   EXPECT_TRUE(Boxes().Boxes().empty());
-  EXPECT_STREQ(r.RobotHelpPath2, "C:\\My");
-  EXPECT_STREQ(r.LogFile, "walk2.log");
+  EXPECT_STREQ(r.RobotHelpPath2, "C:\\My Help\\x.hlp");
+  EXPECT_STREQ(r.LogFile, "walk2.log trailing words");
 }
 
 TEST(SettingsFile, CancelSkipsTheRestOfThatFileOnly) {
@@ -389,16 +391,26 @@ TEST(SettingsFile, FileOfTheOriginalProgramLoads) {
   EXPECT_EQ(r.Exact, 20);
 }
 
-TEST(SettingsFile, TextLongerThanItsFieldIsCut) {
+// A text longer than its field is not cut: the default is in force, one box
+// names the key, and the file keeps the text, since a save would lose it.
+TEST(SettingsFile, TextLongerThanItsFieldLeavesTheFileAsItIs) {
   std::string longText(300, 'a');
-  robottest::WriteFile("Duror.ini", WithLine(SavedText(Defaults()), "LogFile", "LogFile\t" + longText));
+  const std::string plain = SavedText(Defaults());
+  const std::string file = WithLine(plain, "LogFile", "LogFile\t" + longText);
+  robottest::WriteFile("Duror.ini", file);
   Boxes().Push(IDOK);
   SettingsRecord r = Defaults();
   EXPECT_EQ(Load(r), 0);
-  EXPECT_EQ(std::string(r.LogFile), longText.substr(0, SETTINGS_TEXT_SIZE - 1));
+  EXPECT_STREQ(r.LogFile, Defaults().LogFile);
   EXPECT_STREQ(r.InitFilesFile, "inifiles.ini");
   ASSERT_EQ(Boxes().Boxes().size(), 1u);
-  EXPECT_NE(Boxes().Boxes()[0].text.find("LogFile"), std::string::npos);
+  EXPECT_NE(Boxes().Boxes()[0].text.find("Duror.ini\nLogFile: 255 "), std::string::npos) << Boxes().Boxes()[0].text;
+  EXPECT_NE(SaveInit(r, "Duror.ini"), 0);
+  EXPECT_EQ(robottest::ReadFile("Duror.ini"), file);
+  // Read whole again, it is saved again.
+  robottest::WriteFile("Duror.ini", plain);
+  EXPECT_EQ(Load(r), 0);
+  EXPECT_EQ(SaveInit(r, "Duror.ini"), 0);
 }
 
 TEST(SettingsFile, SaveThatCannotWriteSaysSoAndFails) {

@@ -421,6 +421,12 @@ TEST_F(CommandFileTest, ReplayStartsBeforeTheViewAndNeedsAFile) {
   robottest::WriteFile("hand.wcm", kHandWritten);
   TestRobot* robot = AddRobot();
   robot->PtRoboChild.Cls();
+  // A file that is refused starts nothing.
+  robottest::Boxes().Push(IDOK);
+  EXPECT_EQ(client.OpenWalkCommandFile("missing.wcm"), nullptr);
+  EXPECT_FALSE(client.Flag.Test(APL_REPLAY));
+  EXPECT_EQ(robot->WalkCount, 0);
+  robottest::Boxes().Clear();
   client.OpenWalkCommandFile("hand.wcm");
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
   EXPECT_TRUE(robot->Mode & RULE_COMMANDFILE);
@@ -433,10 +439,13 @@ TEST_F(CommandFileTest, ReplayStartsBeforeTheViewAndNeedsAFile) {
   robottest::Boxes().Push(IDOK);
   client.OpenWalkCommandFile("missing.wcm");
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
-  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "Cant Open File for Walk");
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "missing.wcm\nファイルが見つかりません.");
   EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, "missing.wcm");
-  EXPECT_EQ(robot->WalkCount, 1);  // not reset again
+  // The replay that runs goes on with its own file.
+  EXPECT_EQ(robot->WalkCount, 1);
   EXPECT_TRUE(client.Flag.Test(APL_REPLAY));
+  EXPECT_EQ(client.CommandFileName, "hand.wcm");
+  EXPECT_TRUE(client.CommandFileOpen());
 }
 
 TEST_F(CommandFileTest, LongPathsAreKept) {

@@ -30,7 +30,7 @@ class TestClient : public InterfaceRobotClient {
   int OpenCommandRecordFile() override {
     CommandRecord.close();
     recordName = "record" + std::to_string(++recordOpens) + ".wcm";
-    platform::OpenTextOut(CommandRecord, recordName);
+    CommandRecord.Open(recordName);
     CommandRecord.precision(5);
     CommandRecord << "time line\n" << __ProgramName() << "\n" << "Duror Control Command History" << "\n\n"
                   << GetSettings().RoboWalkFileStart;

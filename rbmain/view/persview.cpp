@@ -123,9 +123,11 @@ void RobotPersWin::DrawScene(PPTR<Display>& dsp) {
   if (BipedRobot* focus = FocusRobot(*client))
     FollowRobot(*d, focus->GetMassPoint(false), ViewMode, GetSettings().LookHeight);
   // The mass-point record: one row per robot for every frame that moved them.
-  if (StepRobots(*client, PlayTimer) > 0 && client->Flag.Test(APL_TRACEFILE)) {
-    for (int i = 0; i < ManageRobot::MaxRobots; ++i)
-      if (BipedRobot* r = RobotInSlot(*client, i)) r->WriteTraceRecord();
+  if (StepRobots(*client, PlayTimer) > 0) {
+    if (client->Flag.Test(APL_TRACEFILE))
+      for (int i = 0; i < ManageRobot::MaxRobots; ++i)
+        if (BipedRobot* r = RobotInSlot(*client, i)) r->WriteTraceRecord();
+    client->CheckRecords();
   }
   if (ViewMode & VM_GROUND)
     *d << Ground_;
@@ -273,7 +275,7 @@ void RobotPersWin::CmSaveRobot() {
   const SettingsRecord& s = GetSettings();
   char name[1024];
   int count = focus->WalkCount;
-  MakeNumberedFileName(name, s.DefRobotFileHead, s.DefRobotFileExt, &count);
+  MakeNumberedFileName(name, s.DefRobotFileHead, s.DefRobotFileExt, &count, sizeof name);
   char filter[SETTINGS_TEXT_SIZE + 1];
   snprintf(filter, sizeof filter, "%s", s.DefRobotFileName);
   Hold();

@@ -22,6 +22,8 @@ class RobotPersWin : public RobotWin {
   ~RobotPersWin() override;
 
   void PreDraw(TDC& dc) override;
+  // The open joystick steers the robots from each frame, also at rest.
+  bool ReadsInputEachFrame() override { return (ViewMode & VM_JOYSTICK) && JoyStickOpen(); }
   // The main view never plays backwards or rewinds.
   int Rew() override { return 0; }
   int Back() override { return 0; }

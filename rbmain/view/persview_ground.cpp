@@ -43,7 +43,7 @@ void RobotPersWin::CmSaveGround() {
   // With slot 0 empty the name takes the number 0.
   int count = first ? first->WalkCount : 0;
   char name[1024];
-  MakeNumberedFileName(name, "ROBO", "grd", &count);
+  MakeNumberedFileName(name, "ROBO", "grd", &count, sizeof name);
   char filter[] = "*.grd";
   if (GetFile(HWindow, filter, name, 1) == 1) Ground_.Save(name);
   UnHold();

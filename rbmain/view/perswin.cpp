@@ -4,6 +4,7 @@
 #include "idlg/rwmsg.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/evmacros.h"
+#include "platform/wgl/wgl.h"
 #include "rbmain/settings.h"
 #include "rbmain/view/viewsrc.h"
 
@@ -89,10 +90,14 @@ PersWin::PersWin(TMDIClient& parent, const unsigned& timerId, const char* title,
   Attr.Y = 10;
   Attr.W = 200;
   Attr.H = 200;
+  static const bool listening = (owl::AddCommandListener(&PersWin::DrawRestingViews), true);
+  (void)listening;
+  LiveViews().push_back(this);
 }
 
 // The Display goes with the view, after its GL context.
 PersWin::~PersWin() {
+  std::erase(LiveViews(), this);
   Destroy(0);
   if (Display* d = Dsp.GetRaw()) {
     if (d->IsOpenGL()) d->Destroy(nullptr);
@@ -128,9 +133,25 @@ unsigned PersWin::GetTimerMode() { return PlayTimer.GetMode(); }
 
 TimerEx& PersWin::GetTimer() { return PlayTimer; }
 
+// The memory back buffer's frame loop serves the pause with its box. An
+// OpenGL view holds its play instead, without a box, until Pause again or a
+// play button ends the pause.
 int PersWin::Pause() {
-  if (IsAlive()) ViewState.Toggle(PW_PAUSE);
+  if (!IsAlive()) return 0;
+  ViewState.Toggle(PW_PAUSE);
+  if (IsOpenGL()) {
+    if (ViewState.Test(PW_PAUSE))
+      Hold();
+    else
+      UnHold();
+  }
   return 0;
+}
+
+void PersWin::EndGLPause() {
+  if (!IsOpenGL() || !ViewState.Test(PW_PAUSE)) return;
+  ViewState.Clear(PW_PAUSE);
+  UnHold();
 }
 
 double PersWin::GetTime() { return PlayTimer.GetCounter(); }
@@ -157,6 +178,10 @@ void PersWin::Tick() {
     ViewState.Set(PW_ICONIC);
   else
     ViewState.Clear(PW_ICONIC);
+  // Without play the timer has nothing to pace: a view that rests draws this
+  // frame, for what came before it (set-up, the end of a hold, a walk that
+  // stopped the play), and then only when something asks it to.
+  if (PlayTimer.GetMode() == 0 && !ReadsInputEachFrame()) StopWindowTimer();
   ::InvalidateRect(HWindow, nullptr, FALSE);
 }
 
@@ -185,16 +210,12 @@ bool PersWin::UseOgl(bool sw) {
 void PersWin::SetupWindow() {
   TMDIChild::SetupWindow();
   if (!Dsp.Valid()) Dsp.Set(new Display(OglWanted), 0);
-  int mode = GetSettings().DisplayFlag;
-  if (OglWanted) mode |= DF_OPENGL;
-  if (HasDisplay()) {
-    Dsp.get()->GetFlag()->SetDefault(mode);
-    Dsp.get()->GetFlag()->Reset();
-  }
+  if (HasDisplay()) ResetDisplayMode();
   CreateTimer();
   PlayTimer.SetMode(1);
   if (!HasDisplay() || !Dsp.get()->Init(HWindow)) VIEW_REPORT(DBGBOX_NOBOX, "Dsp.Get()->Init(HWindow)");
   if (!HasDisplay()) return;
+  if (OglWanted) CreateGLContext();
   Display* d = Dsp.get();
   d->GetFlag()->Reset();
   d->setScreen(100.0);
@@ -210,6 +231,36 @@ void PersWin::SetupWindow() {
   d->Tv();
   d->GetFlag()->Set(DF_NEWBITMAP);
   GlRefreshCount = 0;
+}
+
+// The mode word's default: the setting, with OpenGL when the view draws so.
+void PersWin::ResetDisplayMode() {
+  int mode = GetSettings().DisplayFlag;
+  if (OglWanted) mode |= DF_OPENGL;
+  Dsp.get()->GetFlag()->SetDefault(mode);
+  Dsp.get()->GetFlag()->Reset();
+}
+
+// The context comes before the camera is set up, so that a view that can get
+// none is set up as one without OpenGL: it draws through the memory back
+// buffer, and its owner says why (GlFailure), once, in its own words.
+bool PersWin::CreateGLContext() {
+  Display* d = Dsp.get();
+  {
+    NoReportBoxes quiet;
+    if (d->Create(HWindow)) return true;
+  }
+  if (!platform::OpenGLAvailable())
+    GlFailure = GLFailure::NoDriver;
+  else if (!(d->GetState() & S3D_PIXELFORMAT))
+    GlFailure = GLFailure::NoPixelFormat;
+  else
+    GlFailure = GLFailure::NoContext;
+  d->Destroy(HWindow);
+  OglWanted = false;
+  ResetDisplayMode();
+  if (!d->Init(HWindow)) VIEW_REPORT(DBGBOX_NOBOX, "Dsp.Get()->Init(HWindow)");
+  return false;
 }
 
 bool PersWin::Create() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "diagnostics/flag.h"
 #include "diagnostics/pptr.h"
@@ -22,6 +23,14 @@ constexpr int32_t PW_ICONIC = 0x008;     // the window is minimised
 constexpr int32_t PW_DRAGGING = 0x100;   // a mouse drag is in progress
 constexpr int32_t PW_PAUSE = 0x400;      // pause requested
 constexpr int32_t PW_PAUSEBOX = 0x800;   // the pause box is open
+
+// Why a view that wanted OpenGL draws through the memory back buffer.
+enum class GLFailure {
+  None,
+  NoDriver,       // EGL cannot start a renderer on this machine
+  NoPixelFormat,  // STRM3D.INI: [COLOR] _bSetupPixelFormat=0
+  NoContext,      // the renderer refused a context
+};
 
 // The timer id that makes every timer operation a no-op.
 constexpr unsigned PW_NOTIMER = 0xFFFFFFFFu;
@@ -99,6 +108,9 @@ class PersWin : public TMDIChild {
   virtual int InitDisplay();
   // One frame's picture; empty here.
   virtual void DrawScene(PPTR<Display>& dsp);
+  // The view reads an input device at each frame (the main view's joystick):
+  // its timer goes on while it does not play.
+  virtual bool ReadsInputEachFrame() { return false; }
   // Nested pause around modal boxes and drags.
   virtual int Hold();
   virtual int UnHold();
@@ -151,19 +163,32 @@ class PersWin : public TMDIChild {
   double SavedInterval = 0.0;
   int32_t HoldNo = 0;
   bool OglWanted = false;
+  GLFailure GlFailure = GLFailure::None;
 
   // Process-wide: the next free timer id and the paint gate.
   static unsigned NextTimerId;
   static bool PaintGateOpen;
+  // A view that does not play draws only when something it shows changes:
+  // after each command of the user's, and when asked (a drag, a resize, a
+  // dialog's redraw, the end of a hold).
+  static void DrawRestingViews();
 
  private:
+  // Every view constructed and not yet deleted.
+  static std::vector<PersWin*>& LiveViews();
   // Retry/Cancel loop of a failing timer call; the last answer.
   int TimerRetry(bool create);
+  void StopWindowTimer();
+  // False (and the memory back buffer set up) when there is none.
+  bool CreateGLContext();
+  void ResetDisplayMode();
   // Whether the window timer runs: a timer already killed is not killed
   // again (that fails and would ask the user about it).
   bool TimerSet = false;
-  // The pause box of the frame loop.
+  // The pause box of the memory back buffer's frame loop.
   void ServePause();
+  // Ends an OpenGL view's pause: its play goes on as it was.
+  void EndGLPause();
   TDialog* NewestDialog(size_t before);
   void OpenCameraVector(bool eye);
   // One left or right button going down or up.

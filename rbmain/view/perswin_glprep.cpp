@@ -1,30 +1,14 @@
 // Readying OpenGL for the first view while the program is idle.
 #include <algorithm>
 
-#include "diagnostics/harlic.h"
 #include "ogl/inifile.h"
 #include "ogl/ogldll.h"
 #include "platform/gdi/paintwindow.h"
 #include "platform/wgl/wgl.h"
 #include "rbmain/settings.h"
 #include "rbmain/view/perswin.h"
+#include "rbmain/view/viewsrc.h"
 #include "win3d/sheet.h"
-
-namespace {
-
-// Reports are recorded but show no box while one lives.
-class NoReportBoxes {
- public:
-  NoReportBoxes() : saved_(*DebagBoxFlag() & DBGBOX_NOBOX_EVER) { *DebagBoxFlag() |= DBGBOX_NOBOX_EVER; }
-  ~NoReportBoxes() { *DebagBoxFlag() = (*DebagBoxFlag() & ~DBGBOX_NOBOX_EVER) | saved_; }
-  NoReportBoxes(const NoReportBoxes&) = delete;
-  NoReportBoxes& operator=(const NoReportBoxes&) = delete;
-
- private:
-  int saved_;
-};
-
-}  // namespace
 
 bool PersWin::PrepareOpenGL(int width, int height) {
   if (!_PtMudGl || !platform::OpenGLAvailable()) return false;

@@ -15,7 +15,30 @@ void PersWin::PreDraw(TDC&) {
   for (HWND h : kids) ::SendMessage(h, RWM_REFRESHDLG, 0, 0);
 }
 
+namespace {
+// Views painting now: what a frame sends its dialogs is its own doing.
+int painting = 0;
+}  // namespace
+
+std::vector<PersWin*>& PersWin::LiveViews() {
+  static auto* views = new std::vector<PersWin*>;  // views may outlive the statics
+  return *views;
+}
+
+// What a command of the user's changed shows at once in the views that rest;
+// the ones that play show it with their next frame anyway.
+void PersWin::DrawRestingViews() {
+  if (painting) return;
+  for (PersWin* v : LiveViews())
+    if (v->IsAlive() && v->PlayTimer.GetMode() == 0 && !v->ViewState.Test(PW_PAUSEBOX))
+      ::InvalidateRect(v->HWindow, nullptr, FALSE);
+}
+
 void PersWin::EvPaint() {
+  struct Painting {
+    Painting() { ++painting; }
+    ~Painting() { --painting; }
+  } now;
   TMDIChild::EvPaint();
   if (GetSettings().EvPaintProtect == 0 && !PaintGateOpen) return;
   PaintGateOpen = false;
@@ -76,16 +99,16 @@ void PersWin::Paint(TDC& dc, bool, TRect& rect) {
   Display* d = Dsp.get();
   if (d->IsOpenGL()) {
     for (unsigned i = 0; i < frames && HasDisplay(); ++i) {
-      // The GL road keeps the simulated time and the pause as the GDI road
-      // does: a frame's tick is stamped with the time at its end on both, so
-      // records and their replays agree whichever road drew them.
+      // The GL road keeps the simulated time as the GDI road does: a frame's
+      // tick is stamped with the time at its end on both, so records and
+      // their replays agree whichever road drew them. Its pause holds the
+      // play (Pause) instead of the box.
       if (advance) PlayTimer.AdvanceCounter();
       PreDraw(*d);
       d->DrawStartUp(HWindow, nullptr);
       DrawScene(Dsp);
       d->DrawTrans(nullptr);
       d->DrawFinish();
-      ServePause();
     }
     return;
   }

@@ -13,6 +13,7 @@ constexpr double kTurn = 0.2;
 }  // namespace
 
 int PersWin::SetTimeStep(double magnification, unsigned mode) {
+  EndGLPause();
   if (PlayTimer.GetMode() == 0) {
     PlayTimer.SetTimer(100);
     Start();

@@ -54,6 +54,7 @@ int PersWin::SetTimer(const unsigned& periodMs) {
 }
 
 int PersWin::Start() {
+  EndGLPause();
   if (IsAlive()) {
     CreateTimer();
     PlayTimer.SetMode(1);
@@ -61,10 +62,16 @@ int PersWin::Start() {
   return 0;
 }
 
+// Once, without the retry box.
+void PersWin::StopWindowTimer() {
+  if (TimerId != PW_NOTIMER) ::KillTimer(HWindow, TimerId);
+  TimerSet = false;
+}
+
 int PersWin::Stop() {
+  EndGLPause();
   if (PlayTimer.GetMode() != 0 && IsAlive()) {
-    if (TimerId != PW_NOTIMER) ::KillTimer(HWindow, TimerId);
-    TimerSet = false;
+    StopWindowTimer();
     PlayTimer.SetMode(0);
     ViewState.Set(PW_STOPPED);
   }

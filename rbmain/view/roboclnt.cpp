@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 #include "diagnostics/harlic.h"
@@ -25,7 +26,10 @@ DEFINE_RESPONSE_TABLE1(TRoboClient, TMDIClient)
   EV_COMMAND(337, CmNothing),
 END_RESPONSE_TABLE;
 
-TRoboClient::TRoboClient(TModule* module) : TMDIClient(module) {
+TRoboClient::TRoboClient(TModule* module)
+    : TMDIClient(module),
+      TraceRecord{TraceFile, APL_TRACEFILE, "Record File"},
+      CommandRecordFile{CommandRecord, APL_RECORD, "ロボット制御ファイル"} {
   PtPersWin.SetName("TRoboClient::PtPersWin");
   PtSubPersWin.SetName("TRoboClient::PtSubPersWin");
   PtHorizWin.SetName("TRoboClient::PtHorizWin");
@@ -117,60 +121,110 @@ int TRoboClient::RecordNumber() {
 }
 
 namespace {
-void WriteTime(std::ofstream& out) {
+void WriteTime(std::ostream& out) {
   std::unique_ptr<char[]> now(CTIME(0));
   out << (now ? now.get() : "");
 }
 }  // namespace
 
-bool TRoboClient::OpenRecord(RecordFile& file, std::ofstream& out, const char* head, const char* ext, int flagBit) {
+std::string TRoboClient::WriteFailureReason(int error) const { return platform::WriteErrorReason(error); }
+
+bool TRoboClient::OpenRecord(RecordFile& file, const char* head, const char* ext) {
+  // What the record before this one left unwritten stops the recording.
+  if (!EndRecord(file)) return false;
   // The number goes on past the run count, past this client's earlier
   // records and past every such file in the folder (an earlier start of the
   // program numbered its runs from 0 too): a record is always a new file.
-  int number = std::max({RecordNumber(), file.number + 1, platform::HighestFileNumber(head, ext) + 1});
+  long long number = std::max({static_cast<long long>(RecordNumber()), file.number + 1,
+                               platform::HighestFileNumber(head, ext) + 1LL});
   char name[1024] = {};
-  out.close();
-  out.clear();
   file.name.clear();
   bool opened = false;
+  int error = 0;
   // A name taken meanwhile (by another program, or in another letter case)
   // moves on to the next number; nothing is ever emptied.
-  for (int tries = 0; tries < 100 && !opened && number < INT_MAX; ++tries) {
-    MakeNumberedFileName(name, head, ext, &number);
-    int error = 0;
-    opened = platform::OpenNewTextOut(out, name, &error);
+  for (int tries = 0; tries < 100 && !opened && number <= INT_MAX; ++tries) {
+    int n = static_cast<int>(number);
+    error = 0;
+    if (!MakeNumberedFileName(name, head, ext, &n, sizeof name)) {
+      error = ENAMETOOLONG;
+      break;
+    }
+    opened = file.out.OpenNew(name, &error);
     if (!opened && error != EEXIST) break;
     if (!opened) ++number;
   }
   if (!opened) {
+    std::string text;
+    if (number > INT_MAX) {
+      int last = INT_MAX;
+      MakeNumberedFileName(name, head, ext, &last, sizeof name);
+      text = std::string(name) + MenuText("\n記録ファイルの番号がこれより先にありません. "
+                                          "番号の大きい記録ファイルを移すと記録できます.",
+                                          "\nNo record file can be numbered after this one. "
+                                          "Move the records with the highest numbers away to record again.");
+    } else {
+      text = std::string(*name ? name : head) +
+             MenuText("\n記録ファイルを作れません: ", "\nThe record file cannot be made: ") +
+             WriteFailureReason(error) + ".";
+    }
     // Recording stops, so the failure is told once.
-    Flag.Clear(flagBit);
+    Flag.Clear(file.flagBit);
     Hold();
-    MessageBox(name, "Can't Open File", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(text.c_str(), "Can't Open File", MB_OK | MB_ICONEXCLAMATION);
     UnHold();
     return false;
   }
   file.number = number;
   file.name = name;
-  WriteTime(out);
+  WriteTime(file.out);
   return true;
+}
+
+bool TRoboClient::RecordSound(RecordFile& file) {
+  if (!file.out.is_open() || file.out.Flush()) return true;
+  RecordFailed(file);
+  return false;
+}
+
+bool TRoboClient::EndRecord(RecordFile& file) {
+  if (!file.out.is_open() || file.out.close()) return true;
+  RecordFailed(file);
+  return false;
+}
+
+void TRoboClient::RecordFailed(RecordFile& file) {
+  const int error = file.out.Error() ? file.out.Error() : EIO;
+  file.out.close();
+  Flag.Clear(file.flagBit);
+  const std::string text = file.name + MenuText("\n記録を書き込めません: ", "\nThe record cannot be written: ") +
+                           WriteFailureReason(error) +
+                           MenuText(".\n記録を止めました.", ".\nRecording has stopped.");
+  Hold();
+  MessageBox(text.c_str(), file.caption, MB_OK | MB_ICONEXCLAMATION);
+  UnHold();
+}
+
+void TRoboClient::CheckRecords() {
+  for (RecordFile* file : {&TraceRecord, &CommandRecordFile})
+    if (file->out.is_open() && file->out.Error()) RecordFailed(*file);
 }
 
 int TRoboClient::OpenTraceFile(int, int) {
   if (!Flag.Test(APL_TRACEFILE)) return 0;
   const SettingsRecord& s = GetSettings();
-  if (!OpenRecord(TraceRecord, TraceFile, s.DefRecordFileHead, s.DefRecordFileExt, APL_TRACEFILE)) return -1;
+  if (!OpenRecord(TraceRecord, s.DefRecordFileHead, s.DefRecordFileExt)) return -1;
   TraceFile << "X:FRONT Y:UP Z:RIGHT" << '\n' << "Time Mp.x Mp.y Mp.z Mp.t Mv.x Mv.y Mv.z Mv.t";
-  return 0;
+  // A disk already full is said now, not after a recording that left nothing.
+  return RecordSound(TraceRecord) ? 0 : -1;
 }
 
 int TRoboClient::OpenCommandRecordFile() {
   if (!Flag.Test(APL_RECORD)) return 0;
   const SettingsRecord& s = GetSettings();
-  if (!OpenRecord(CommandRecordFile, CommandRecord, s.DefRecordCmFileHead, s.DefRecordCmFileExt, APL_RECORD))
-    return -1;
+  if (!OpenRecord(CommandRecordFile, s.DefRecordCmFileHead, s.DefRecordCmFileExt)) return -1;
   CommandRecord << __ProgramName() << '\n' << "Duror Control Command History" << '\n' << '\n' << s.RoboWalkFileStart;
-  return 0;
+  return RecordSound(CommandRecordFile) ? 0 : -1;
 }
 
 int TRoboClient::Hold() {

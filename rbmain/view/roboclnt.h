@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/base/language.h"
 #include "platform/owl/mdi.h"
 #include "rbmain/walkman.h"
 
@@ -64,6 +65,14 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   // The main view's pause; 0 without a main view.
   virtual int Hold();
   virtual int UnHold();
+  // A text in the menus' language (the program's one language flag).
+  const char* MenuText(const char* japanese, const char* english) const {
+    return platform::LanguageText(japanese, english);
+  }
+  // Why a write failed, in the menus' language.
+  std::string WriteFailureReason(int error) const;
+  // Once a frame: a record whose write failed is said and stops.
+  void CheckRecords();
 
   // The walk count that numbers the record files: the robot whose run
   // starts, or else the current robot's, while the main view exists;
@@ -91,15 +100,29 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   PPTRW<TMDIChild> PtFrontChild;
 
  protected:
-  // One numbered record file: the name open now and the last number used.
+  // One numbered record file: its stream, the flag bit that asks for it, the
+  // caption of its boxes, the name open now and the last number used.
   struct RecordFile {
+    RecordFile(platform::RecordOut& stream, int32_t bit, const char* boxCaption)
+        : out(stream), flagBit(bit), caption(boxCaption) {}
+    platform::RecordOut& out;
+    int32_t flagBit;
+    const char* caption;
     std::string name;
-    int number = -1;
+    long long number = -1;
   };
   // Opens a new file head<number>.ext with its time line, numbered past
   // every such file in the folder; a file that cannot be made is reported
   // and its flag bit cleared.
-  bool OpenRecord(RecordFile& file, std::ofstream& out, const char* head, const char* ext, int flagBit);
+  bool OpenRecord(RecordFile& file, const char* head, const char* ext);
+  // Whether the record is written whole so far (a closed one is); one that
+  // is not is said and stopped.
+  bool RecordSound(RecordFile& file);
+  // Closes the record; false, said and stopped, when the file is not whole.
+  bool EndRecord(RecordFile& file);
+  // Says once, with the file and the reason, that the record could not be
+  // written, and stops that recording.
+  void RecordFailed(RecordFile& file);
 
   LRESULT EvCloseChildren(WPARAM, LPARAM);
   void CmNothing() {}

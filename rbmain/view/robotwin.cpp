@@ -118,8 +118,10 @@ LRESULT RobotWin::EvBlackDisplay(WPARAM, LPARAM) {
   return 0;
 }
 
-char* MakeNumberedFileName(char* buffer, const char* head, const char* tail, int* number) {
-  if (!buffer) return buffer;
-  std::snprintf(buffer, 64, "%s%04d.%s", head ? head : "", number ? *number : 0, tail ? tail : "");
-  return buffer;
+char* MakeNumberedFileName(char* buffer, const char* head, const char* tail, int* number, size_t size) {
+  if (!buffer || size == 0) return nullptr;
+  const int n = std::snprintf(buffer, size, "%s%04d.%s", head ? head : "", number ? *number : 0, tail ? tail : "");
+  if (n >= 0 && static_cast<size_t>(n) < size) return buffer;
+  buffer[0] = 0;
+  return nullptr;
 }

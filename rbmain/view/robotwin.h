@@ -123,6 +123,7 @@ class RobotWin : public TPersWin, public InterfaceRobotChild {
   DECLARE_RESPONSE_TABLE(RobotWin);
 };
 
-// head, the number padded with '0' to at least four digits, ".", tail; the
-// result is cut at the 64 characters of buffer. Returns buffer.
-char* MakeNumberedFileName(char* buffer, const char* head, const char* tail, int* number);
+// head, the number padded with '0' to at least four digits, ".", tail, in a
+// buffer of size bytes. Returns buffer; null, with buffer empty, when the
+// whole name does not fit: a cut name would be another file.
+char* MakeNumberedFileName(char* buffer, const char* head, const char* tail, int* number, size_t size);

@@ -1,6 +1,7 @@
 // The stereo view.
 #include "rbmain/view/stereo.h"
 
+#include "idlg/rwmsg.h"
 #include "rbmain/robotall.h"
 #include "rbmain/settings.h"
 #include "rbmain/view/persview.h"
@@ -34,6 +35,10 @@ void RobotSubPersWin::SetupWindow() {
   RobotWin::SetupWindow();
   if (Display* d = Dsp.GetRaw()) d->setScreen(GetSettings().PersScreen);
   SetCaption("Quarvelon (Sub Pers)");
+  // It shows what the main view shows and draws when that view draws (its
+  // pre-draw asks) or its camera is dragged: a timer of its own would only
+  // draw the same picture again.
+  SendMessage(RWM_STOP, 0, 0);
 }
 
 void RobotSubPersWin::DrawScene(PPTR<Display>& dsp) {

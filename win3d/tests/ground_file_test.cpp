@@ -45,13 +45,13 @@ TEST(GroundFile, SaveThenLoadGivesTheSameLatticeAndHeights) {
     for (int c = 0; c < 20; ++c) EXPECT_NEAR(back.GetPoint(r, c).y, g.GetPoint(r, c).y, 1e-3);
 }
 
-TEST(GroundFile, AMissingFileShowsItsNameAndKeepsTheGround) {
+TEST(GroundFile, AMissingFileShowsItsNameAndWhyAndKeepsTheGround) {
   Ground g(200, -2000, -2000, 2000, 2000);
   g.SetPoint(1, 1, 7);
   robottest::Boxes().Push(IDOK);
   EXPECT_EQ(g.Load("nothere.grd"), 0);
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
-  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "nothere.grd");
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "nothere.grd\nファイルが見つかりません.");
   EXPECT_EQ(robottest::Boxes().Boxes()[0].caption, __ProgramName());
   EXPECT_EQ(g.count, 500);
   EXPECT_EQ(g.GetPoint(1, 1).y, 7);

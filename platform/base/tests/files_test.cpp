@@ -147,14 +147,26 @@ TEST(SafeOut, AFailedStepLeavesTheOldFileByteForByte) {
   }
 }
 
-// What a save killed between making its new file and renaming it left is
-// removed by the next save of the same file; the new file of a save that
-// is still going, and the temporaries of other files, stay.
-TEST(SafeOut, TheNextSaveRemovesStaleTemporariesOfItsFile) {
+// What killed saves left is removed by the next save of the same file; the
+// new file of a save that is still going, the temporaries of other files
+// and the user's own files beside it, whatever their names, stay.
+TEST(SafeOut, TheNextSaveRemovesStaleTemporariesOfItsFileAndNothingElse) {
   robottest::WriteFile("Duror.ini", "old");
-  for (const char* stale : {".Duror.ini.a1B2c3", ".Duror.ini.ZZZZZZ"}) robottest::WriteFile(stale, "cut");
-  const std::vector<std::string> others = {".Duror.ini.toolong7", ".inifiles.ini.a1B2c3", "Duror.ini.a1B2c3"};
-  for (const std::string& other : others) robottest::WriteFile(other, "other");
+  robottest::KilledSave("Duror.ini");
+  robottest::KilledSave("Duror.ini");
+  robottest::KilledSave("inifiles.ini");
+  std::vector<std::string> others;
+  for (const std::string& name : robottest::FolderEntries("."))
+    if (name.rfind(".inifiles.ini.", 0) == 0) others.push_back(name);
+  ASSERT_EQ(others.size(), 1u);
+  size_t stale = 0;
+  for (const std::string& name : robottest::FolderEntries(".")) stale += name.rfind(".Duror.ini.", 0) == 0;
+  ASSERT_EQ(stale, 1u);  // the second killed save's cleaner took the first one's
+  for (const char* mine : {".Duror.ini.backup", ".Duror.ini.old123", ".Duror.ini.a1B2c3", ".Duror.ini.toolong7",
+                           "Duror.ini.a1B2c3", ".duror.ini.robot-save-a1B2c3"}) {
+    robottest::WriteFile(mine, "the user's");
+    others.push_back(mine);
+  }
   auto without = [&](const std::string& extra) {
     std::vector<std::string> want = others;
     want.push_back("Duror.ini");
@@ -167,7 +179,8 @@ TEST(SafeOut, TheNextSaveRemovesStaleTemporariesOfItsFile) {
   running << "written first";
   std::string temp;
   for (const std::string& name : robottest::FolderEntries("."))
-    if (name.rfind(".Duror.ini.", 0) == 0 && name.size() == 17) temp = name;
+    if (name.rfind(".Duror.ini.", 0) == 0 && std::find(others.begin(), others.end(), name) == others.end())
+      temp = name;
   ASSERT_FALSE(temp.empty());
   EXPECT_EQ(robottest::FolderEntries("."), without(temp));
 
@@ -179,6 +192,11 @@ TEST(SafeOut, TheNextSaveRemovesStaleTemporariesOfItsFile) {
   ASSERT_TRUE(running.Commit());
   EXPECT_EQ(robottest::ReadFile("Duror.ini"), "written first");
   EXPECT_EQ(robottest::FolderEntries("."), without(""));
+  for (const std::string& name : others) {
+    if (name.rfind(".inifiles.ini.", 0) != 0) {
+      EXPECT_EQ(robottest::ReadFile(name), "the user's") << name;
+    }
+  }
 }
 
 // A record file is made new or not at all: a name that is taken, in any

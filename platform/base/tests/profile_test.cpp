@@ -114,8 +114,10 @@ TEST(Profile, KeysOutsideANamedSectionAreRead) {
   EXPECT_EQ(robottest::ReadFile("n.ini"), "top=1\n\n[A]\n\n[]\nunder=4\n");
 }
 
-// What a caller reads is what it gets back after writing it: a value ends at
-// a zero byte, and the blanks and CR before the zero go as at a line's end.
+// What a caller reads is what it gets back after writing it, into the same
+// file or a new one: a value ends at a zero byte, and the blanks and CR
+// before the zero go as at a line's end; blanks and quotes inside quotes are
+// the value's own; a CR alone ends a line.
 TEST(Profile, AValueReadsTheSameAfterItIsWrittenBack) {
   const struct {
     const char* what;
@@ -125,14 +127,21 @@ TEST(Profile, AValueReadsTheSameAfterItIsWrittenBack) {
       {"CR before a zero byte", std::string("k=50\r\0x\n", 8), "50"},
       {"blank before a zero byte", std::string("k=50 \0x\n", 8), "50"},
       {"quoted", "k=\"5 0\" \r\n", "5 0"},
+      {"blanks inside quotes", "k=\"  a\"\n", "  a"},
+      {"trailing blanks inside quotes", "k='a  '\n", "a  "},
+      {"quotes inside quotes", "k=\"\"x\"\"\n", "\"x\""},
+      {"a CR alone ends the line", "k=7\rj=8\r", "7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     robottest::WriteFile("v.ini", "[S]\n" + c.line);
     const std::string read = Get("S", "k", "def", "v.ini");
     EXPECT_EQ(read, c.want);
-    ASSERT_TRUE(WritePrivateProfileString("S", "k", read.c_str(), "v.ini"));
-    EXPECT_EQ(Get("S", "k", "def", "v.ini"), read);
+    for (const char* file : {"v.ini", "new.ini"}) {
+      ASSERT_TRUE(WritePrivateProfileString("S", "k", read.c_str(), file));
+      EXPECT_EQ(Get("S", "k", "def", file), read) << file;
+    }
+    std::filesystem::remove("new.ini");
   }
 }
 

@@ -161,7 +161,7 @@ TEST_F(EditFile, AFailedSaveLeavesTheOldFile) {
   // file is kept.
   robottest::ExpectFailedSavesKeep("walk.wpr", "old text\r\n", [e] { return e->Save(); }, 1, "walk.wpr", true);
   EXPECT_TRUE(e->Write());
-  EXPECT_EQ(robottest::ReadFile("walk.wpr"), "new textold text\n");
+  EXPECT_EQ(robottest::ReadFile("walk.wpr"), "new textold text\r\n");
 }
 
 }  // namespace

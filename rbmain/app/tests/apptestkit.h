@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
@@ -17,7 +18,6 @@
 #include "platform/owl/owl.h"
 #include "platform/testing/testing.h"
 #include "platform/testing/uidriver.h"
-#include "platform/window/window.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
@@ -32,21 +32,27 @@ inline void Pump(int times = 3) {
     for (int i = 0; i < times; ++i) app->PumpWaitingMessages();
 }
 
-// One frame of the view: its timer fires as its time coming would, and the
-// view paints. The timer runs also while the view is stopped, so a test
-// whose checks a frame may change drives the frame rather than leaving it
-// to the clock. False when the view has no timer.
-inline bool Frame(PersWin* view) {
-  if (!platform::FireTimer(view->HWindow, view->TimerId)) return false;
-  view->UpdateWindow();
-  return true;
+// What the window shows (0x00BBGGRR), row by row, every step-th pixel of
+// every step-th row.
+inline std::vector<COLORREF> Picture(HWND hwnd, int step = 1) {
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  std::vector<COLORREF> px;
+  HDC dc = GetDC(hwnd);
+  for (int y = 0; y < r.bottom; y += step)
+    for (int x = 0; x < r.right; x += step) px.push_back(GetPixel(dc, x, y) & 0xFFFFFF);
+  ReleaseDC(hwnd, dc);
+  return px;
 }
 
 // Frames of the view as its play button gives them, a timer tick each; then
 // the view stops.
 inline void PlayFrames(RobotPersWin* view, int frames) {
   view->SendMessage(RWM_PLAY);
-  for (int i = 0; i < frames; ++i) EXPECT_TRUE(Frame(view));
+  for (int i = 0; i < frames; ++i) {
+    view->SendMessage(WM_TIMER, view->TimerId);
+    view->UpdateWindow();
+  }
   view->SendMessage(RWM_STOP);
 }
 
@@ -140,6 +146,13 @@ class ShownFrameTest : public AppTest {
   void TearDown() override {
     platform::SetFileAnswerer(nullptr);
     AppTest::TearDown();
+  }
+
+  // A menu item chosen with the mouse, and what it posted delivered.
+  bool Choose(const std::vector<std::string>& path) {
+    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
+    Pump();
+    return chosen;
   }
 
   TFrameWindow* frame = nullptr;

@@ -48,12 +48,6 @@ class Desktop : public apptest::ShownFrameTest {
     ShownFrameTest::TearDown();
   }
 
-  bool Choose(const std::vector<std::string>& path) {
-    bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
-    Pump();
-    return chosen;
-  }
-
   // Opens the walk-command editor on a file of the text.
   dbgEditFile* OpenEditor(const std::string& text) {
     robottest::WriteFile("walk.wcm", text);

@@ -167,4 +167,31 @@ TEST_F(FileNumbers, StartUpFilesAskAboutEachNumberBeforeReplacingIt) {
   ExpectRobotsNear();
 }
 
+// Bounds of the ground that Duror.ini allows can still ask for a lattice
+// past the largest: Option > Ground says so once, and the view keeps its
+// plain sheet.
+class WideGround : public apptest::ShownFrameTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    ShownFrameTest::Configure(s);
+    s.GSX0 = s.GSY0 = -1000000;
+    s.GSX1 = s.GSY1 = 1000000;
+  }
+};
+
+TEST_F(WideGround, OptionGroundSaysTheLatticeIsTooLargeOnce) {
+  ASSERT_TRUE(Choose({"ｼﾐｭﾚｰｼｮﾝ(&S)", "パース表示 (開始 &P)"}));
+  RobotPersWin* view = client->PersView();
+  ASSERT_NE(view, nullptr);
+  robottest::Boxes().Clear();
+  robottest::Boxes().Push(IDOK);
+  ASSERT_TRUE(Choose({"ｵﾌﾟｼｮﾝ(&O)", "地表面"}));
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text.rfind("地面の格子点が多すぎます (", 0), 0u)
+      << robottest::Boxes().Boxes()[0].text;
+  EXPECT_FALSE(view->GroundShown());
+  apptest::PlayFrames(view, 20);
+  EXPECT_EQ(robottest::Boxes().Boxes().size(), 1u);
+}
+
 }  // namespace

@@ -40,14 +40,16 @@ TEST(RobotMenus, EveryItemReachesAHandlerAndEveryHandlerHasAnItem) {
   EXPECT_EQ(rows, 232);
 }
 
+// The English Window menu has the views under the items of the Simulation
+// menu; every other item is in both menus.
 TEST(RobotMenus, EnglishMenuLacksTheJapaneseOnlyItems) {
   const std::set<UINT> ja = Commands(IDM_ROBOT_JA), en = Commands(IDM_ROBOT_EN);
-  for (UINT id : {55530u, 21001u, 21002u, 24003u, 24004u}) {
+  for (UINT id : {21001u, 21002u, 24003u, 24004u}) {
     EXPECT_TRUE(ja.count(id)) << id;
     EXPECT_FALSE(en.count(id)) << id;
   }
   std::set<UINT> rest = ja;
-  for (UINT id : {55530u, 21001u, 21002u, 24003u, 24004u}) rest.erase(id);
+  for (UINT id : {21001u, 21002u, 24003u, 24004u}) rest.erase(id);
   EXPECT_EQ(rest, en);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/window.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "rbmain/app/tests/walkrecords.h"
 #include "rbmain/walkdefs.h"
@@ -86,7 +87,14 @@ class ReplayTest : public apptest::ShownFrameTest {
     ASSERT_EQ(client->PersView()->IsOpenGL(), road == kOpenGL);
     ASSERT_TRUE(ChooseAndConfirm(kRecordData));
   }
-  bool Frame() { return apptest::Frame(client->PersView()); }
+  // One frame: the view's timer fires as its time coming would, and the
+  // view paints.
+  bool Frame() {
+    RobotPersWin* view = client->PersView();
+    if (!platform::FireTimer(view->HWindow, view->TimerId)) return false;
+    view->UpdateWindow();
+    return true;
+  }
   // Frames until the view's play time has gone `seconds` on, counted in
   // `played`. False when a run ended meanwhile (the robot fell).
   bool PlayFor(double seconds) {

@@ -94,6 +94,57 @@ TEST_F(ChangedTexts, ANewTextWindowTakesTheKeyboard) {
   }
 }
 
+// The bytes of a literal, zero bytes and all.
+template <size_t N>
+std::string Bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
+// One letter typed into a file opened from the File menu, then File >
+// Replace: the file's other bytes stay as they were (its line ends, bytes
+// that are not text, no-break spaces, Shift-JIS), and so do the user's own
+// files beside it. A changed line the file's encoding cannot hold is asked
+// about before the save: No leaves the file, and the text changed.
+TEST_F(ChangedTexts, ASaveKeepsWhatTheUserDidNotChange) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int answer;  // to the question before the save; 0: none is asked
+    std::string saved;
+  } cases[] = {
+      {"CR line ends", "a\rb\r", 0, "xa\rb\r"},
+      {"mixed line ends", "a\r\nb\nc\rd", 0, "xa\r\nb\nc\rd"},
+      {"bytes that are not text", Bytes("a\nb\x80\xff\0z\r\n"), 0, Bytes("xa\nb\x80\xff\0z\r\n")},
+      {"no-break space", "a\xc2\xa0" "b\n", 0, "xa\xc2\xa0" "b\n"},
+      {"Shift-JIS", "\x83\x65\x83\x58\x83\x67\r\n\x83\x65\n", 0, "x\x83\x65\x83\x58\x83\x67\r\n\x83\x65\n"},
+      {"a changed line Shift-JIS cannot hold, No", "\x80z\r\n\x83\x65", IDNO, "\x80z\r\n\x83\x65"},
+      {"a changed line Shift-JIS cannot hold, Yes", "\x80z\r\n\x83\x65", IDYES, "x?z\r\n\x83\x65"},
+  };
+  robottest::WriteFile(".notes.txt.backup", "the user's own");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    robottest::WriteFile("notes.txt", c.bytes);
+    fileAnswer = "notes.txt";
+    ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {kFileMenu, "開く(&O)..."}));
+    Pump();
+    TMDIChild* child = client->GetActiveMDIChild();
+    auto* editor = child ? dynamic_cast<dbgEditFile*>(child->GetClientWindow()) : nullptr;
+    ASSERT_NE(editor, nullptr);
+    robottest::TypeText(editor->HWindow, "x");
+    robottest::Boxes().Clear();
+    if (c.answer) robottest::Boxes().Push(c.answer);
+    ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {kFileMenu, "上書き保存(&S)"}));
+    Pump();
+    EXPECT_EQ(robottest::Boxes().Boxes().size(), c.answer ? 1u : 0u);
+    EXPECT_EQ(robottest::ReadFile("notes.txt"), c.saved);
+    EXPECT_EQ(editor->IsModified(), c.answer == IDNO);
+    editor->SetModify(false);
+    child->SendMessage(WM_CLOSE);
+    Pump();
+  }
+  EXPECT_EQ(robottest::ReadFile(".notes.txt.backup"), "the user's own");
+}
+
 class CloseJourney : public ChangedTexts, public ::testing::WithParamInterface<Journey> {};
 
 // One question per changed text (Cancel stops at the first), the files saved

@@ -1,6 +1,7 @@
 // A closing view's GL context is kept and the next view takes it, and one is
 // readied while the program is idle after start-up: such a view must draw
 // what a view with a new context draws.
+#include <string>
 #include <vector>
 
 #include "platform/wgl/wgl.h"
@@ -91,6 +92,40 @@ TEST_F(ReopenedView, TheFirstViewTakesTheContextReadiedAtIdle) {
   EXPECT_EQ(platform::KeptGLContexts(), 0u);
 }
 
+// The renderer's settings as the user left them, met at the view's opening:
+// a near plane at the far one (which leaves an OpenGL view blank) is refused
+// with one box and both texts kept in the file; a far plane of 1e300 is
+// taken and written back in a few digits. The view draws either way.
+TEST_F(ReopenedView, TheViewDrawsWhateverThePlanesTheFileGives) {
+  if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
+  struct Case {
+    const char* ini;
+    std::vector<const char*> said;  // in the one box, when there is one
+    std::vector<const char*> kept;  // lines of the file after the opening
+  } cases[] = {
+      {"[PERS]\nNearPlane=500\nFarPlane=500\n",
+       {"STRM3D.INI", "NearPlane=500", "FarPlane=500", "NearPlane は FarPlane より小さく"},
+       {"NearPlane=500", "FarPlane=500"}},
+      {"[PERS]\nNearPlane=2e6\n", {"NearPlane=2e6"}, {"NearPlane=2e6", "FarPlane=1000000.00"}},
+      {"[PERS]\nFarPlane=1e300\n", {}, {"FarPlane=1e+300", "NearPlane=100.00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ini);
+    robottest::WriteFile("STRM3D.INI", c.ini);
+    robottest::Boxes().Clear();
+    if (!c.said.empty()) robottest::Boxes().Push(IDOK);
+    const std::vector<COLORREF> px = OpenAndLook();
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), c.said.empty() ? 0u : 1u);
+    for (const char* said : c.said) EXPECT_NE(robottest::Boxes().Boxes()[0].text.find(said), std::string::npos) << said;
+    const std::string ini = "\n" + robottest::ReadFile("STRM3D.INI") + "\n";
+    for (const char* line : c.kept) EXPECT_NE(ini.find("\n" + std::string(line) + "\n"), std::string::npos) << ini;
+    size_t other = 0;
+    for (COLORREF p : px) other += p != px.front();
+    EXPECT_GT(other, 500u) << "a drawn picture, not one colour";
+    Close();
+  }
+}
+
 // Views that draw with the memory back buffer need no context.
 TEST_F(AppTest, NoContextIsReadiedWithoutOpenGLViews) {
   platform::DropKeptGL();
@@ -133,7 +168,7 @@ TEST_P(ReadyingMeetsAFault, SaysNothingUntilTheViewOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadyingMeetsAFault,
-                         ::testing::Values(Fault{"[COLOR]\n_bSetupPixelFormat=0\n", "wglCreateContext"},
+                         ::testing::Values(Fault{"[COLOR]\n_bSetupPixelFormat=0\n", "_bSetupPixelFormat=0"},
                                            Fault{"[LIGHT]\ndef_mat_shininess[0]=200\n", "def_mat_shininess[0]=200"},
                                            // Beyond 32 bits: no value, where it once read as 0 (off).
                                            Fault{"[COLOR]\n_bSetupPixelFormat=4294967296\n",

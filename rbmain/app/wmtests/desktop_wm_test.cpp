@@ -3,8 +3,13 @@
 // program places, control boxes after Tile and Cascade, and the modal
 // windows above the always-on-top ones. Positions and stacking are read from
 // the X server, as the user sees them.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -20,58 +25,29 @@
 #include "platform/testing/wm.h"
 #include "rbmain/app/printout.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/wmtests/wmkit.h"
 #include "rbmain/view/subview.h"
 
 namespace {
 
-using apptest::AppTest;
 using apptest::Pump;
+using wmtest::Desktop;
+using wmtest::OnFreeArea;
+using wmtest::Text;
+using wmtest::TopOf;
 
-// Up before the program's toolkit starts, as on a desktop.
-struct WindowManager {
-  WindowManager() : trouble(robottest::StartWindowManager()) {}
-  ~WindowManager() { robottest::StopWindowManager(); }
-  std::string trouble;
-} windowManager;
-
-QWidget* TopOf(TWindow* w) { return w && w->IsWindow() ? owl::WidgetOf(w->HWindow)->window() : nullptr; }
-
-std::string Text(QRect r) {
-  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-         std::to_string(r.height());
+// A walk command file open in its editor, and a printer that prints into a
+// PDF file: what File > Print Preview shows.
+void ReadyToPreview(robotApp& app, robotMDIClient& client) {
+  robottest::WriteFile("walk.wcm", "Bipd command file\nWALKSTARTMARK\nORD_STOP\t1\t100\t0.0625\t0\n");
+  platform::SetFileAnswerer([](const platform::FileRequest&) { return std::optional<std::string>("walk.wcm"); });
+  client.CmEditWalkCommand();
+  Pump();
+  platform::SetFileAnswerer(nullptr);
+  ASSERT_TRUE(client.PtEditWalkCmWin.Valid());
+  app.Printer.Set(new TPrinter(&app), 0);
+  app.Printer.GetRaw()->GetSetup().SetPdfOutput((robottest::TempDir() + "/print.pdf").c_str());
 }
-
-::testing::AssertionResult OnFreeArea(QRect frame) {
-  const QRect area = robottest::FreeArea();
-  if (area.contains(frame)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << Text(frame) << " passes the edge of " << Text(area);
-}
-
-class Desktop : public AppTest {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(windowManager.trouble, "");
-    AppTest::SetUp();
-    frame = app->GetMainWindow();
-    ASSERT_TRUE(robottest::WaitShown(TopOf(frame)));
-  }
-  bool Choose(const std::vector<std::string>& path) {
-    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
-    Pump();
-    return chosen;
-  }
-  // The top-level window a menu command opens.
-  QWidget* ChooseAndFind(const std::vector<std::string>& path) {
-    const std::vector<QWidget*> shown = robottest::ShownWindows();
-    const std::set<QWidget*> before(shown.begin(), shown.end());
-    if (!Choose(path)) return nullptr;
-    for (QWidget* w : robottest::ShownWindows())
-      if (!before.count(w) && robottest::WaitShown(w)) return w;
-    ADD_FAILURE() << path.back() << " opened no window";
-    return nullptr;
-  }
-  TFrameWindow* frame = nullptr;
-};
 
 TEST_F(Desktop, TheGaugeSitsUnderTheSplashWithoutCoveringIt) {
   QWidget* splash = TopOf(app->lw.GetRaw());
@@ -85,30 +61,74 @@ TEST_F(Desktop, TheGaugeSitsUnderTheSplashWithoutCoveringIt) {
 }
 
 // The frame keeps its place and size in the settings at exit; the next start
-// shows it where and as large as it was, however often the program starts.
-TEST_F(Desktop, TheMainFrameReopensWhereAndAsLargeAsItWas) {
-  auto restart = [this](const std::function<void(SettingsRecord&)>& change) {
+// shows it as the user left it, maximised or at its normal place and size,
+// however often the program starts. Un-maximised, it goes back to the normal
+// place and size it had. The cases follow one another, the first from the
+// default start (maximised).
+TEST_F(Desktop, TheMainFrameReopensAsTheUserLeftIt) {
+  QWidget* top = TopOf(frame);
+  auto restart = [&](const std::function<void(SettingsRecord&)>& change) {
     Restart([&change] {
+      if (!change) return;
       change(GetSettings());
       ASSERT_EQ(SaveInit(GetSettings(), "Duror.ini"), 0);
     });
     frame = app->GetMainWindow();
-    ASSERT_TRUE(robottest::WaitShown(TopOf(frame)));
+    top = TopOf(frame);
+    ASSERT_TRUE(robottest::WaitShown(top));
   };
-  // Well inside the screen, so that no edge holds it back.
-  ASSERT_NO_FATAL_FAILURE(restart([](SettingsRecord& s) {
-    s.MainWinX = 60;
-    s.MainWinY = 50;
-    s.MainWinW = 600;
-    s.MainWinH = 400;
-    s.MainWinMAX = 0;
-  }));
-  const QRect first = robottest::FrameOnScreen(TopOf(frame));
-  EXPECT_EQ(first.topLeft(), QPoint(60, 50));
-  for (int start = 0; start < 3; ++start) {
-    SCOPED_TRACE(start);
-    ASSERT_NO_FATAL_FAILURE(restart([](SettingsRecord&) {}));
-    EXPECT_EQ(Text(robottest::FrameOnScreen(TopOf(frame))), Text(first));
+  struct Case {
+    const char* left;
+    std::function<void(SettingsRecord&)> settings;  // the user's own, for the next start
+    std::optional<QRect> drag;                      // the user drags the normal frame
+    bool maximize;                                  // and maximises it at the end
+  };
+  const Case cases[] = {
+      {"resized by the window manager", nullptr, QRect(80, 60, 800, 600), false},
+      {"resized, then maximised", nullptr, QRect(40, 30, 700, 500), true},
+      {"neither maximised nor resized",
+       [](SettingsRecord& s) {
+         s.MainWinX = 60;
+         s.MainWinY = 50;
+         s.MainWinW = 600;
+         s.MainWinH = 400;
+         s.MainWinMAX = 0;
+       },
+       std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    if (c.settings) {
+      ASSERT_NO_FATAL_FAILURE(restart(c.settings));
+    }
+    if (top->isMaximized()) {
+      ASSERT_TRUE(robottest::MaximizeByTitleBar(top, false));
+    }
+    if (c.drag) {
+      ASSERT_TRUE(robottest::DragFrameTo(top, *c.drag));
+    }
+    const QRect normal = robottest::FrameOnScreen(top);
+    if (c.settings) {
+      EXPECT_EQ(normal.topLeft(), QPoint(60, 50)) << "where the settings place it";
+    }
+    if (c.maximize) {
+      ASSERT_TRUE(robottest::MaximizeByTitleBar(top, true));
+    }
+    for (int start = 1; start <= 3; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      ASSERT_NO_FATAL_FAILURE(restart({}));
+      const QRect shown = robottest::FrameOnScreen(top);
+      if (c.maximize)
+        EXPECT_TRUE(top->isMaximized() && shown == robottest::FreeArea()) << Text(shown);
+      else
+        EXPECT_EQ(Text(shown), Text(normal));
+    }
+    if (c.maximize) {
+      ASSERT_TRUE(robottest::MaximizeByTitleBar(top, false));
+      // The window manager may move the frame back before it sizes it.
+      robottest::Eventually([&] { return robottest::FrameOnScreen(top) == normal; });
+      EXPECT_EQ(Text(robottest::FrameOnScreen(top)), Text(normal)) << "un-maximised";
+    }
   }
 }
 
@@ -179,6 +199,132 @@ TEST_F(Desktop, TheControlBoxStaysOnTheFreeAreaAfterTileAndCascade) {
   }
 }
 
+TEST_F(Desktop, TheControlBoxesOfThreeRobotsStayClearAfterTileAndCascade) { ControlBoxesStayClear(3); }
+
+// The README's sixth step: the side, top, front and stereo views, one after
+// another. Each opens where the views before it stay in sight: no view
+// covers the title bar of one below it, and all lie in the client area.
+TEST_F(Desktop, TheViewsOpenWhereTheOnesBeforeStayInSight) {
+  const std::string sim = "ｼﾐｭﾚｰｼｮﾝ(&S)";
+  ASSERT_TRUE(Choose({sim, "パース表示 (開始 &P)"}));
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
+  ASSERT_TRUE(area);
+  for (const char* view : {"側方面表示(&S)", "水平面表示(&H)", "前面表示(&F)", "ステレオ表示(&3)"}) {
+    SCOPED_TRACE(view);
+    ASSERT_TRUE(Choose({sim, view}));
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    for (qsizetype low = 0; low < stacked.size(); ++low) {
+      const QRect below = stacked[low]->geometry();
+      const QRect titleBar(below.topLeft(), QSize(below.width(), stacked[low]->contentsMargins().top()));
+      EXPECT_TRUE(area->viewport()->rect().contains(below)) << stacked[low]->windowTitle().toStdString();
+      for (qsizetype high = low + 1; high < stacked.size(); ++high)
+        EXPECT_FALSE(stacked[high]->geometry().intersects(titleBar))
+            << stacked[high]->windowTitle().toStdString() << " " << Text(stacked[high]->geometry()) << " covers "
+            << stacked[low]->windowTitle().toStdString() << " " << Text(below);
+    }
+  }
+  EXPECT_EQ(area->subWindowList().size(), 5);
+}
+
+// On the 1024x768 screen, the windows the program sizes lie whole on the
+// free area: the dialogs whose controls need more room than that (the walk
+// equation's matrices, the colour control, the robot factory), whose
+// controls then scroll, and the print preview.
+TEST_F(Desktop, WindowsTheProgramSizesFitTheScreen) {
+  const std::string sim = "ｼﾐｭﾚｰｼｮﾝ(&S)";
+  ASSERT_TRUE(Choose({sim, "パース表示 (開始 &P)"}));
+  const std::vector<std::vector<std::string>> dialogs = {
+      {"歩行制御(&B)", "歩行方程式(&E)"},
+      {"ｺﾝﾄﾛｰﾙ(&C)", "色(&L)", "カラーコントロール(&C)"},
+      {sim, "ロボットのカスタマイズ(&C)"},
+  };
+  for (const std::vector<std::string>& path : dialogs) {
+    SCOPED_TRACE(path.back());
+    QWidget* dialog = ChooseAndFind(path);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(OnFreeArea(robottest::FrameOnScreen(dialog)));
+    // Scrolled to its end, the pane shows the last of the controls.
+    auto* pane = dialog->findChild<QScrollArea*>();
+    ASSERT_TRUE(pane) << "the controls need more room than the screen has: they scroll";
+    QList<QWidget*> controls = pane->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(controls.empty());
+    auto corner = [](QWidget* c) { return c->geometry().bottom() + c->geometry().right(); };
+    QWidget* last = *std::max_element(controls.begin(), controls.end(),
+                                      [&](QWidget* a, QWidget* b) { return corner(a) < corner(b); });
+    pane->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    pane->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    const QRect shown(pane->viewport()->mapToGlobal(QPoint(0, 0)), pane->viewport()->size());
+    EXPECT_TRUE(shown.contains(QRect(last->mapToGlobal(QPoint(0, 0)), last->size())));
+  }
+
+  ASSERT_NO_FATAL_FAILURE(ReadyToPreview(*app, *client));
+  robottest::Watchdog previewDog(robottest::EndModalWindows);
+  bool previewSeen = false;
+  owl::PushModalScript([&](TWindow& w) {
+    auto* preview = dynamic_cast<PreviewWindow*>(&w);
+    ASSERT_TRUE(preview);
+    QWidget* top = TopOf(preview);
+    ASSERT_TRUE(robottest::WaitShown(top));
+    previewSeen = true;
+    EXPECT_TRUE(OnFreeArea(robottest::FrameOnScreen(top))) << "the print preview";
+    robottest::CloseByTitleBar(preview->HWindow);
+  });
+  ASSERT_TRUE(Choose({"ﾌｧｲﾙ(&F)", "印刷プレビュー(&V)..."}));
+  EXPECT_TRUE(previewSeen);
+}
+
+// Under the English menus the windows' titles are English, and each window
+// is wide enough for the window manager to show its title whole: the file
+// box, the about box, the tool dialogs (the cockpit's is hardly wider than
+// its buttons) and a message box whose caption is longer than its text.
+TEST_F(Desktop, UnderTheEnglishMenusTitlesAreEnglishAndShownWhole) {
+  auto english = [](const std::string& title) {
+    return std::all_of(title.begin(), title.end(), [](char c) { return c > 0; });
+  };
+  ASSERT_TRUE(Choose({"?(&H)", "&Us Menu"}));
+  ASSERT_TRUE(Choose({"&Simulation", "&Pers(Start)"}));
+  const std::vector<std::vector<std::string>> dialogs = {
+      {"Wa&lk", "Control &Direction"},
+      {"&Option", "&Monitor", "&Step Vector"},
+      {"&Option", "&Monitor", "Mass &Point"},
+      {"Wa&lk", "Costumize Mass Point Event"},
+      {"&?", "About \"BRELVANO\" ..."},
+  };
+  for (const std::vector<std::string>& path : dialogs) {
+    SCOPED_TRACE(path.back());
+    QWidget* dialog = ChooseAndFind(path);
+    ASSERT_TRUE(dialog);
+    const std::string title = dialog->windowTitle().toStdString();
+    EXPECT_TRUE(english(title)) << title;
+    EXPECT_TRUE(robottest::TitleShownWhole(dialog)) << title << ": " << Text(robottest::FrameOnScreen(dialog));
+  }
+
+  std::optional<platform::FileRequest> asked;
+  platform::SetFileAnswerer([&](const platform::FileRequest& r) {
+    asked = r;
+    return std::optional<std::string>();
+  });
+  ASSERT_TRUE(Choose({"&File", "&Open File..."}));
+  platform::SetFileAnswerer(nullptr);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->Title, "Open");
+
+  const platform::BoxAnswerer scripted = platform::SetBoxAnswerer(nullptr);  // a real box
+  robottest::Watchdog boxDog(robottest::EndModalWindows);
+  bool whole = false;
+  std::string caption;
+  robottest::WhenShown("QMessageBox", [&](QWidget* box) {
+    caption = box->windowTitle().toStdString();
+    whole = robottest::TitleShownWhole(box);
+    box->close();
+  });
+  Choose({"&?", "&Help"});
+  platform::SetBoxAnswerer(scripted);
+  EXPECT_TRUE(whole) << caption;
+  // The menus' language belongs to the process, not to one start.
+  ASSERT_TRUE(Choose({"&?", "&Jp Menu"}));
+}
+
 TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
   // A message box while the always-on-top splash shows.
   QWidget* splash = TopOf(app->lw.GetRaw());
@@ -197,14 +343,7 @@ TEST_F(Desktop, ModalWindowsComeAboveTheAlwaysOnTopOnes) {
   EXPECT_TRUE(boxAbove) << "the box is under the splash";
 
   // The print dialog that the always-on-top print preview opens.
-  robottest::WriteFile("walk.wcm", "Bipd command file\nWALKSTARTMARK\nORD_STOP\t1\t100\t0.0625\t0\n");
-  platform::SetFileAnswerer([](const platform::FileRequest&) { return std::optional<std::string>("walk.wcm"); });
-  client->CmEditWalkCommand();
-  Pump();
-  platform::SetFileAnswerer(nullptr);
-  ASSERT_TRUE(client->PtEditWalkCmWin.Valid());
-  app->Printer.Set(new TPrinter(app.get()), 0);
-  app->Printer.GetRaw()->GetSetup().SetPdfOutput((robottest::TempDir() + "/print.pdf").c_str());
+  ASSERT_NO_FATAL_FAILURE(ReadyToPreview(*app, *client));
   robottest::Watchdog printDog(robottest::EndModalWindows);
   bool dialogAbove = false, dialogSeen = false;
   owl::PushModalScript([&](TWindow& w) {

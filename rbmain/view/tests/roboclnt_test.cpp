@@ -15,31 +15,32 @@ END_RESPONSE_TABLE;
 
 namespace {
 
-TEST(NumberedFileName, PadsToFourDigitsNeverCutsAndStaysInItsBuffer) {
+TEST(NumberedFileName, PadsToFourDigitsAndIsWholeOrNothing) {
+  const std::string longHead = "/" + std::string(300, 'h') + "/Bipd";
   struct Case {
     const char* head;
     int number;
     const char* tail;
-    const char* expect;
+    size_t size;
+    std::string expect;  // empty: the name does not fit and nothing is made
   } cases[] = {
-      {"Bipd", 7, "rcd", "Bipd0007.rcd"},
-      {"Bipd", 0, "wcm", "Bipd0000.wcm"},
-      {"Bipd", 12345, "rcd", "Bipd12345.rcd"},
-      {"", 42, "", "0042."},
+      {"Bipd", 7, "rcd", 64, "Bipd0007.rcd"},
+      {"Bipd", 0, "wcm", 64, "Bipd0000.wcm"},
+      {"Bipd", 12345, "rcd", 64, "Bipd12345.rcd"},
+      {"", 42, "", 64, "0042."},
+      {longHead.c_str(), 1, "rcd", 1024, longHead + "0001.rcd"},
+      {"Bipd", 1, "rcd", 13, "Bipd0001.rcd"},
+      {"Bipd", 1, "rcd", 12, ""},
   };
   for (const Case& c : cases) {
-    char buffer[64];
+    SCOPED_TRACE(c.expect);
+    std::string buffer(c.size + 8, 'x');
     int n = c.number;
-    EXPECT_EQ(MakeNumberedFileName(buffer, c.head, c.tail, &n), buffer);
-    EXPECT_STREQ(buffer, c.expect);
+    char* made = MakeNumberedFileName(buffer.data(), c.head, c.tail, &n, c.size);
+    EXPECT_EQ(made, c.expect.empty() ? nullptr : buffer.data());
+    EXPECT_STREQ(buffer.c_str(), c.expect.c_str());
+    EXPECT_EQ(buffer[c.size], 'x') << "written past its buffer";
   }
-  char buffer[64 + 8];
-  std::memset(buffer, 'x', sizeof buffer);
-  int n = 1;
-  const std::string head(100, 'h');
-  MakeNumberedFileName(buffer, head.c_str(), "rcd", &n);
-  EXPECT_EQ(std::strlen(buffer), 63u);
-  EXPECT_EQ(buffer[64], 'x');
 }
 
 TEST_F(ViewTest, TheMassPointRecordIsNumberedZeroWithoutAMainViewAndHeaded) {
@@ -91,7 +92,8 @@ TEST_F(ViewTest, ARecordFileThatCannotBeOpenedIsReported) {
     EXPECT_NE(c.open(*client), 0);
     ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
     EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
-    EXPECT_EQ(robottest::Boxes().Boxes().back().text, c.name);
+    EXPECT_EQ(robottest::Boxes().Boxes().back().text,
+              std::string(c.name) + "\n記録ファイルを作れません: フォルダがありません (No such file or directory).");
     EXPECT_FALSE(client->Flag.Test(c.flag)) << "recording stops";
     robottest::Boxes().Clear();
   }

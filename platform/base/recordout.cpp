@@ -1,0 +1,132 @@
+#include "platform/base/recordout.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/base/files.h"
+
+namespace platform {
+
+// A buffer over a file descriptor that remembers why a write failed: a
+// filebuf forgets the errno before anyone can ask.
+class RecordOut::Buffer : public std::streambuf {
+ public:
+  Buffer() { Empty(); }
+  ~Buffer() override { Close(); }
+
+  void Attach(int fd) {
+    Close();
+    fd_ = fd;
+    error_ = 0;
+  }
+  bool IsOpen() const { return fd_ >= 0; }
+  int Error() const { return error_; }
+
+  bool Close() {
+    if (fd_ < 0) return error_ == 0;
+    Drain();
+    if (::close(fd_) != 0 && !error_) error_ = errno ? errno : EIO;
+    fd_ = -1;
+    return error_ == 0;
+  }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!Drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return Drain() ? 0 : -1; }
+
+ private:
+  void Empty() { setp(data_, data_ + sizeof data_); }
+
+  // Writes out the buffer. After a failure nothing more is written: the
+  // record is cut there, and the error says where it stopped and why.
+  bool Drain() {
+    const char* p = pbase();
+    size_t n = static_cast<size_t>(pptr() - pbase());
+    Empty();
+    if (fd_ < 0 || error_) return false;
+    if (n > 0)
+      if (int e = SaveFault(SaveStep::Write)) error_ = e;
+    while (n > 0 && !error_) {
+      const ssize_t w = ::write(fd_, p, n);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        error_ = w < 0 ? errno : EIO;
+        break;
+      }
+      p += w;
+      n -= static_cast<size_t>(w);
+    }
+    return error_ == 0;
+  }
+
+  int fd_ = -1;
+  int error_ = 0;
+  char data_[1 << 14];
+};
+
+RecordOut::RecordOut() : std::ostream(nullptr), buffer_(std::make_unique<Buffer>()) { rdbuf(buffer_.get()); }
+
+RecordOut::~RecordOut() { buffer_->Close(); }
+
+bool RecordOut::OpenNew(std::string_view path, int* error) {
+  close();
+  clear();
+  name_ = path;
+  // MapPath finds a file of the name in another letter case, which the
+  // exclusive create then refuses.
+  const int fd = ::open(MapPath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (error) *error = errno;
+    setstate(std::ios::badbit);
+    return false;
+  }
+  buffer_->Attach(fd);
+  return true;
+}
+
+bool RecordOut::Open(std::string_view path, bool append, int* error) {
+  close();
+  clear();
+  name_ = path;
+  // Without a reader a named pipe refuses a non-blocking open; with one, it
+  // is no regular file.
+  int fd = ::open(MapPath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : 0), 0666);
+  int why = fd < 0 ? errno : 0;
+  struct stat st;
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) why = EINVAL;
+  if (!why && !append && ::ftruncate(fd, 0) != 0) why = errno;
+  if (why) {
+    if (fd >= 0) ::close(fd);
+    if (error) *error = why;
+    setstate(std::ios::badbit);
+    return false;
+  }
+  buffer_->Attach(fd);
+  return true;
+}
+
+bool RecordOut::is_open() const { return buffer_->IsOpen(); }
+
+bool RecordOut::Flush() {
+  flush();
+  return is_open() && Error() == 0;
+}
+
+bool RecordOut::close() {
+  if (!is_open()) return Error() == 0;
+  return buffer_->Close();
+}
+
+int RecordOut::Error() const { return buffer_->Error(); }
+
+}  // namespace platform

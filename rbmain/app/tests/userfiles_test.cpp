@@ -1,0 +1,248 @@
+// What the user wrote into the program's own files is what the program
+// reads and writes back: lines ended by CR alone, texts with blanks, and the
+// user's hidden files beside the files it saves.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "jostra/joystick.h"
+#include "platform/joystick/joystick.h"
+#include "platform/testing/savefault.h"
+#include "rbmain/app/tests/apptestkit.h"
+
+// Named, since the test sources are compiled in batches.
+namespace userfiles {
+
+using apptest::AppTest;
+using apptest::Pump;
+
+// The text with the line that starts with `key` and a blank replaced by
+// `line`; ASSERT-style failure (an empty answer) when there is none.
+std::string WithLine(std::string text, const std::string& key, const std::string& line) {
+  const size_t at = text.find("\n" + key);
+  EXPECT_NE(at, std::string::npos) << key;
+  if (at == std::string::npos) return {};
+  size_t end = text.find('\n', at + 1);
+  if (end == std::string::npos) end = text.size();
+  text.replace(at + 1, end - at - 1, line);
+  return text;
+}
+
+std::string CrOnly(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = '\r';
+  return text;
+}
+
+bool Holds(const std::string& text, const std::string& line) {
+  return ("\n" + text + "\n").find("\n" + line + "\n") != std::string::npos;
+}
+
+enum class Road { Start, JoystickSetUp, ViewOpening };
+
+class UserFiles : public AppTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.JoyStickDIO = 0;
+  }
+  // Joystick set-up from the menu, with no stick there: it reads the
+  // calibration file and writes it back.
+  void JoystickSetUp() {
+    platform::SetJoystickDevice(JOYSTICKID1, robottest::TempDir() + "/no-stick");
+    robottest::Boxes().Push(IDOK);  // no stick is there
+    client->HandleCommand(24457);
+    platform::SetJoystickDevice(JOYSTICKID1, "");
+  }
+};
+
+// Every settings file with lines ended by CR alone reads line by line: no
+// prompt, the user's values in force, and the file written back with them.
+TEST_F(UserFiles, SettingsFilesWithCrLineEndsKeepTheirValues) {
+  struct Case {
+    const char* file;
+    std::function<std::string()> written;  // CR-only, as the user left it
+    Road road;                             // where the program reads it
+    std::function<bool()> inForce;
+    std::vector<const char*> kept;  // lines of the file after the program wrote it
+  } cases[] = {
+      {"Duror.ini",
+       [] {
+         std::string text = robottest::ReadFile("Duror.ini");
+         text = WithLine(text, "GSX0\t", "GSX0\t-3150.5");
+         return CrOnly(WithLine(text, "StepTime\t", "StepTime\t0.77"));
+       },
+       Road::Start,
+       [] { return GetSettings().GSX0 == -3150.5 && GetSettings().StepTime == 0.77; },
+       {"GSX0\t-3150.5", "StepTime\t0.77"}},
+      {"inifiles.ini",
+       [] {
+         return CrOnly(WithLine(robottest::ReadFile("inifiles.ini"), "FILE_WALK05\t", "FILE_WALK05\tmy walk.wpr"));
+       },
+       Road::Start,
+       [] { return std::string(GetFileNameList().WalkFile(5)) == "my walk.wpr"; },
+       {"FILE_WALK05\tmy walk.wpr", "FILE_ROBOT01\tDEFAULT"}},
+      {"STRM3D.INI",
+       [] { return std::string("[PERS]\rFovy=33\r[LIGHT]\rLightNum=2\r"); },
+       Road::Start,
+       [] { return true; },
+       {"Fovy=33", "LightNum=2", "FrontFace=2305"}},
+      {kJoyIniFile,
+       [] { return std::string("[DATA32]\rSTICK_PROP=777\rAPI_CENTER_X=1234\r"); },
+       Road::JoystickSetUp,
+       [] { return true; },
+       {"STICK_PROP=777", "API_CENTER_X=1234"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    robottest::Boxes().Clear();
+    auto put = [&] {
+      const std::string text = c.written();
+      ASSERT_EQ(text.find('\n'), std::string::npos);
+      robottest::WriteFile(c.file, text);
+    };
+    if (c.road == Road::Start) {
+      Restart(put);
+    } else {
+      put();
+      JoystickSetUp();
+    }
+    for (const platform::BoxRecord& box : robottest::Boxes().Boxes())
+      EXPECT_EQ(box.caption, "JoyStick Setup") << box.text;
+    EXPECT_TRUE(c.inForce());
+    const std::string after = robottest::ReadFile(c.file);
+    for (const char* line : c.kept) EXPECT_TRUE(Holds(after, line)) << line << " in\n" << after;
+  }
+}
+
+// Texts of the settings and entries of the start-up list are the rest of
+// their lines: with blanks inside, before or after, they come back whole
+// through starts, and the program uses them whole.
+TEST_F(UserFiles, TextsWithBlanksComeBackWholeThroughStarts) {
+  struct Text {
+    const char* file;
+    const char* key;
+    const char* value;
+    std::function<std::string()> inForce;
+  } const texts[] = {
+      {"Duror.ini", "DefRecordFileHead", "My Records/Bipd",
+       [] { return std::string(GetSettings().DefRecordFileHead); }},
+      {"Duror.ini", "LogFile", "my walk.log", [] { return std::string(GetSettings().LogFile); }},
+      {"Duror.ini", "RobotHelpPath1", "  C:\\Help Files\\robot.hlp  ",
+       [] { return std::string(GetSettings().RobotHelpPath1); }},
+      {"inifiles.ini", "FILE_ROBOT03", "trail.rbt ", [] { return std::string(GetFileNameList().RobotFile(3)); }},
+      {"inifiles.ini", "FILE_WALK04", " lead walk.wpr", [] { return std::string(GetFileNameList().WalkFile(4)); }},
+  };
+  Restart([&] {
+    for (const Text& t : texts) {
+      robottest::WriteFile(t.file, WithLine(robottest::ReadFile(t.file), std::string(t.key) + "\t",
+                                            std::string(t.key) + "\t" + t.value));
+    }
+  });
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    for (const Text& t : texts) {
+      EXPECT_EQ(t.inForce(), t.value) << t.key;
+      EXPECT_TRUE(Holds(robottest::ReadFile(t.file), std::string(t.key) + "\t" + t.value)) << t.key;
+    }
+    Restart();
+  }
+  // The record file goes where the text says.
+  std::filesystem::create_directory("My Records");
+  ASSERT_NE(OpenMainView(), nullptr);
+  robottest::Boxes().Push(IDOK);  // "Record File": the file's name
+  client->HandleCommand(150);
+  robottest::Boxes().Push(IDOK);  // "End Record"
+  client->HandleCommand(150);
+  ASSERT_GE(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text.rfind("My Records/Bipd", 0), 0u) << robottest::Boxes().Boxes()[0].text;
+  EXPECT_EQ(robottest::FolderEntries("My Records").size(), 1u);
+}
+
+// The user's own hidden files beside the files the program saves survive
+// its starts, its saves and its exit, whatever they are called; what a save
+// killed halfway left is removed.
+TEST_F(UserFiles, HiddenFilesBesideTheSavedFilesSurvive) {
+  const char* saved[] = {"Duror.ini", "inifiles.ini", "STRM3D.INI", "castwin.ini", kJoyIniFile};
+  std::vector<std::string> mine;
+  for (const char* file : saved) {
+    for (const char* tail : {".backup", ".old123", ".a1B2c3"}) {
+      mine.push_back(std::string(".") + file + tail);
+      robottest::WriteFile(mine.back(), "the user's own");
+    }
+    robottest::KilledSave(file);
+  }
+  Restart();
+  ASSERT_NE(OpenMainView(), nullptr);  // its renderer writes STRM3D.INI whole
+  JoystickSetUp();
+  Restart();
+  for (const std::string& name : robottest::FolderEntries(".")) {
+    if (name[0] != '.') continue;
+    EXPECT_NE(std::find(mine.begin(), mine.end(), name), mine.end()) << name << " left behind";
+  }
+  for (const std::string& name : mine) EXPECT_EQ(robottest::ReadFile(name), "the user's own") << name;
+}
+
+// A calibration or renderer settings file that is no file to read (a
+// folder, a pipe, a link loop, one the user may not read) is named once, with
+// why, in one box where the program meets it, and left as it is.
+TEST_F(UserFiles, AnUnreadableSettingsFileIsOneBoxNamingItAndWhy) {
+  struct Form {
+    const char* what;
+    std::function<void(const char*)> make;
+    const char* why;
+  } const forms[] = {
+      {"a folder", [](const char* f) { std::filesystem::create_directory(f); }, "フォルダです"},
+      {"a pipe", [](const char* f) { ASSERT_EQ(::mkfifo(f, 0644), 0); }, "普通のファイルではありません"},
+      {"a link loop", [](const char* f) { std::filesystem::create_symlink(f, f); }, "リンクが循環しています"},
+      {"not to be read",
+       [](const char* f) {
+         robottest::WriteFile(f, "[DATA32]\nSTICK_PROP=777\n");
+         ::chmod(f, 0200);
+       },
+       "読む権限がありません"},
+  };
+  struct File {
+    const char* name;
+    Road road;
+  } const files[] = {{kJoyIniFile, Road::JoystickSetUp}, {"STRM3D.INI", Road::ViewOpening}};
+  for (const File& file : files) {
+    for (const Form& form : forms) {
+      SCOPED_TRACE(std::string(file.name) + ", " + form.what);
+      // The owner of the files reads them whatever their permissions.
+      if (::geteuid() == 0 && std::string(form.why) == "読む権限がありません") continue;
+      std::filesystem::remove_all(file.name);
+      form.make(file.name);
+      const auto before = std::filesystem::symlink_status(file.name).type();
+      robottest::Boxes().Clear();
+      if (file.road == Road::JoystickSetUp) {
+        robottest::Boxes().Push(IDOK);
+        JoystickSetUp();  // says that no stick is there, first
+      } else {
+        robottest::Boxes().Push(IDOK);
+        client->HandleCommand(24335);  // the main view: its display reads the file
+        Pump();
+        EXPECT_NE(client->PersView(), nullptr);
+        client->HandleCommand(24335);
+        Pump();
+      }
+      size_t named = 0;
+      for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) {
+        if (box.text.find(file.name) == std::string::npos) continue;
+        ++named;
+        EXPECT_NE(box.text.find(form.why), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find(file.name, box.text.find(file.name) + 1), std::string::npos) << box.text;
+      }
+      EXPECT_EQ(named, 1u);
+      EXPECT_EQ(std::filesystem::symlink_status(file.name).type(), before);
+      std::filesystem::remove_all(file.name);
+    }
+  }
+}
+
+}  // namespace userfiles
