@@ -43,7 +43,9 @@ class ViewDialogs : public ::testing::Test {
     cascade_ = GetDlgCascade();
     app.InitInstance();
     ASSERT_TRUE(app.client && app.client->HWindow);
-    view = new View(*app.client, 0, "view");
+    // No window timer: its frames would come as the machine's time goes,
+    // and a paused view's frame shows the pause box.
+    view = new View(*app.client, PW_NOTIMER, "view");
     ASSERT_TRUE(view->Create());
     app.PumpWaitingMessages();
     view->messages.clear();

@@ -95,15 +95,17 @@ class ReplayTest : public apptest::ShownFrameTest {
     view->UpdateWindow();
     return true;
   }
-  // Frames until the view's play time has gone `seconds` on. False when a
-  // run ended meanwhile (the robot fell).
+  // Frames until the view's play time has gone `seconds` on, counted in
+  // `played`. False when a run ended meanwhile (the robot fell).
   bool PlayFor(double seconds) {
     RobotPersWin* view = client->PersView();
     BipedRobot* robot = client->FocusRobot();
     const int32_t runs = robot->WalkCount;
     const double until = view->PlayTimer.GetCounter() + seconds - 1e-9;
-    while (view->PlayTimer.GetCounter() < until)
+    while (view->PlayTimer.GetCounter() < until) {
       if (!Frame() || robot->WalkCount != runs) return false;
+      ++played;
+    }
     return true;
   }
   // Records a steered walk through the control box; returns the command
@@ -130,6 +132,10 @@ class ReplayTest : public apptest::ShownFrameTest {
   struct Records {
     std::vector<Row> recorded, replayed;
   };
+  // The frames the test played while recording: a row of the record each.
+  // The view's timer may add frames between the test's steps, where the
+  // message loop runs, so the record's length is not a measure.
+  size_t played = 0;
   Records Replay(const std::string& commands, const std::string& recordName, int button, double seconds) {
     fileAnswer = commands;
     if (!Choose(kLoadCommands)) return {};
@@ -182,7 +188,7 @@ TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
   ASSERT_FALSE(r.recorded.empty());
   // Either road stamps a tick with the play time at its end.
   EXPECT_EQ(r.recorded.front().time, firstTick);
-  apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(text), r.recorded.size() * 3 / 4);
+  apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(text), played * 3 / 4);
 }
 
 const std::vector<Stretch> kChanges{{kPlay, 2}, {kFast, 1}, {kPlay, 0.5}, {kTwice, 0.5}, {kSlow, 0.3}, {kPlay, 1}};
@@ -247,7 +253,7 @@ TEST_F(ReplayTest, AFileStampedWithTheStartsOfItsTicksReplaysAsItsWalkWent) {
   Records r = Replay("old.wcm", recordName, kPlay, Seconds(kPlayOnly));
   ASSERT_FALSE(r.recorded.empty());
   for (Row& row : r.recorded) row.time = earlier(row.time);
-  apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(old.str()), r.recorded.size() * 3 / 4);
+  apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(old.str()), played * 3 / 4);
 }
 
 }  // namespace replayspeeds

@@ -48,7 +48,10 @@ inline double ReplayEnd(const std::string& text) {
 
 // Compares the replay's mass-point record with the recording's, row by row,
 // as long as the replay runs: the same times, the mass point and its
-// velocity within 1e-6. More than `least` rows are compared.
+// velocity within 1e-6. Every row the recording has before `until` is
+// compared, and more than `least` rows. (The recording's rows past `until`
+// are the walk that went on until the replay began: as many as the frames
+// that came meanwhile.)
 inline void ExpectSameWalk(const std::vector<Row>& a, const std::vector<Row>& b, double until, size_t least) {
   size_t compared = 0;
   for (size_t i = 0; i < a.size() && i < b.size() && a[i].time < until; ++i, ++compared) {
@@ -56,6 +59,9 @@ inline void ExpectSameWalk(const std::vector<Row>& a, const std::vector<Row>& b,
     for (int k = 0; k < 8; ++k)
       ASSERT_NEAR(a[i].values[k], b[i].values[k], 1e-6) << "row " << i << " column " << k + 1 << " at " << a[i].time;
   }
+  size_t before = 0;
+  while (before < a.size() && a[before].time < until) ++before;
+  EXPECT_EQ(compared, before) << "the replay ended before the recording's last command";
   EXPECT_GT(compared, least);
 }
 
