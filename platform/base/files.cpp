@@ -179,7 +179,14 @@ int OpenForRead(const std::string& mapped, std::uintmax_t limit, struct stat& st
     why = ReadError::TooLarge;
     return -1;
   }
-  int fd = ::open(mapped.c_str(), O_RDONLY);
+  // The name may have become a pipe since it was looked at: the open does
+  // not wait for a writer, and what it opened is looked at again.
+  int fd = ::open(mapped.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat opened;
+  if (fd >= 0 && (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode))) {
+    ::close(fd);
+    fd = -1;
+  }
   if (fd < 0) why = ReadError::Unreadable;
   return fd;
 }
@@ -307,7 +314,17 @@ std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t
 bool OpenTextOut(std::ofstream& out, std::string_view path, bool append) {
   if (out.is_open()) out.close();
   out.clear();
-  out.open(MapPath(path), std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  const std::string mapped = MapPath(path);
+  // Only a regular file is written: a named pipe without a reader would hold
+  // the stream's open until one came (the non-blocking open refuses it), and
+  // with one it is no log.
+  const int fd = ::open(mapped.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat st;
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  if (!regular) return false;
+  out.open(mapped, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   return out.is_open();
 }
 

@@ -11,7 +11,9 @@
 #include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +67,28 @@ TEST(Files, ReadsTextWithEitherLineEnd) {
   out.close();
   EXPECT_EQ(robottest::ReadFile("out.txt"), "xy");
   EXPECT_FALSE(platform::OpenTextOut(out, "no/such/folder/x.txt"));
+}
+
+// A log or a file read whose name is a pipe or a folder is refused at once,
+// with or without a process at the pipe's other end.
+TEST(Files, APipeOrFolderIsNeitherReadNorWrittenAndNothingWaits) {
+  ASSERT_EQ(::mkfifo("pipe.txt", 0644), 0);
+  std::filesystem::create_directory("folder.txt");
+  std::ofstream out;
+  for (const char* name : {"pipe.txt", "folder.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(platform::OpenTextOut(out, name));
+    EXPECT_FALSE(platform::OpenTextOut(out, name, true));
+    platform::ReadError why = platform::ReadError::None;
+    EXPECT_FALSE(platform::ReadFileBytes(name, platform::kTextFileLimit, &why).has_value());
+    EXPECT_EQ(why, platform::ReadError::Unreadable);
+  }
+  // A reader at the other end: the pipe still is no log.
+  const int reader = ::open("pipe.txt", O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(platform::OpenTextOut(out, "pipe.txt"));
+  ::close(reader);
+  EXPECT_EQ(std::filesystem::status("pipe.txt").type(), std::filesystem::file_type::fifo);
 }
 
 TEST(Files, SaysWhyAFileWasNotRead) {
