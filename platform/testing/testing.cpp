@@ -1,12 +1,21 @@
 #include "platform/testing/testing.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/window/host.h"
 
@@ -60,5 +69,41 @@ void AnswerBoxesAsUser() {
     return platform::ShowBoxAndClick(box, answer);
   };
 }
+
+struct PipeRescue::State {
+  std::string path;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool done = false;
+  std::atomic<bool> fired{false};
+  std::thread thread;
+
+  void Watch() {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (wake.wait_for(lock, std::chrono::milliseconds(kPatienceMs), [this] { return done; })) return;
+    fired = true;
+    std::signal(SIGPIPE, SIG_IGN);  // a writer let through finds nobody reading
+    do {
+      const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    } while (!wake.wait_for(lock, std::chrono::milliseconds(10), [this] { return done; }));
+  }
+};
+
+PipeRescue::PipeRescue(std::string path) : state_(std::make_unique<State>()) {
+  state_->path = std::move(path);
+  state_->thread = std::thread([s = state_.get()] { s->Watch(); });
+}
+
+PipeRescue::~PipeRescue() {
+  {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->done = true;
+  }
+  state_->wake.notify_all();
+  state_->thread.join();
+}
+
+bool PipeRescue::Fired() const { return state_->fired; }
 
 }  // namespace robottest

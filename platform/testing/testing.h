@@ -60,4 +60,20 @@ class Watchdog {
   std::shared_ptr<State> state_;
 };
 
+// Opens the other end of a named pipe when the program is still waiting on
+// it after kPatienceMs, and again each time it comes back to it, so a reader
+// or writer that blocks on the pipe fails the test instead of hanging it.
+class PipeRescue {
+ public:
+  explicit PipeRescue(std::string path);
+  ~PipeRescue();
+  PipeRescue(const PipeRescue&) = delete;
+  PipeRescue& operator=(const PipeRescue&) = delete;
+  bool Fired() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
 }  // namespace robottest

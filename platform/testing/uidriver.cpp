@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,6 +170,16 @@ void TypeInto(HWND control, const std::string& text) {
   ::SetFocus(control);
   QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(w, QString::fromStdString(text));
+}
+
+bool TypeIntoFileBox(QWidget* box, const std::string& name) {
+  QLineEdit* field = box ? box->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+  if (!field) return false;
+  Activate(field);
+  field->setFocus();
+  QTest::keyClicks(field, QString::fromStdString(name));
+  QTest::keyClick(field, Qt::Key_Return);
+  return true;
 }
 
 void MoveFocusTo(HWND control) {

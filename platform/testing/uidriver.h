@@ -9,6 +9,8 @@
 
 #include "platform/owl/winapi.h"
 
+class QWidget;
+
 namespace robottest {
 
 // Clicks the menu bar's popups along the path (item texts as shown, without
@@ -50,5 +52,8 @@ void ActivateAndFocus(HWND window);
 void CloseByTitleBar(HWND window);
 // Whether input reaches the window (it and its top-level window enabled).
 bool TakesInput(HWND window);
+// The user types a name into a shown file box's name field, key by key, and
+// takes it with Enter. False when the box has no name field.
+bool TypeIntoFileBox(QWidget* box, const std::string& name);
 
 }  // namespace robottest

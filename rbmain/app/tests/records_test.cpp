@@ -9,14 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <filesystem>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "idlg/rwmsg.h"
@@ -43,43 +39,6 @@ const std::vector<std::string> kLoadWalkParameter = {kFile, "歩行パラメー�
 const std::vector<std::string> kLoadGround = {kOption, "地面の読み込み"};
 const std::vector<std::string> kResetWalk = {"歩行制御(&B)", "歩行リセット(&R)"};
 const std::vector<std::string> kPendulumCheck = {kOption, "デバッグ", "倒立振子チェック"};
-
-// Opens the other end of a named pipe when the program is still waiting on
-// it after the shared patience, so a reader or writer that blocks on it
-// fails the test instead of hanging it.
-class PipeRescue {
- public:
-  explicit PipeRescue(std::string path) : path_(std::move(path)), thread_([this] { Watch(); }) {}
-  ~PipeRescue() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
-  }
-  bool Fired() const { return fired_; }
-
- private:
-  void Watch() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    if (wake_.wait_for(lock, std::chrono::milliseconds(robottest::kPatienceMs), [this] { return done_; })) return;
-    fired_ = true;
-    std::signal(SIGPIPE, SIG_IGN);  // a writer let through finds nobody reading
-    // The program may come back to the pipe: each time it is let through.
-    do {
-      const int fd = ::open(path_.c_str(), O_RDWR | O_NONBLOCK);
-      if (fd >= 0) ::close(fd);
-    } while (!wake_.wait_for(lock, std::chrono::milliseconds(10), [this] { return done_; }));
-  }
-
-  std::string path_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  std::atomic<bool> fired_{false};
-  std::thread thread_;
-};
 
 class Records : public apptest::ShownFrameTest {
  protected:
@@ -464,7 +423,7 @@ TEST_F(Records, EveryReaderRefusesABadFileWithItsNameAndWhy) {
       const std::string path = robottest::TempDir() + "/" + reader.name + "." + bad.name;
       SCOPED_TRACE(path);
       if (!Make(bad, path)) continue;
-      PipeRescue rescue(path);
+      robottest::PipeRescue rescue(path);
       view->SendMessage(RWM_PLAY);
       const int32_t wordsBefore = client->Flag.Get();
       fileAnswer = path;
@@ -533,7 +492,7 @@ TEST_F(Records, AWalkLogThatCannotBeWrittenIsSaidOnce) {
     const std::string path = robottest::TempDir() + "/walk.log";
     std::filesystem::remove_all(path);
     ASSERT_TRUE(Make(bad, path));
-    PipeRescue rescue(path);
+    robottest::PipeRescue rescue(path);
     StartAgainWith({});
     ASSERT_NE(OpenMainView(), nullptr);
     robottest::Boxes().Push(IDOK);

@@ -3,6 +3,8 @@
 // program places, control boxes after Tile and Cascade, and the modal
 // windows above the always-on-top ones. Positions and stacking are read from
 // the X server, as the user sees them.
+#include <sys/stat.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollArea>
@@ -400,6 +402,71 @@ TEST_F(Desktop, TheStatusBarShowsTheHintOfTheItemTheMouseRestsOn) {
       Pump();
     }
     Choose({language == &japanese ? "?(&H)" : "&?", language == &japanese ? "&Us Menu" : "&Jp Menu"});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The file box the user meets, not a scripted answer: the name is typed
+// into the box's own name field and taken with Enter, inside the box's
+// modal loop.
+class TypedNames : public Desktop {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    Desktop::Configure(s);
+    s.UseWalkComFile = 1;
+  }
+  // Chooses `path`; the file box it opens gets `name` typed and Enter.
+  // False when no file box came.
+  bool ChooseAndType(const std::vector<std::string>& path, const std::string& name) {
+    platform::SetFileAnswerer(nullptr);
+    bool typed = false;
+    robottest::WhenShown("QFileDialog", [&](QWidget* box) { typed = robottest::TypeIntoFileBox(box, name); });
+    robottest::Watchdog dog(robottest::EndModalWindows);
+    const bool chosen = Choose(path);
+    return chosen && typed && !dog.Fired();
+  }
+};
+
+// A pipe's name typed into the file box of each reader the menus reach (the
+// box lists no pipe, but takes its name): one box names it and says why,
+// nothing waits on the pipe, and the main view goes on as it was.
+TEST_F(TypedNames, ANameTypedIntoTheFileBoxIsLookedAtBeforeItIsRead) {
+  ASSERT_TRUE(client->FireTimerId(SPLASH_TIMER)) << "the splash's time is up";
+  Pump();
+  ASSERT_TRUE(Choose({"ｼﾐｭﾚｰｼｮﾝ(&S)", "パース表示 (開始 &P)"}));
+  RobotPersWin* view = client->PersView();
+  ASSERT_NE(view, nullptr);
+  const std::string file = "ﾌｧｲﾙ(&F)";
+  const struct {
+    std::vector<std::string> menu;
+    const char* name;
+  } readers[] = {
+      {{file, "歩行制御コマンド(&C)", "歩行制御コマンド読み込み(&P)"}, "typed.wcm"},
+      {{file, "歩行パラメータ(&W)", "歩行パラメータ読み込み(&L)"}, "typed.wpr"},
+      {{"ｵﾌﾟｼｮﾝ(&O)", "地面の読み込み"}, "typed.gnd"},
+  };
+  for (const auto& reader : readers) {
+    {
+      const std::string path = robottest::TempDir() + "/" + reader.name;
+      SCOPED_TRACE(path);
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+      robottest::PipeRescue rescue(path);
+      const int32_t flags = client->Flag.Get();
+      const auto mode = view->PlayTimer.GetMode();
+      robottest::Boxes().Clear();
+      robottest::Boxes().Push(IDOK);
+      ASSERT_TRUE(ChooseAndType(reader.menu, path)) << "the file box took no typed name";
+      EXPECT_FALSE(rescue.Fired()) << "the program waited on the file";
+      ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+      const std::string& text = robottest::Boxes().Boxes()[0].text;
+      EXPECT_EQ(text.find(path), 0u) << text;
+      EXPECT_NE(text.find("普通のファイルではありません"), std::string::npos) << text;
+      EXPECT_EQ(client->Flag.Get(), flags) << "no replay began";
+      EXPECT_EQ(view->PlayTimer.GetMode(), mode) << "the view goes on as it was";
+    }
   }
 }
 
