@@ -21,6 +21,9 @@ class RecordOut::Buffer : public std::streambuf {
     Close();
     fd_ = fd;
     error_ = 0;
+    // What the file holds already (an appended log) stays as it is.
+    struct stat st;
+    written_ = whole_ = ::fstat(fd, &st) == 0 ? st.st_size : 0;
   }
   bool IsOpen() const { return fd_ >= 0; }
   int Error() const { return error_; }
@@ -48,7 +51,8 @@ class RecordOut::Buffer : public std::streambuf {
   void Empty() { setp(data_, data_ + sizeof data_); }
 
   // Writes out the buffer. After a failure nothing more is written: the
-  // record is cut there, and the error says where it stopped and why.
+  // record ends at its last whole line (a cut row could be read as another
+  // value), and the error says why it stopped.
   bool Drain() {
     const char* p = pbase();
     size_t n = static_cast<size_t>(pptr() - pbase());
@@ -63,14 +67,23 @@ class RecordOut::Buffer : public std::streambuf {
         error_ = w < 0 ? errno : EIO;
         break;
       }
+      for (ssize_t i = w; i > 0; --i)
+        if (p[i - 1] == '\n') {
+          whole_ = written_ + i;
+          break;
+        }
+      written_ += w;
       p += w;
       n -= static_cast<size_t>(w);
     }
+    if (error_ && written_ != whole_ && ::ftruncate(fd_, whole_) == 0) written_ = whole_;
     return error_ == 0;
   }
 
   int fd_ = -1;
   int error_ = 0;
+  off_t written_ = 0;  // the file's length
+  off_t whole_ = 0;    // the end of its last whole line
   char data_[1 << 14];
 };
 

@@ -238,6 +238,13 @@ TEST_F(Records, ADiskThatReallyFillsStopsBothRecordsWithOneWordEach) {
   }
   EXPECT_FALSE(client->Flag.Test(APL_TRACEFILE));
   EXPECT_FALSE(client->Flag.Test(APL_RECORD));
+  // Each record ends at its last whole line: no cut row is left to be read
+  // as another value.
+  for (const std::string& name : {client->TraceFileName(), client->CommandRecordName()}) {
+    const std::string text = robottest::ReadFile(name);
+    ASSERT_FALSE(text.empty()) << name;
+    EXPECT_EQ(text.back(), '\n') << name << " ends in " << text.substr(text.size() > 40 ? text.size() - 40 : 0);
+  }
 }
 
 // ---------------------------------------------------------------- record names
