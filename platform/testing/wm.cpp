@@ -252,11 +252,21 @@ bool TitleShownWhole(QWidget* window) {
   QFont font(kTitleFont);
   font.setPointSize(kTitlePoints);
   font.setBold(true);
-  const QRect frame = FrameOnScreen(window), client = ClientOnScreen(Id(window));
-  const int titleBar = client.top() - frame.top();
-  // Measured on openbox: a title shows whole from about seven title bars'
-  // height more than its text.
-  return frame.width() >= QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 7 * titleBar;
+  const int text = QFontMetrics(font).horizontalAdvance(window->windowTitle());
+  const xcb_window_t id = Id(window);
+  // The frame's extents, not the difference of two reads of the window's
+  // place, which a move between them would add to the title bar's height.
+  // The window manager frames a window in its own time: the title shows
+  // whole once it has.
+  return Until([&] {
+    const std::vector<uint32_t> e = Property(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);  // left, right, top, bottom
+    if (e.size() != 4) return false;
+    const int width = ClientOnScreen(id).width() + static_cast<int>(e[0] + e[1]);
+    const int titleBar = static_cast<int>(e[2]);
+    // Measured on openbox: a title shows whole from about seven title bars'
+    // height more than its text.
+    return width >= text + 7 * titleBar;
+  });
 }
 
 std::vector<std::pair<QWidget*, QRect>> Stacking() {

@@ -59,7 +59,7 @@ bool Eventually(const std::function<bool()>& condition);
 
 // Whether the window's frame is wide enough for the window manager to show
 // its caption whole: the caption in the title bar's font, beside the title
-// bar's icon and three buttons.
+// bar's icon and three buttons. False when it is not within kPatienceMs.
 bool TitleShownWhole(QWidget* window);
 
 // The shown windows as the window manager stacks them, the highest first,
