@@ -13,8 +13,8 @@ using apptest::Pump;
 // moved, or a run ended and started again) and the robot moved; false when
 // that takes more than a few hundred frames.
 bool Walks(RobotPersWin& view, BipedRobot& robot) {
-  // The main view opens stopped; play it as its control box would.
-  view.SendMessage(RWM_PLAY);
+  // The main view opens stopped; the user presses its control box's play.
+  if (!apptest::PressControlButton(&view, apptest::kPlayButton)) return false;
   const vctr3 before = robot.GetMassPoint(true);
   const double clock = robot.Clock;
   const int32_t runs = robot.WalkCount;

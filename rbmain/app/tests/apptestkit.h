@@ -45,15 +45,31 @@ inline std::vector<COLORREF> Picture(HWND hwnd, int step = 1) {
   return px;
 }
 
-// Frames of the view as its play button gives them, a timer tick each; then
-// the view stops.
+// Buttons of the main view's control box.
+inline constexpr int kStopButton = 102, kPlayButton = 104;
+
+// The user clicks a button of the view's control box. False (and a test
+// failure) when the view has no control box.
+inline bool PressControlButton(RobotPersWin* view, int button) {
+  TDialog* box = view ? view->CtlDlg.GetRaw() : nullptr;
+  HWND item = box && box->IsWindow() ? box->GetDlgItem(button) : nullptr;
+  if (!item) {
+    ADD_FAILURE() << "the view has no control box with button " << button;
+    return false;
+  }
+  robottest::ClickWindow(item);
+  return true;
+}
+
+// Frames of the view after the user pressed its play button, a timer tick
+// each; then the user presses Stop.
 inline void PlayFrames(RobotPersWin* view, int frames) {
-  view->SendMessage(RWM_PLAY);
+  PressControlButton(view, kPlayButton);
   for (int i = 0; i < frames; ++i) {
     view->SendMessage(WM_TIMER, view->TimerId);
     view->UpdateWindow();
   }
-  view->SendMessage(RWM_STOP);
+  PressControlButton(view, kStopButton);
 }
 
 // The enabler's answer for one command of the client.
@@ -138,14 +154,24 @@ class ShownFrameTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
-    frame = app->GetMainWindow();
-    frame->ShowWindow(SW_SHOWNORMAL);
-    robottest::ActivateAndFocus(frame->HWindow);
+    ShowFrame();
     platform::SetFileAnswerer([this](const platform::FileRequest&) { return fileAnswer; });
   }
   void TearDown() override {
     platform::SetFileAnswerer(nullptr);
     AppTest::TearDown();
+  }
+
+  // The user quits, `meanwhile` happens, and the program starts again with
+  // its frame shown and active.
+  void Restart(const std::function<void()>& meanwhile = {}) {
+    AppTest::Restart(meanwhile);
+    ShowFrame();
+  }
+  void ShowFrame() {
+    frame = app->GetMainWindow();
+    frame->ShowWindow(SW_SHOWNORMAL);
+    robottest::ActivateAndFocus(frame->HWindow);
   }
 
   // A menu item chosen with the mouse, and what it posted delivered.

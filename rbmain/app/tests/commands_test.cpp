@@ -267,7 +267,7 @@ TEST_F(AppTest, PrintCommandsAreDisabledWhileAViewIsTheActiveChild) {
 TEST_F(AppTest, AfterMenuStepHoldsAndReleasesTheMainViewOnlyWhenAsked) {
   ASSERT_NE(OpenMainView(), nullptr);
   RobotPersWin* view = client->PersView();
-  view->SendMessage(RWM_PLAY);
+  ASSERT_TRUE(apptest::PressControlButton(view, apptest::kPlayButton));
   ASSERT_NE(view->PlayTimer.GetMode(), 0u);
   EXPECT_TRUE(client->AfterMenu(0));
   EXPECT_EQ(view->HoldNo, 0);
@@ -338,7 +338,7 @@ TEST_F(AppTest, RecordingWalkCommandsAsksFirst) {
   EXPECT_FALSE(std::filesystem::exists("Bipd0002.wcm"));
   // The walk goes into it.
   RobotPersWin* view = client->PersView();
-  view->SendMessage(RWM_PLAY);
+  ASSERT_TRUE(apptest::PressControlButton(view, apptest::kPlayButton));
   for (int frame = 0; frame < 50; ++frame) {
     view->SendMessage(WM_TIMER, view->TimerId);
     view->UpdateWindow();

@@ -26,7 +26,7 @@ class ControlBoxOrders : public AppTest {
   // Frames of the playing main view until its box shows a walk order.
   std::string OrderShown(TDialog& box) {
     RobotPersWin* view = client->PersView();
-    view->SendMessage(RWM_PLAY);
+    apptest::PressControlButton(view, apptest::kPlayButton);
     std::string text;
     for (int i = 0; i < 400; ++i) {
       view->SendMessage(WM_TIMER, view->TimerId);
@@ -34,7 +34,7 @@ class ControlBoxOrders : public AppTest {
       text = OrderText(box);
       if (text != "CONTROL") break;
     }
-    view->SendMessage(RWM_STOP);
+    apptest::PressControlButton(view, apptest::kStopButton);
     return text;
   }
 };

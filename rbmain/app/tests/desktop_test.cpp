@@ -149,7 +149,7 @@ TEST_F(Desktop, LoadingAWalkCommandFileWhileTheViewPlaysStartsTheReplay) {
   BipedRobot* robot = OpenMainView();
   ASSERT_TRUE(robot);
   RobotPersWin* view = client->PersView();
-  view->SendMessage(RWM_PLAY);
+  ASSERT_TRUE(apptest::PressControlButton(view, apptest::kPlayButton));
   ASSERT_NE(view->PlayTimer.GetMode(), 0u);
   robottest::WriteFile("walk.wcm", kCommands);
   fileAnswer = "walk.wcm";

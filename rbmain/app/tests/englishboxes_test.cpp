@@ -36,9 +36,6 @@ class EnglishBoxes : public apptest::ShownFrameTest {
     });
     robottest::WriteFile("big.rbt", std::string(2u << 20, '#'));
     std::filesystem::create_directory("folder.rbt");
-    frame = app->GetMainWindow();
-    frame->ShowWindow(SW_SHOWNORMAL);
-    robottest::ActivateAndFocus(frame->HWindow);
     ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {"?(&H)", "&Us Menu"}));
     ASSERT_EQ(robotApp::EnglishMenu(), 1);
   }

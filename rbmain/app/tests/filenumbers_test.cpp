@@ -29,19 +29,17 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-class FileNumbers : public AppTest {
+const std::string kFile = "ﾌｧｲﾙ(&F)";
+const std::vector<std::string> kLoadRobot = {kFile, "ロボット(&R)", "ロボットの読み込み(&L)"};
+const std::vector<std::string> kLoadWalkParameter = {kFile, "歩行パラメータ(&W)", "歩行パラメータ読み込み(&L)"};
+const std::vector<std::string> kLoadGround = {"ｵﾌﾟｼｮﾝ(&O)", "地面の読み込み"};
+const std::vector<std::string> kLoadWalkCommand = {kFile, "歩行制御コマンド(&C)", "歩行制御コマンド読み込み(&P)"};
+
+class FileNumbers : public apptest::ShownFrameTest {
  protected:
   void Configure(SettingsRecord& s) override {
-    AppTest::Configure(s);
+    ShownFrameTest::Configure(s);
     s.UseWalkComFile = 1;
-  }
-  void SetUp() override {
-    AppTest::SetUp();
-    previous = platform::SetFileAnswerer([this](const platform::FileRequest&) { return answer; });
-  }
-  void TearDown() override {
-    platform::SetFileAnswerer(previous);
-    AppTest::TearDown();
   }
   void Play(int frames) { apptest::PlayFrames(client->PersView(), frames); }
   void ExpectRobotsNear() {
@@ -64,9 +62,6 @@ class FileNumbers : public AppTest {
     }
     return keys;
   }
-
-  platform::FileAnswerer previous;
-  std::optional<std::string> answer;
 };
 
 // The files a user loads from the menus: robot, walk parameter, ground and
@@ -92,27 +87,27 @@ TEST_F(FileNumbers, ALoadedFileTellsEachNumberItCannotHoldAndTheRobotsStayNear) 
   struct Case {
     const char* file;
     std::string text;
-    UINT command;  // the menu item that loads it
+    std::vector<std::string> menu;  // the menu item that loads it
     std::vector<std::string> keys;
     std::function<bool()> untaken;
   } cases[] = {
-      {"weight.rbt", Replaced(robot, "InitBodyMassShift\t0\t0\t0\t1", "InitBodyMassShift\t0\t0\t0\t1e50"), 24344,
+      {"weight.rbt", Replaced(robot, "InitBodyMassShift\t0\t0\t0\t1", "InitBodyMassShift\t0\t0\t0\t1e50"), kLoadRobot,
        {"InitBodyMassShift"}, [&] { return client->FocusRobot()->InitBodyMassShift.t == 1; }},
       {"numbers.rbt",
        Replaced(Replaced(Replaced(robot, "InitBodyMass\t3000", "InitBodyMass\tnan"), "LegsNumber\t3", "LegsNumber\t4294967296"),
                 "Left0Weight\t", "Left0Weight\t1e308\t"),
-       24344, {"InitBodyMass", "LegsNumber", "Left0Weight"},
+       kLoadRobot, {"InitBodyMass", "LegsNumber", "Left0Weight"},
        [&] { return client->FocusRobot()->InitBodyMass == GetSettings().InitBodyMass; }},
       {"matrix.wpr",
        Replaced(Replaced(walk, "\nRule\t", "\nRule\t100000000000000000000\t"), "MassPointMx\n1\t", "MassPointMx\n1e308\t"),
-       24346, {"Rule", "MassPointMx"},
+       kLoadWalkParameter, {"Rule", "MassPointMx"},
        [&] {
          Walk* w = client->FocusRobot();
          return w->Mode == static_cast<uint32_t>(GetSettings().Rule) && w->MassPointMx.m[0][0] == 1;
        }},
-      {"bumps.grd", ground, 148, {"HeightData r=1 c=8", "HeightData r=1 c=7"},
+      {"bumps.grd", ground, kLoadGround, {"HeightData r=1 c=8", "HeightData r=1 c=7"},
        [&] { return client->PersView()->GetGround().GetPoint(1, 8).y == 0; }},
-      {"steps.wcm", commands, 24363, {"ORD_APPROACH 0.05", "ORD_TOUCHDOWN 0.1", "ORD_NOORD time", "ORD_LIFT 0.2", "ORD_NOORD tick"},
+      {"steps.wcm", commands, kLoadWalkCommand, {"ORD_APPROACH 0.05", "ORD_TOUCHDOWN 0.1", "ORD_NOORD time", "ORD_LIFT 0.2", "ORD_NOORD tick"},
        [&] { return client->FocusRobot()->LiftSpeed == 1000; }},
   };
   for (const Case& c : cases) {
@@ -120,8 +115,8 @@ TEST_F(FileNumbers, ALoadedFileTellsEachNumberItCannotHoldAndTheRobotsStayNear) 
     robottest::WriteFile(c.file, c.text);
     robottest::Boxes().Clear();
     robottest::Boxes().AllowUnscripted();  // a replay's reset reports the walk that ends
-    answer = c.file;
-    client->HandleCommand(c.command);
+    fileAnswer = c.file;
+    ASSERT_TRUE(Choose(c.menu));
     Pump();
     Play(40);
     // The file box gives the whole path.

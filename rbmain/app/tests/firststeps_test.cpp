@@ -95,7 +95,7 @@ TEST_P(EveryView, OpensFromTheMenuAndLeavesOnlyDeliberateRecordsInTheLogs) {
     ASSERT_TRUE(v->Dsp.Valid());
     EXPECT_TRUE(v->Dsp.GetRaw()->IsDrawable(v->HWindow)) << "each display is set up";
   }
-  main->SendMessage(RWM_PLAY);
+  ASSERT_TRUE(apptest::PressControlButton(main, apptest::kPlayButton));
   for (int frame = 0; frame < 20; ++frame) {
     main->SendMessage(WM_TIMER, main->TimerId);
     main->UpdateWindow();

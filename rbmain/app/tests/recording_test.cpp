@@ -46,7 +46,7 @@ class Recording : public AppTest {
   // box would. False when a run ended meanwhile.
   bool Play(double seconds, double heading) {
     RobotPersWin* view = client->PersView();
-    view->SendMessage(RWM_PLAY);
+    if (!apptest::PressControlButton(view, apptest::kPlayButton)) return false;
     const double dt = view->PlayTimer._GetInterval();
     const int frames = static_cast<int>(std::lround(seconds / dt));
     BipedRobot* robot = client->FocusRobot();
@@ -57,7 +57,7 @@ class Recording : public AppTest {
       view->UpdateWindow();
       if (robot->WalkCount != runs) return false;
     }
-    view->SendMessage(RWM_STOP);
+    apptest::PressControlButton(view, apptest::kStopButton);
     return true;
   }
 

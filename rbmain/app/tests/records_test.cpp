@@ -69,9 +69,6 @@ class Records : public apptest::ShownFrameTest {
       }
       robottest::WriteFile("Duror.ini", ini);
     });
-    frame = app->GetMainWindow();
-    frame->ShowWindow(SW_SHOWNORMAL);
-    robottest::ActivateAndFocus(frame->HWindow);
   }
   void StartAgainWithRecordHead(const std::string& head) {
     StartAgainWith({{"DefRecordFileHead", head}, {"DefRecordCmFileHead", head}});
@@ -86,7 +83,7 @@ class Records : public apptest::ShownFrameTest {
   void Play(int frames) {
     RobotPersWin* view = client->PersView();
     ASSERT_NE(view, nullptr);
-    view->SendMessage(RWM_PLAY);
+    apptest::PressControlButton(view, apptest::kPlayButton);
     for (int frame = 0; frame < frames && view->PlayTimer.GetMode() != 0; ++frame) {
       view->SendMessage(WM_TIMER, view->TimerId);
       view->UpdateWindow();
@@ -431,7 +428,7 @@ TEST_F(Records, EveryReaderRefusesABadFileWithItsNameAndWhy) {
       SCOPED_TRACE(path);
       if (!Make(bad, path)) continue;
       robottest::PipeRescue rescue(path);
-      view->SendMessage(RWM_PLAY);
+      apptest::PressControlButton(view, apptest::kPlayButton);
       const int32_t wordsBefore = client->Flag.Get();
       fileAnswer = path;
       robottest::Boxes().Push(IDOK);

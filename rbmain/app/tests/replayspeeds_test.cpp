@@ -56,12 +56,6 @@ class ReplayTest : public apptest::ShownFrameTest {
     s.ActOpenGL = StartRoad() == kOpenGL;
   }
 
-  // The frame of a program started again, shown and active.
-  void ShowFrame() {
-    frame = app->GetMainWindow();
-    frame->ShowWindow(SW_SHOWNORMAL);
-    robottest::ActivateAndFocus(frame->HWindow);
-  }
   bool Choose(const std::vector<std::string>& path) {
     const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
     Pump();
@@ -180,7 +174,6 @@ TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
 
   if (c.replayOn != c.recordOn) {
     Restart();
-    ShowFrame();
     OpenView(c.replayOn);
   }
   const std::string text = robottest::ReadFile(commands);

@@ -43,12 +43,15 @@ bool Holds(const std::string& text, const std::string& line) {
   return ("\n" + text + "\n").find("\n" + line + "\n") != std::string::npos;
 }
 
+const std::vector<std::string> kMainView = {"ｼﾐｭﾚｰｼｮﾝ(&S)", "パース表示 (開始 &P)"};
+const std::vector<std::string> kRecordData = {"ﾌｧｲﾙ(&F)", "歩行物理データ記録(&D)"};
+
 enum class Road { Start, JoystickSetUp, ViewOpening };
 
-class UserFiles : public AppTest {
+class UserFiles : public apptest::ShownFrameTest {
  protected:
   void Configure(SettingsRecord& s) override {
-    AppTest::Configure(s);
+    ShownFrameTest::Configure(s);
     s.JoyStickDIO = 0;
   }
   // Joystick set-up from the menu, with no stick there: it reads the
@@ -56,7 +59,7 @@ class UserFiles : public AppTest {
   void JoystickSetUp() {
     platform::SetJoystickDevice(JOYSTICKID1, robottest::TempDir() + "/no-stick");
     robottest::Boxes().Push(IDOK);  // no stick is there
-    client->HandleCommand(24457);
+    ASSERT_TRUE(Choose({"ｺﾝﾄﾛｰﾙ(&C)", "ジョイスティックの調整"}));
     platform::SetJoystickDevice(JOYSTICKID1, "");
   }
 };
@@ -156,9 +159,9 @@ TEST_F(UserFiles, TextsWithBlanksComeBackWholeThroughStarts) {
   std::filesystem::create_directory("My Records");
   ASSERT_NE(OpenMainView(), nullptr);
   robottest::Boxes().Push(IDOK);  // "Record File": the file's name
-  client->HandleCommand(150);
+  ASSERT_TRUE(Choose(kRecordData));
   robottest::Boxes().Push(IDOK);  // "End Record"
-  client->HandleCommand(150);
+  ASSERT_TRUE(Choose(kRecordData));
   ASSERT_GE(robottest::Boxes().Boxes().size(), 1u);
   EXPECT_EQ(robottest::Boxes().Boxes()[0].text.rfind("My Records/Bipd", 0), 0u) << robottest::Boxes().Boxes()[0].text;
   EXPECT_EQ(robottest::FolderEntries("My Records").size(), 1u);
@@ -225,11 +228,9 @@ TEST_F(UserFiles, AnUnreadableSettingsFileIsOneBoxNamingItAndWhy) {
         JoystickSetUp();  // says that no stick is there, first
       } else {
         robottest::Boxes().Push(IDOK);
-        client->HandleCommand(24335);  // the main view: its display reads the file
-        Pump();
+        ASSERT_TRUE(Choose(kMainView));  // the main view: its display reads the file
         EXPECT_NE(client->PersView(), nullptr);
-        client->HandleCommand(24335);
-        Pump();
+        ASSERT_TRUE(Choose(kMainView));  // and closes
       }
       size_t named = 0;
       for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) {
