@@ -45,6 +45,24 @@ inline std::vector<COLORREF> Picture(HWND hwnd, int step = 1) {
   return px;
 }
 
+// Menu items as the user clicks them, in the Japanese menus.
+namespace menu {
+inline const std::string kFile = "ﾌｧｲﾙ(&F)";
+inline const std::string kSim = "ｼﾐｭﾚｰｼｮﾝ(&S)";
+inline const std::string kOption = "ｵﾌﾟｼｮﾝ(&O)";
+inline const std::string kWalkCommand = "歩行制御コマンド(&C)";
+inline const std::vector<std::string> kMainView = {kSim, "パース表示 (開始 &P)"};
+inline const std::vector<std::string> kRobot2 = {kSim, "ロボット&2"};
+inline const std::vector<std::string> kLoadRobot = {kFile, "ロボット(&R)", "ロボットの読み込み(&L)"};
+inline const std::vector<std::string> kLoadWalkParameter = {kFile, "歩行パラメータ(&W)", "歩行パラメータ読み込み(&L)"};
+inline const std::vector<std::string> kLoadGround = {kOption, "地面の読み込み"};
+inline const std::vector<std::string> kRecordData = {kFile, "歩行物理データ記録(&D)"};
+inline const std::vector<std::string> kRecordWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド記録(&C)"};
+inline const std::vector<std::string> kLoadWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド読み込み(&P)"};
+inline const std::vector<std::string> kEditWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド編集(&E)"};
+inline const std::vector<std::string> kSaveAndReset = {kFile, kWalkCommand, "歩行制御コマンドファイル保存･歩行リセット(&R)"};
+}  // namespace menu
+
 // Buttons of the main view's control box.
 inline constexpr int kStopButton = 102, kPlayButton = 104;
 
@@ -179,6 +197,12 @@ class ShownFrameTest : public AppTest {
     const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
     Pump();
     return chosen;
+  }
+
+  // Opens the main view from the Simulation menu; its robot.
+  BipedRobot* OpenMainView() {
+    EXPECT_TRUE(Choose(menu::kMainView));
+    return client->FocusRobot();
   }
 
   TFrameWindow* frame = nullptr;

@@ -21,6 +21,8 @@
 
 namespace {
 
+using namespace apptest::menu;
+
 using apptest::AppTest;
 using apptest::Pump;
 
@@ -68,7 +70,6 @@ class Desktop : public apptest::ShownFrameTest {
 
 };
 
-const std::string kFile = "ﾌｧｲﾙ(&F)";
 
 TEST_F(Desktop, MenuItemsRunTheirCommandsPastAFocusedToolDialog) {
   ASSERT_TRUE(OpenMainView());

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace apptest::menu;
+
 using apptest::AppTest;
 using apptest::Pump;
 
@@ -29,11 +31,6 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-const std::string kFile = "ﾌｧｲﾙ(&F)";
-const std::vector<std::string> kLoadRobot = {kFile, "ロボット(&R)", "ロボットの読み込み(&L)"};
-const std::vector<std::string> kLoadWalkParameter = {kFile, "歩行パラメータ(&W)", "歩行パラメータ読み込み(&L)"};
-const std::vector<std::string> kLoadGround = {"ｵﾌﾟｼｮﾝ(&O)", "地面の読み込み"};
-const std::vector<std::string> kLoadWalkCommand = {kFile, "歩行制御コマンド(&C)", "歩行制御コマンド読み込み(&P)"};
 
 class FileNumbers : public apptest::ShownFrameTest {
  protected:

@@ -13,13 +13,15 @@
 
 namespace {
 
+using namespace apptest::menu;
+
 using apptest::AppTest;
 using apptest::Pump;
 
-class Keeping : public AppTest {
+class Keeping : public apptest::ShownFrameTest {
  protected:
   void Configure(SettingsRecord& s) override {
-    AppTest::Configure(s);
+    ShownFrameTest::Configure(s);
     s.UseWalkComFile = 1;
   }
   // A few frames of the main view.
@@ -29,14 +31,14 @@ class Keeping : public AppTest {
   void RecordARun() {
     ASSERT_NE(OpenMainView(), nullptr);
     robottest::Boxes().Push(IDOK);  // "Record File": the file's name
-    client->HandleCommand(150);
+    ASSERT_TRUE(Choose(kRecordData));
     robottest::Boxes().Push(IDOK);  // the walk starts again
-    client->HandleCommand(24359);
+    ASSERT_TRUE(Choose(kRecordWalkCommand));
     Play(50);
     robottest::Boxes().Push(IDOK);  // end of recording
-    client->HandleCommand(24359);
+    ASSERT_TRUE(Choose(kRecordWalkCommand));
     robottest::Boxes().Push(IDOK);  // "End Record"
-    client->HandleCommand(150);
+    ASSERT_TRUE(Choose(kRecordData));
   }
   static std::map<std::string, std::string> Records() {
     std::map<std::string, std::string> files;
@@ -83,8 +85,7 @@ TEST_F(Keeping, AListedPathWithBlanksReachesItsSlotAndStaysListed) {
   EXPECT_NE(robottest::ReadFile(file).find(whole), std::string::npos) << "saved at the end of start-up";
 
   ASSERT_NE(OpenMainView(), nullptr);
-  client->HandleCommand(24412);  // Simulation > ROBOT2
-  Pump();
+  ASSERT_TRUE(Choose(kRobot2));
   for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) EXPECT_NE(box.caption, "Can't Open File");
   ASSERT_TRUE(client->PtRobots[1].Valid());
   EXPECT_STREQ(client->FocusRobot()->GetRobotName().Get(), "My Robots/ロボット 1.rbt");
@@ -125,7 +126,7 @@ TEST_F(Keeping, ALongWalkLeavesNoLogFilePerWalkEnd) {
   ASSERT_NE(OpenMainView(), nullptr);
   BipedRobot* robot = client->FocusRobot();
   for (int run = 0; run < 40; ++run) {
-    client->HandleCommand(114);  // Walk control > Reset walk
+    ASSERT_TRUE(Choose({"歩行制御(&B)", "歩行リセット(&R)"}));
     Play(2);
   }
   EXPECT_GE(robot->WalkCount, 40);
@@ -148,7 +149,7 @@ TEST_F(KeepingGL, TheReachOfTheFreeLegDrawsInAGLViewWithoutFailures) {
   if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL";
   ASSERT_NE(OpenMainView(), nullptr);
   ASSERT_TRUE(client->PersView()->IsOpenGL());
-  client->HandleCommand(24404);  // Option > the free leg's reach
+  ASSERT_TRUE(Choose({kOption, "フットエリア"}));  // the free leg's reach
   ASSERT_TRUE(client->FocusRobot()->GetBodyFlag().Test(static_cast<int32_t>(0x80000000u)));
   Play(30);
   GetHarlic().flush();

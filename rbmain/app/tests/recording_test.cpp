@@ -17,6 +17,8 @@
 
 namespace {
 
+using namespace apptest::menu;
+
 using apptest::AppTest;
 using apptest::Pump;
 using apptest::Row;
@@ -24,23 +26,14 @@ using apptest::Rows;
 using apptest::ExpectSameWalk;
 using apptest::ReplayEnd;
 
-class Recording : public AppTest {
+
+class Recording : public apptest::ShownFrameTest {
  protected:
   void Configure(SettingsRecord& s) override {
-    AppTest::Configure(s);
+    ShownFrameTest::Configure(s);
     s.UseWalkComFile = 1;
     s.RandomBase1stStep = 0;  // the recorded run does not depend on the clock
   }
-  void SetUp() override {
-    AppTest::SetUp();
-    previous = platform::SetFileAnswerer(
-        [this](const platform::FileRequest&) -> std::optional<std::string> { return fileAnswer; });
-  }
-  void TearDown() override {
-    platform::SetFileAnswerer(previous);
-    AppTest::TearDown();
-  }
-
   // Plays the main view for the given simulated seconds, a frame per timer
   // tick; with a heading, steers the robots left and right as the control
   // box would. False when a run ended meanwhile.
@@ -60,14 +53,11 @@ class Recording : public AppTest {
     apptest::PressControlButton(view, apptest::kStopButton);
     return true;
   }
-
-  platform::FileAnswerer previous;
-  std::optional<std::string> fileAnswer;
 };
 
 struct KindCase {
   const char* name;
-  UINT command;    // the menu command choosing the kind
+  const char* item;  // the Simulation menu's item choosing the kind
   double heading;  // mm per step
 };
 
@@ -75,19 +65,19 @@ class RecordingKinds : public Recording, public ::testing::WithParamInterface<Ki
 
 TEST_P(RecordingKinds, ASteeredWalkIsRecordedAndReplayedExactly) {
   const KindCase& c = GetParam();
-  client->HandleCommand(c.command);
+  ASSERT_TRUE(Choose({kSim, c.item}));
   BipedRobot* robot = OpenMainView();
   ASSERT_NE(robot, nullptr);
 
   // The mass-point record runs throughout: each run writes its own file.
   robottest::Boxes().Push(IDOK);
-  client->HandleCommand(150);
+  ASSERT_TRUE(Choose(kRecordData));
   robottest::Boxes().Push(IDOK);
-  client->HandleCommand(24359);
+  ASSERT_TRUE(Choose(kRecordWalkCommand));
   ASSERT_EQ(client->CommandRecordName(), "Bipd0001.wcm");
   ASSERT_TRUE(Play(60, c.heading)) << "the robot fell while recording";
   robottest::Boxes().Push(IDOK);
-  client->HandleCommand(24359);
+  ASSERT_TRUE(Choose(kRecordWalkCommand));
   ASSERT_FALSE(client->Flag.Test(0x100));
   const std::string commands = robottest::ReadFile("Bipd0001.wcm");
   ASSERT_NE(commands.find("ORD_CHANGEPIVOT"), std::string::npos);
@@ -96,7 +86,7 @@ TEST_P(RecordingKinds, ASteeredWalkIsRecordedAndReplayedExactly) {
   // Replay by Load Walk Command, the heading left where the user had it.
   robot->SetDirection(vctr3(0, 0, 0, 1));
   fileAnswer = "Bipd0001.wcm";
-  client->HandleCommand(24363);
+  ASSERT_TRUE(Choose(kLoadWalkCommand));
   robottest::Boxes().Push(IDYES);  // the end of the file: go on without it
   ASSERT_TRUE(Play(60, 0)) << "the robot fell in the replay";
   client->TraceFile.flush();
@@ -104,10 +94,10 @@ TEST_P(RecordingKinds, ASteeredWalkIsRecordedAndReplayedExactly) {
   ExpectSameWalk(recorded, robottest::ReadFile("Bipd0002.rcd"), until, 5000);
 
   // Replay by Edit Walk Command, then Save & Reset.
-  client->HandleCommand(24366);
+  ASSERT_TRUE(Choose(kEditWalkCommand));
   Pump();
   ASSERT_TRUE(client->PtEditWalkCmWin.Valid());
-  client->HandleCommand(24367);
+  ASSERT_TRUE(Choose(kSaveAndReset));
   Pump();
   robottest::Boxes().Push(IDYES);
   ASSERT_TRUE(Play(60, 0)) << "the robot fell in the replay";
@@ -124,9 +114,9 @@ TEST_P(RecordingKinds, ASteeredWalkIsRecordedAndReplayedExactly) {
 }
 
 const KindCase kKinds[] = {
-    {"bird", 24410, 20},
-    {"human", 24409, 20},
-    {"dinosaur", 24459, 100},
+    {"bird", "トリ型モデル(&B)", 20},
+    {"human", "ヒト型モデル(&M)", 20},
+    {"dinosaur", "恐竜型モデル(&R)", 100},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RecordingKinds, ::testing::ValuesIn(kKinds),
@@ -135,18 +125,17 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RecordingKinds, ::testing::ValuesIn(kKinds),
 // Ten seconds of two robots: one row per robot for every frame, nine numbers.
 TEST_F(Recording, TheMassPointRecordHasARowPerRobotPerFrame) {
   ASSERT_NE(OpenMainView(), nullptr);
-  client->SelectRobot(1, nullptr);
-  Pump();
+  ASSERT_TRUE(Choose(kRobot2));
   ASSERT_TRUE(client->PtRobots[1].Valid());
   robottest::Boxes().Push(IDOK);
-  client->HandleCommand(150);
+  ASSERT_TRUE(Choose(kRecordData));
   const std::string name = client->TraceFileName();
   ASSERT_EQ(name, "Bipd0000.rcd");
   RobotPersWin* view = client->PersView();
   ASSERT_TRUE(Play(10, 0));
   const double dt = view->PlayTimer._GetInterval();
   robottest::Boxes().Push(IDOK);
-  client->HandleCommand(150);
+  ASSERT_TRUE(Choose(kRecordData));
   const std::string text = robottest::ReadFile(name);
   std::istringstream in(text);
   std::string line;
@@ -173,7 +162,7 @@ TEST_F(Recording, AWalkCommandFileFarTooLargeIsNamedAndNotReplayed) {
   std::filesystem::resize_file(huge, platform::kTextFileLimit + 1);
   fileAnswer = huge;
   robottest::Boxes().Push(IDOK);
-  client->HandleCommand(24363);
+  ASSERT_TRUE(Choose(kLoadWalkCommand));
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
   const std::string& text = robottest::Boxes().Boxes()[0].text;
   EXPECT_EQ(text.find(huge), 0u) << text;
@@ -194,18 +183,18 @@ TEST_F(Recording, ARobotAddedAfterAStoppedReplayAsksNoInternalQuestion) {
                        "Bipd command file\nWALKSTARTMARK\nORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n"
                        "ORD_STOP\t1\t100\t0.0625\t0\n");
   fileAnswer = "walk.wcm";
-  client->HandleCommand(24363);
+  ASSERT_TRUE(Choose(kLoadWalkCommand));
   ASSERT_TRUE(client->Flag.Test(0x4));
   robottest::Boxes().Push(IDNO);  // the end of the file: start again, stopped
   Play(5, 0);
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
-  client->HandleCommand(24412);  // ROBOT2
+  ASSERT_TRUE(Choose(kRobot2));
   Pump();
   BipedRobot* added = client->RobotOfSlot(1);
   ASSERT_NE(added, nullptr);
   EXPECT_TRUE(added->Mode & RULE_COMMANDFILE);
   robottest::Boxes().Push(IDOK);  // the walk starts again
-  client->HandleCommand(24359);
+  ASSERT_TRUE(Choose(kRecordWalkCommand));
   Pump();
   std::vector<std::string> asked;
   for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) asked.push_back(box.text);

@@ -23,20 +23,13 @@
 
 namespace {
 
+using namespace apptest::menu;
+
 using apptest::Enabler;
 using apptest::Pump;
 
-const std::string kFile = "ﾌｧｲﾙ(&F)";
-const std::string kWalkCommand = "歩行制御コマンド(&C)";
-const std::string kSim = "ｼﾐｭﾚｰｼｮﾝ(&S)";
-const std::string kOption = "ｵﾌﾟｼｮﾝ(&O)";
 
-const std::vector<std::string> kRecordData = {kFile, "歩行物理データ記録(&D)"};
-const std::vector<std::string> kRecordWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド記録(&C)"};
-const std::vector<std::string> kLoadWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド読み込み(&P)"};
 const std::vector<std::string> kIdleLines = {kFile, kWalkCommand, "オプション(&O)", "アイドル状態保存(&N)"};
-const std::vector<std::string> kLoadWalkParameter = {kFile, "歩行パラメータ(&W)", "歩行パラメータ読み込み(&L)"};
-const std::vector<std::string> kLoadGround = {kOption, "地面の読み込み"};
 const std::vector<std::string> kResetWalk = {"歩行制御(&B)", "歩行リセット(&R)"};
 const std::vector<std::string> kPendulumCheck = {kOption, "デバッグ", "倒立振子チェック"};
 
@@ -75,7 +68,7 @@ class Records : public apptest::ShownFrameTest {
   }
 
   RobotPersWin* OpenMainView() {
-    EXPECT_TRUE(Choose({kSim, "パース表示 (開始 &P)"}));
+    EXPECT_TRUE(Choose(kMainView));
     return client->PersView();
   }
 

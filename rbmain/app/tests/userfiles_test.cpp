@@ -18,6 +18,8 @@
 // Named, since the test sources are compiled in batches.
 namespace userfiles {
 
+using namespace apptest::menu;
+
 using apptest::AppTest;
 using apptest::Pump;
 
@@ -43,8 +45,6 @@ bool Holds(const std::string& text, const std::string& line) {
   return ("\n" + text + "\n").find("\n" + line + "\n") != std::string::npos;
 }
 
-const std::vector<std::string> kMainView = {"ｼﾐｭﾚｰｼｮﾝ(&S)", "パース表示 (開始 &P)"};
-const std::vector<std::string> kRecordData = {"ﾌｧｲﾙ(&F)", "歩行物理データ記録(&D)"};
 
 enum class Road { Start, JoystickSetUp, ViewOpening };
 
