@@ -311,20 +311,30 @@ std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t
   return name;
 }
 
+int OpenRegularOut(std::string_view path, bool append, int* error) {
+  // Without a reader a named pipe refuses a non-blocking open; with one, it
+  // is no regular file.
+  int fd = ::open(MapPath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : 0), 0666);
+  int why = fd < 0 ? errno : 0;
+  struct stat st;
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) why = EINVAL;
+  if (!why && !append && ::ftruncate(fd, 0) != 0) why = errno;
+  if (why) {
+    if (fd >= 0) ::close(fd);
+    if (error) *error = why;
+    return -1;
+  }
+  return fd;
+}
+
 bool OpenTextOut(std::ofstream& out, std::string_view path, bool append) {
   if (out.is_open()) out.close();
   out.clear();
-  const std::string mapped = MapPath(path);
-  // Only a regular file is written: a named pipe without a reader would hold
-  // the stream's open until one came (the non-blocking open refuses it), and
-  // with one it is no log.
-  const int fd = ::open(mapped.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd = OpenRegularOut(path, append);
   if (fd < 0) return false;
-  struct stat st;
-  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   ::close(fd);
-  if (!regular) return false;
-  out.open(mapped, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+  // Emptied already when not appending: the stream only adds to it.
+  out.open(MapPath(path), std::ios::binary | std::ios::app);
   return out.is_open();
 }
 

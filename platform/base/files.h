@@ -65,9 +65,14 @@ std::unique_ptr<std::istream> OpenTextIn(std::string_view path, std::uintmax_t l
 // language.
 std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t limit = kTextFileLimit);
 
-// Opens a file for writing (truncating, or appending) through MapPath. Only
-// for logs and records written as they go; a file the user keeps is saved
-// through SafeOut.
+// Opens a file for writing (emptied, or to append to) through MapPath, when
+// it is a regular file or a new one: a named pipe or a folder is refused at
+// once, never waited on. The descriptor, or -1 with the errno in *error.
+int OpenRegularOut(std::string_view path, bool append, int* error = nullptr);
+
+// Opens a file for writing (truncating, or appending) through MapPath, as
+// OpenRegularOut takes it. Only for logs and records written as they go; a
+// file the user keeps is saved through SafeOut.
 bool OpenTextOut(std::ofstream& out, std::string_view path, bool append = false);
 
 // Opens a file for writing only when no file of that name (letter case

@@ -111,16 +111,8 @@ bool RecordOut::Open(std::string_view path, bool append, int* error) {
   close();
   clear();
   name_ = path;
-  // Without a reader a named pipe refuses a non-blocking open; with one, it
-  // is no regular file.
-  int fd = ::open(MapPath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : 0), 0666);
-  int why = fd < 0 ? errno : 0;
-  struct stat st;
-  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) why = EINVAL;
-  if (!why && !append && ::ftruncate(fd, 0) != 0) why = errno;
-  if (why) {
-    if (fd >= 0) ::close(fd);
-    if (error) *error = why;
+  const int fd = OpenRegularOut(path, append, error);
+  if (fd < 0) {
     setstate(std::ios::badbit);
     return false;
   }

@@ -61,6 +61,8 @@ inline const std::vector<std::string> kRecordWalkCommand = {kFile, kWalkCommand,
 inline const std::vector<std::string> kLoadWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド読み込み(&P)"};
 inline const std::vector<std::string> kEditWalkCommand = {kFile, kWalkCommand, "歩行制御コマンド編集(&E)"};
 inline const std::vector<std::string> kSaveAndReset = {kFile, kWalkCommand, "歩行制御コマンドファイル保存･歩行リセット(&R)"};
+inline const std::vector<std::string> kUseOpenGL = {"ｺﾝﾄﾛｰﾙ(&C)", "OpenGLを使用(&O)"};
+inline const std::vector<std::string> kResetWalk = {"歩行制御(&B)", "歩行リセット(&R)"};
 }  // namespace menu
 
 // Buttons of the main view's control box.

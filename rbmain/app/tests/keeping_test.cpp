@@ -126,7 +126,7 @@ TEST_F(Keeping, ALongWalkLeavesNoLogFilePerWalkEnd) {
   ASSERT_NE(OpenMainView(), nullptr);
   BipedRobot* robot = client->FocusRobot();
   for (int run = 0; run < 40; ++run) {
-    ASSERT_TRUE(Choose({"歩行制御(&B)", "歩行リセット(&R)"}));
+    ASSERT_TRUE(Choose(kResetWalk));
     Play(2);
   }
   EXPECT_GE(robot->WalkCount, 40);

@@ -9,8 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,9 +26,7 @@ using namespace apptest::menu;
 using apptest::Enabler;
 using apptest::Pump;
 
-
 const std::vector<std::string> kIdleLines = {kFile, kWalkCommand, "オプション(&O)", "アイドル状態保存(&N)"};
-const std::vector<std::string> kResetWalk = {"歩行制御(&B)", "歩行リセット(&R)"};
 const std::vector<std::string> kPendulumCheck = {kOption, "デバッグ", "倒立振子チェック"};
 
 class Records : public apptest::ShownFrameTest {
@@ -68,7 +64,7 @@ class Records : public apptest::ShownFrameTest {
   }
 
   RobotPersWin* OpenMainView() {
-    EXPECT_TRUE(Choose(kMainView));
+    ShownFrameTest::OpenMainView();
     return client->PersView();
   }
 

@@ -19,12 +19,11 @@ using apptest::Pump;
 using apptest::Row;
 using apptest::Rows;
 
-const std::string kFile = "ﾌｧｲﾙ(&F)";
-const std::vector<std::string> kOpenView{"ｼﾐｭﾚｰｼｮﾝ(&S)", "パース表示 (開始 &P)"};
-const std::vector<std::string> kRecordData{kFile, "歩行物理データ記録(&D)"};
-const std::vector<std::string> kRecordCommands{kFile, "歩行制御コマンド(&C)", "歩行制御コマンド記録(&C)"};
-const std::vector<std::string> kLoadCommands{kFile, "歩行制御コマンド(&C)", "歩行制御コマンド読み込み(&P)"};
-const std::vector<std::string> kUseOpenGL{"ｺﾝﾄﾛｰﾙ(&C)", "OpenGLを使用(&O)"};
+using apptest::menu::kLoadWalkCommand;
+using apptest::menu::kMainView;
+using apptest::menu::kRecordData;
+using apptest::menu::kRecordWalkCommand;
+using apptest::menu::kUseOpenGL;
 
 // The control box's play buttons and its drive cross.
 constexpr int kPlay = 104, kFast = 107, kTwice = 108, kSlow = 110;
@@ -76,7 +75,7 @@ class ReplayTest : public apptest::ShownFrameTest {
     if ((client->Option.Test(CLOPT_OGL) != 0) != (road == kOpenGL)) {
       ASSERT_TRUE(Choose(kUseOpenGL));
     }
-    ASSERT_TRUE(Choose(kOpenView));
+    ASSERT_TRUE(Choose(kMainView));
     ASSERT_NE(client->PersView(), nullptr);
     ASSERT_EQ(client->PersView()->IsOpenGL(), road == kOpenGL);
     ASSERT_TRUE(ChooseAndConfirm(kRecordData));
@@ -105,7 +104,7 @@ class ReplayTest : public apptest::ShownFrameTest {
   // Records a steered walk through the control box; returns the command
   // file's and the mass-point record's names.
   std::pair<std::string, std::string> Record(const std::vector<Stretch>& stretches) {
-    if (!ChooseAndConfirm(kRecordCommands)) return {};
+    if (!ChooseAndConfirm(kRecordWalkCommand)) return {};
     const std::pair<std::string, std::string> names{client->CommandRecordName(), client->TraceFileName()};
     for (int i = 0; i < 3; ++i) Click(kAccelerate);
     Click(kLeft);
@@ -116,7 +115,7 @@ class ReplayTest : public apptest::ShownFrameTest {
         return {};
       }
     }
-    if (!ChooseAndConfirm(kRecordCommands)) return {};
+    if (!ChooseAndConfirm(kRecordWalkCommand)) return {};
     EXPECT_FALSE(client->Flag.Test(APL_RECORD));
     return names;
   }
@@ -132,7 +131,7 @@ class ReplayTest : public apptest::ShownFrameTest {
   size_t played = 0;
   Records Replay(const std::string& commands, const std::string& recordName, int button, double seconds) {
     fileAnswer = commands;
-    if (!Choose(kLoadCommands)) return {};
+    if (!Choose(kLoadWalkCommand)) return {};
     BipedRobot* robot = client->FocusRobot();
     EXPECT_TRUE(robot->Mode & RULE_COMMANDFILE);
     const std::string name = client->TraceFileName();
