@@ -1,5 +1,6 @@
 #include "jostra/joystick.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/base/files.h"
@@ -22,9 +23,26 @@ double JoyStick::Scale(double normalised, unsigned steps) const {
 }
 
 bool JoyStick::LoadKeys(const std::vector<IniKey>& keys) {
+  platform::ProfileFile file(kJoyIniFile);
+  // A value that is not wholly a number ("12abc", "0,5") keeps its default,
+  // and one box names them all.
+  std::string bad;
   for (const IniKey& k : keys) {
-    int v = static_cast<int>(GetPrivateProfileInt(k.section, k.key, k.def, kJoyIniFile));
+    int v = k.def;
+    if (const std::optional<std::string> text = file.Get(k.section, k.key)) {
+      if (const std::optional<UINT> word = platform::ProfileInt(text->c_str(), true))
+        v = static_cast<int>(*word);
+      else
+        bad += std::string("\n[") + k.section + "] " + k.key + "=" + *text +
+               platform::LanguageText("  (既定値 ", "  (default ") + std::to_string(k.def) + ")";
+    }
     std::visit([v](auto* field) { *field = static_cast<std::remove_pointer_t<decltype(field)>>(v); }, k.field);
+  }
+  if (!bad.empty()) {
+    const std::string text = kJoyIniFile + bad + "\n" +
+                             platform::LanguageText("この値は使えないため既定値を使います.",
+                                                    "These values cannot be used: their defaults are in force.");
+    MessageBox(nullptr, text.c_str(), kJoySetupCaption, MB_OK | MB_ICONEXCLAMATION);
   }
   return true;
 }

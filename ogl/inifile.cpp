@@ -112,12 +112,10 @@ void Write(const char* section, const char* key, const std::string& value) {
 double ReadChecked(const char* section, const char* key, double def, RealCheck check, bool asFloat) {
   auto text = Value(section, key);
   if (!text) return def;
-  const std::string t = Trim(*text);
-  const char* end = nullptr;
-  const double v = platform::ParseNumber(t.c_str(), &end);
+  const std::optional<double> v = platform::ReadNumberWord(Trim(*text));
   // Beyond the float range OpenGL would be handed an infinity.
-  const bool fits = !asFloat || std::fabs(v) <= std::numeric_limits<float>::max();
-  if (!t.empty() && end == t.c_str() + t.size() && Passes(v, check) && fits) return v;
+  const bool fits = v && (!asFloat || std::fabs(*v) <= std::numeric_limits<float>::max());
+  if (fits && Passes(*v, check)) return *v;
   Bad(section, key, *text, NumberText(def));
   return def;
 }

@@ -11,6 +11,7 @@
 #include "ogl/inifile.h"
 #include "ogl/stream3d.h"
 #include "platform/base/language.h"
+#include "platform/base/numtext.h"
 #include "platform/base/profile.h"
 
 using namespace strm3d;
@@ -197,8 +198,17 @@ void STREAM3D::Init_data() {
   if (text.size() < 126) {
     std::istringstream in(text);
     in.imbue(std::locale::classic());
-    double c;
-    for (int i = 0; i < 3 && (in >> c) && std::isfinite(c); ++i) TeapotColor[i] = c;
+    double read[3] = {1, 1, 1};
+    bool numbers = true;
+    std::string word;
+    for (int i = 0; i < 3 && numbers && (in >> word); ++i) {
+      const std::optional<double> c = platform::ReadNumberWord(word);
+      numbers = c.has_value();
+      if (numbers) read[i] = *c;
+    }
+    // A word that is no number keeps white, and the user's text as it is.
+    if (numbers) std::memcpy(TeapotColor, read, sizeof read);
+    else Refuse("DEBAG", "TeapotColor", 1.0, nullptr);
   }
   WriteText("DEBAG", "TeapotColor", ColourText(TeapotColor).c_str());
 }

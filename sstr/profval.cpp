@@ -2,11 +2,13 @@
 #include "sstr/profval.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/msgbox.h"
 #include "platform/base/profile.h"
 #include "sstr/numtext.h"
+#include "sstr/sstr.h"
 
 namespace {
 
@@ -16,10 +18,13 @@ template <class T>
 T GetValue(const char* section, const char* key, T def, const char* file) {
   std::vector<char> buffer(kBufferSize, '\0');
   GetPrivateProfileString(section, key, quenda::Text(def).c_str(), buffer.data(), kBufferSize, file);
-  std::istringstream s = quenda::TextIn(buffer.data());
-  T v{};
-  if (!(s >> v)) v = T{};
-  return v;
+  // The value is the whole text, blanks around it aside: no number is cut
+  // from a longer one.
+  std::string_view text(buffer.data());
+  const std::size_t first = text.find_first_not_of(" \t");
+  text = first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+  if (text.find_first_of(" \t") != std::string_view::npos) return T{};
+  return quenda::NumberIn<T>(text).value_or(T{});
 }
 
 template <class T>

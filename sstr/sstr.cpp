@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "diagnostics/harlic.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/numtext.h"
 #include "sstr/numtext.h"
 
 namespace {
@@ -436,23 +436,18 @@ namespace quenda {
 
 template <class T>
 std::optional<T> NumberIn(std::string_view text) {
-  std::istringstream s = TextIn(std::string(text));
+  const std::string_view word = FirstWord(text);
   if constexpr (std::is_same_v<T, char>) {
-    char c;
-    if (s >> c) return c;
+    if (!word.empty()) return word[0];
   } else if constexpr (std::is_floating_point_v<T>) {
-    T d;
-    if (s >> d && std::isfinite(d)) return d;
+    return platform::ReadNumberWord(word);
   } else {
-    long long n;
     // An unsigned word may be written as its signed twin (-1 for all bits).
-    // Digits that go on as a real number (12.5, 1e400) are no integer.
     constexpr long long kMax = std::is_signed_v<T> ? INT32_MAX : UINT32_MAX;
-    const bool read = static_cast<bool>(s >> n);
-    const int next = s.peek();
-    if (read && next != '.' && next != 'e' && next != 'E' && n >= INT32_MIN && n <= kMax) {
-      if constexpr (std::is_signed_v<T>) return static_cast<T>(n);
-      else return static_cast<T>(static_cast<std::uint32_t>(n));
+    const std::optional<long long> n = platform::ReadIntegerWord(word);
+    if (n && *n >= INT32_MIN && *n <= kMax) {
+      if constexpr (std::is_signed_v<T>) return static_cast<T>(*n);
+      else return static_cast<T>(static_cast<std::uint32_t>(*n));
     }
   }
   return std::nullopt;

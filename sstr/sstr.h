@@ -139,12 +139,14 @@ std::ofstream& get_ferr();
 
 namespace quenda {
 
-// The number a text begins with, as a file holds it: nothing when the text
-// does not begin with a number of T, when the number lies beyond T's range
-// (32 bits for the integer types, whatever the platform's long; an unsigned
-// word may be written negative) or is not finite. An integer's digits must
-// not go on as a real number's (12.5, 1e9). A char is the first character
-// that is not blank.
+// The number of a text's first word, as a file holds it: the whole word is
+// one number of T, or the text holds none. A real number is a decimal one
+// with the point, finite (platform::ReadNumberWord), never "0,5", "0x10",
+// "12abc" or "nan"; an integer is decimal digits with an optional sign,
+// within 32 bits whatever the platform's long (an unsigned word may be
+// written negative), never "12.5" or "1e9". What follows the first word
+// (further fields, a comment) is not looked at. A char is the first
+// character that is not blank.
 template <class T>
 std::optional<T> NumberIn(std::string_view text);
 
@@ -154,8 +156,8 @@ std::optional<T> NumberIn(std::string_view text);
 // between them (their boxes have no Cancel line, Cancel still skips).
 enum class Bounds { Datum, Component, StrictComponent };
 
-// The one check of a number a file holds. v becomes the number that text
-// begins with when it is a number of T inside [min, max] (min == max: any;
+// The one check of a number a file holds. v becomes the number of the
+// text's first word when it is a number of T inside [min, max] (min == max: any;
 // max < min: the caller's fault, always refused). Otherwise v becomes def,
 // after the reader's box naming the file, the key, what was read, the range
 // and the default (no box under Skip). Answers whether the number was taken.

@@ -84,6 +84,29 @@ TEST(JoyProfile, StepCountOutOfRangeIsTheDefault) {
   EXPECT_EQ(api.get_STICK_MAX(), 1024u);
 }
 
+// A value is the whole text after its key: one that only begins with a
+// number keeps its default, and one box names the file, each such key and
+// its text. Hexadecimal is a profile integer's own form.
+TEST(JoyProfile, AValueThatIsNotWhollyANumberIsToldAndKeepsItsDefault) {
+  robottest::WriteFile(kJoyIniFile, "[DATA32]\nSTICK_PROP=12abc\nSTICK_MAX=0,5\nAPI_LOW_X=0x10\nFlag= 3 \n"
+                                    "API_MAX_X=nan\nAPI_MAX_Y=65535.5\n");
+  robottest::Boxes().Push(IDOK);
+  APIJoyStick api;
+  EXPECT_EQ(api.GetProp(), 500);
+  EXPECT_EQ(api.get_STICK_MAX(), 32u);
+  EXPECT_EQ(api.getJcaps()->wXmin, 16u);
+  EXPECT_EQ(api.getJcaps()->wXmax, 65535u);
+  EXPECT_EQ(api.getJcaps()->wYmax, 65535u);
+  EXPECT_EQ(api.GetFlag(), 3);
+  const auto& boxes = robottest::Boxes().Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text,
+            "IBMJSTK.INI\n[DATA32] API_MAX_X=nan  (既定値 65535)\n[DATA32] API_MAX_Y=65535.5  (既定値 65535)\n"
+            "[DATA32] STICK_MAX=0,5  (既定値 32)\n[DATA32] STICK_PROP=12abc  (既定値 500)\n"
+            "この値は使えないため既定値を使います.");
+  EXPECT_EQ(boxes[0].caption, kJoySetupCaption);
+}
+
 // A calibration file that cannot be written is said once a save, with the
 // file and the reason, whatever the number of keys.
 TEST(JoyProfile, AFailedSaveIsOneBoxNamingTheFile) {

@@ -154,6 +154,10 @@ TEST_F(SettingsTest, BadValuesKeepTheirDefaultsWithOneBox) {
       {"[PERS]\nNearPlane=0", "100", [](Renderer& r) { return r.GetNearPlane() == 100.0; }},
       {"[PERS]\nFarPlane=inf", "1000000", [](Renderer& r) { return r.GetFarPlane() == 1000000.0; }},
       {"[PERS]\neye.x=150,5", "200", [](Renderer& r) { return r.GetEye().x == 200.0; }},
+      {"[PERS]\neye.x=0x10", "200", [](Renderer& r) { return r.GetEye().x == 200.0; }},
+      {"[PERS]\neye.x=12abc", "200", [](Renderer& r) { return r.GetEye().x == 200.0; }},
+      {"[DEBAG]\nTeapotColor=0,5 1 1", "1", [](Renderer& r) { return r.TeapotColor[0] == 1.0; }},
+      {"[DEBAG]\nTeapotColor=0.2 x", "1", [](Renderer& r) { return r.TeapotColor[0] == 1.0; }},
       {"[SIGHT]\nlook.y=", "0", [](Renderer& r) { return r.GetLook().y == 0.0; }},
       {"[DEPTH]\nClearDepth=2", "1", [](Renderer& r) { return r.ClearDepth == 1.0; }},
       {"[LIGHT]\nLightNum=12", "1", [](Renderer& r) { return r.Lights().Count() == 1; }},
@@ -280,7 +284,6 @@ TEST_F(SettingsTest, TeapotColourTextForms) {
   } cases[] = {
       {"0.5 0.25\t1", 0.5, 0.25, 1, "TeapotColor=0.5\t0.25\t1"},
       {std::string(127, '0'), 1, 1, 1, "TeapotColor=1\t1\t1"},
-      {"0.2 x", 0.2, 1, 1, "TeapotColor=0.2\t1\t1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,15 +66,17 @@ inline double ParseNumber(const char* text, const char** end = nullptr) {
   return v;
 }
 
-// A number as a user types it into a field: the whole text, blanks around
-// it aside, is one decimal number, its decimal sign a point or a comma as
-// many desktops write it ("250,5" is 250.5, "2,5e2" 250), or the text holds
-// none. "1.234,5", "12abc", "-", "1e" and a number beyond a double hold
-// none, so no part of a text is ever taken for the whole.
-inline std::optional<double> ReadTypedNumber(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  std::string t(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
+// Where a decimal number's sign stands: files write the point alone;
+// fields also take the comma many desktops write.
+enum class DecimalSign { Point, PointOrComma };
+
+// The one reading of a real number's word, in a file or a field: the whole
+// word is one decimal number (optional sign, digits with an optional
+// fraction, optional exponent) that is finite as a double, or the word holds
+// none. Never hexadecimal, "inf" or "nan", never a number cut from a longer
+// word ("0,5" in a file, "12abc", "-5.5.5", "1e", "1e400").
+inline std::optional<double> ReadNumberWord(std::string_view word, DecimalSign decimal = DecimalSign::Point) {
+  std::string t(word);
   std::size_t i = 0;
   auto sign = [&] {
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
@@ -85,7 +88,7 @@ inline std::optional<double> ReadTypedNumber(std::string_view text) {
   };
   sign();
   std::size_t mantissa = digits();
-  if (i < t.size() && (t[i] == '.' || t[i] == ',')) {
+  if (i < t.size() && (t[i] == '.' || (t[i] == ',' && decimal == DecimalSign::PointOrComma))) {
     t[i++] = '.';
     mantissa += digits();
   }
@@ -100,6 +103,38 @@ inline std::optional<double> ReadTypedNumber(std::string_view text) {
   const double v = ParseNumber(t.c_str(), &end);
   if (end != t.c_str() + t.size() || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// The whole word is one decimal integer with an optional sign, or it holds
+// none (also when it lies beyond a long long). The caller checks the range.
+inline std::optional<long long> ReadIntegerWord(std::string_view word) {
+  std::size_t i = 0;
+  const bool negative = !word.empty() && word[0] == '-';
+  if (!word.empty() && (word[0] == '+' || word[0] == '-')) ++i;
+  if (i == word.size()) return std::nullopt;
+  // Counted as a negative number, which reaches one further.
+  long long v = 0;
+  constexpr long long kLowest = std::numeric_limits<long long>::min();
+  for (; i < word.size(); ++i) {
+    if (word[i] < '0' || word[i] > '9') return std::nullopt;
+    const int d = word[i] - '0';
+    if (v < (kLowest + d) / 10) return std::nullopt;
+    v = v * 10 - d;
+  }
+  if (negative) return v;
+  if (v == kLowest) return std::nullopt;
+  return -v;
+}
+
+// A number as a user types it into a field: the whole text, blanks around
+// it aside, is one number of ReadNumberWord, its decimal sign a point or a
+// comma ("250,5" is 250.5, "2,5e2" 250). "1.234,5", "12abc", "-", "1e" and a
+// number beyond a double hold none, so no part of a text is ever taken for
+// the whole.
+inline std::optional<double> ReadTypedNumber(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  return ReadNumberWord(text.substr(first, text.find_last_not_of(" \t") + 1 - first), DecimalSign::PointOrComma);
 }
 
 }  // namespace platform

@@ -272,7 +272,7 @@ std::vector<std::string> ProfileFile::Keys(const char* section) const {
   return names;
 }
 
-std::optional<UINT> ProfileInt(const char* text) {
+std::optional<UINT> ProfileInt(const char* text, bool whole) {
   const char* p = text;
   while (*p == ' ' || *p == '\t') ++p;
   bool negative = false;
@@ -282,6 +282,7 @@ std::optional<UINT> ProfileInt(const char* text) {
     base = 16;
     p += 2;
   }
+  const char* digits = p;
   // Words are 32 bits: a signed one down to -2^31, an unsigned one up to
   // 2^32 - 1. Counting stops past them, so no length of digits wraps.
   const unsigned long long limit = negative ? 0x80000000ull : 0xFFFFFFFFull;
@@ -294,6 +295,11 @@ std::optional<UINT> ProfileInt(const char* text) {
     else break;
     v = v * base + d;
     if (v > limit) return std::nullopt;
+  }
+  if (whole) {
+    if (p == digits) return std::nullopt;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p) return std::nullopt;
   }
   UINT r = static_cast<UINT>(v);
   return negative ? static_cast<UINT>(0u - r) : r;

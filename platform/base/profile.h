@@ -58,8 +58,9 @@ class ProfileFile {
 
 // A value as the profile integer reader takes it: optional sign, decimal or
 // 0x hexadecimal; text that is not a number gives 0. A number beyond 32 bits
-// (above 2^32 - 1, or below -2^31) gives nothing.
-std::optional<UINT> ProfileInt(const char* text);
+// (above 2^32 - 1, or below -2^31) gives nothing. With whole, so does a
+// value that holds anything else besides blanks around it ("12abc", "0,5").
+std::optional<UINT> ProfileInt(const char* text, bool whole = false);
 
 }  // namespace platform
 

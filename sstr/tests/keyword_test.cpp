@@ -162,7 +162,17 @@ TEST_F(Keyword, RangesDecideBetweenValueAndDefault) {
       {"1e999", 0, 0, 7, &kReadFailed, "1e999"},
       {"", 0, 100, 7, &kReadFailed, ""},
       {"1e308", 0, 100, 7, &kOutOfRange, "1e+308"},
-      {"12.5mm", 0, 100, 12.5, nullptr, ""},
+      // Only the whole word is a number: never one cut from a longer word.
+      {"12.5mm", 0, 100, 7, &kReadFailed, "12.5mm"},
+      {"0,5", 0, 100, 7, &kReadFailed, "0,5"},
+      {"1,5e3", 0, 0, 7, &kReadFailed, "1,5e3"},
+      {"0x10", 0, 100, 7, &kReadFailed, "0x10"},
+      {"12abc", 0, 100, 7, &kReadFailed, "12abc"},
+      {"-5.5.5", -10, 10, 7, &kReadFailed, "-5.5.5"},
+      {"1e", 0, 0, 7, &kReadFailed, "1e"},
+      // What follows the value's word on its line is not read.
+      {"12.5 mm", 0, 100, 12.5, nullptr, ""},
+      {"+.5e1\t; five", 0, 100, 5, nullptr, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -218,10 +228,11 @@ TEST_F(Keyword, EveryValueTypeReadsChecksAndShowsItsOwnForm) {
   EXPECT_EQ(Boxes()[2].text, BoxText("t.txt", "Count", "-42", "0", "10", "1", kOutOfRange));
 }
 
-// Integer words hold 32 bits whatever the platform's long: a number beyond
-// them, or a real number, is no number of its type, and is told as one that
-// cannot be read.
-TEST_F(Keyword, IntegerWordsBeyondThirtyTwoBitsOrRealAreNotNumbers) {
+// Integer words are decimal digits with an optional sign and hold 32 bits
+// whatever the platform's long: a number beyond them, a real number or a
+// word that only begins with digits is no number of its type, and is told
+// as one that cannot be read.
+TEST_F(Keyword, IntegerWordsAreWholeDecimalNumbersWithinThirtyTwoBits) {
   struct Case {
     const char* text;
     char type;  // i int, l long, u unsigned, w unsigned long
@@ -234,6 +245,9 @@ TEST_F(Keyword, IntegerWordsBeyondThirtyTwoBitsOrRealAreNotNumbers) {
       {"4294967296", 'u', 9, false},           {"-1", 'u', 4294967295LL, true},
       {"4294967296", 'w', 9, false},           {"1e400", 'i', 9, false},
       {"12.5", 'l', 9, false},                 {"12 apples", 'u', 12, true},
+      {"12abc", 'i', 9, false},                {"0x10", 'u', 9, false},
+      {"1,5", 'l', 9, false},                  {"+007", 'i', 7, true},
+      {"-", 'i', 9, false},                    {"--1", 'l', 9, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.text << " " << c.type);

@@ -20,13 +20,16 @@ TEST(ProfileValues, ReadWhatWasWrittenAndDefaultsForMissingKeys) {
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
 }
 
-TEST(ProfileValues, TextThatIsNotANumberReadsAsZero) {
+// The value is the whole text: a number that only begins it is no number.
+TEST(ProfileValues, TextThatIsNotWhollyANumberReadsAsZero) {
   struct Case {
     const char* text;
     long asLong;
     double asDouble;
   } cases[] = {
-      {"12", 12, 12}, {" 7.5", 7, 7.5}, {"-3e2", -3, -300}, {"abc", 0, 0}, {"", 0, 0}, {"nan", 0, 0},
+      {"12", 12, 12},        {" 7.5", 0, 7.5},      {"-3e2", 0, -300},   {"abc", 0, 0},   {"", 0, 0},
+      {"nan", 0, 0},         {"12abc", 0, 0},       {"0,5", 0, 0},       {"0x10", 0, 0},  {"1 2", 0, 0},
+      {"4294967296", 0, 4294967296.0}, {"1e400", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -48,6 +48,13 @@ TEST_F(VectorData, EachComponentIsCheckedAgainstItsOwnRange) {
       {"10\tabc\t30\t1", lo, hi, {1, 2, 3, 4}, BoxText("v.txt", "V", "abc", "0", "100", "2", kReadFailed)},
       {"10\t20\t30\t1e400", none, none, {1, 2, 3, 4}, BoxText("v.txt", "V", "1e400", "0", "0", "4", kReadFailed)},
       {"10\t20\t30\tnan", none, none, {1, 2, 3, 4}, BoxText("v.txt", "V", "nan", "0", "0", "4", kReadFailed)},
+      // A component is its whole word: one that only begins with a number
+      // is none.
+      {"10\t1800,5\t30\t1", none, none, {1, 2, 3, 4}, BoxText("v.txt", "V", "1800,5", "0", "0", "2", kReadFailed)},
+      {"10,5\t20\t30\t1", lo, hi, {1, 2, 3, 4}, BoxText("v.txt", "V", "10,5", "0", "100", "1", kReadFailed)},
+      {"10\t20\t0x10\t1", lo, hi, {1, 2, 3, 4}, BoxText("v.txt", "V", "0x10", "0", "100", "3", kReadFailed)},
+      // What follows the four components is not read.
+      {"10\t20\t30\t50\tleft eye", lo, hi, {10, 20, 30, 50}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -157,7 +164,8 @@ TEST_F(VectorData, MatrixElementsMustLieStrictlyInsideTheirRange) {
   }
   hi.m[2][3] = 0;  // not checked: min is not below max
   std::istream& f = Open("r.txt",
-                         "head\nM\t\n1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t1\t-50\n2\t3\t4\t5\nX\t\n1\t2\n3\nY\t7\n");
+                         "head\nM\t\n1\t2\t3\t4\n5\t6\t7\t8\n9\t10\t1\t-50\n2\t3\t4\t5\nX\t\n1\t2\n3\nY\t7\n"
+                         "Z\t\n1\t2\t3\t4\n5\t6\t7\t8\n9\t1,5\t1\t2\n2\t3\t4\t5\n");
   robottest::Boxes().Push(IDOK);
   matrix44 m;
   getdata_m(f, "r.txt", "M", m, def, lo, hi);
@@ -166,18 +174,26 @@ TEST_F(VectorData, MatrixElementsMustLieStrictlyInsideTheirRange) {
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].text, BoxText("r.txt", "M", "10", "0", "10", "5", kComponentOutOfRange));
 
-  // A damaged matrix gives the whole default after a box, and the file
-  // still reads on.
-  m = Tx(1);
-  robottest::Boxes().Push(IDOK);
-  getdata_m(f, "r.txt", "X", m, def, lo, hi);
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(m.m[i / 4][i % 4], 5) << i;
-  ASSERT_EQ(Boxes().size(), 2u);
-  EXPECT_EQ(Boxes()[1].text, BoxText("r.txt", "X", "Y", "0", "10", "5", kReadFailed));
+  // A damaged matrix, or one with an element that only begins with a
+  // number, gives the whole default after a box, and the file still reads
+  // on.
+  const struct {
+    const char *name, *shown;
+  } damaged[] = {{"X", "Y"}, {"Z", "1,5"}};
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.name);
+    robottest::Boxes().Clear();
+    m = Tx(1);
+    robottest::Boxes().Push(IDOK);
+    getdata_m(f, "r.txt", d.name, m, def, lo, hi);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(m.m[i / 4][i % 4], 5) << i;
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, BoxText("r.txt", d.name, d.shown, "0", "10", "5", kReadFailed));
+  }
   int y = 0;
   GetData(f, "r.txt", "Y", y, 0, 0, 10);
   EXPECT_EQ(y, 7);
-  EXPECT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes().size(), 1u);
 }
 
 TEST_F(VectorData, CrLfAndShiftJisFilesReadLikeTheirTwins) {
