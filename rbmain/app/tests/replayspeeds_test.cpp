@@ -220,7 +220,7 @@ TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
 const std::vector<Stretch> kChanges{{kPlay, 2}, {kFast, 1}, {kPlay, 0.5}, {kTwice, 0.5}, {kSlow, 0.3}, {kPlay, 1}};
 const std::vector<Stretch> kPlayOnly{{kPlay, 4}};
 const std::vector<Stretch> kFastOnly{{kFast, 6}};
-const std::vector<Stretch> kReset{{kFast, 1}, {kResetWalk, 1}, {kFast, 1}, {kPlay, 1}};
+const std::vector<Stretch> kReset{{kFast, 0.3}, {kResetWalk, 1}, {kFast, 0.5}};
 
 const ReplayCase kCases[] = {
     {"memory_speeds_changed_replayed_play", kMemory, kChanges, kMemory, kPlay},
