@@ -49,6 +49,7 @@ void Walk::Step(TimerEx& view) {
   DecideOrder();
   std::optional<TimerEx> replayed;
   TimerEx& timer = TickTimer(view, replayed);
+  RunTime += timer._GetInterval();
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
   if (client && client->Flag.Test(APL_RECORD)) RecordCommandLine(timer);
   Order &= ~ORD_FORCED;
@@ -553,6 +554,7 @@ void Walk::EndWalk() {
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
   if (client) client->RobotReset(GetRobot());
   if (InterfaceRobotChild* child = PtRoboChild.GetRaw()) child->ResetChild(GetRobot());
+  RunTime = 0;
   ++WalkCount;
   if (client) client->OpenRunRecords(GetRobot());
 }

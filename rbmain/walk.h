@@ -215,6 +215,10 @@ class Walk : public cCycleTime {
   uint32_t Mode = 0;
   bool OverLegArea = false;
   double Clock = 0;
+  // The simulated time of this robot's run: the ticks it has walked since
+  // its last run ended. The view's clock goes back to 0 at the end of any
+  // robot's run, so it measures only a robot that walks alone.
+  double RunTime = 0;
   double LiftDownTime;
   double TouchDownTime;
   double ReachMargin;

@@ -113,6 +113,7 @@ int InterfaceRobotClient::RobotReset(Walk* robot) {
 }
 
 void InterfaceRobotClient::OpenRunRecords(Walk* robot) {
+  ++runsStarted_;
   RunRobot = robot;
   if (Flag.Test(APL_TRACEFILE)) OpenTraceFile(0, 0);
   if (Flag.Test(APL_RECORD)) OpenCommandRecordFile();

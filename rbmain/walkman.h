@@ -146,6 +146,9 @@ class InterfaceRobotClient : public ManageRobot {
   // the trace and command record files that the option word asks for, so
   // the new run gets files of its own and the ended run keeps its records.
   void OpenRunRecords(Walk* robot);
+  // How many runs have started new record files: a frame in which this
+  // changed writes none of its rows into them.
+  unsigned RunsStarted() const { return runsStarted_; }
 
   // Closes the three files and deletes every robot when the current slot
   // holds one; false (nothing done) otherwise.
@@ -178,6 +181,8 @@ class InterfaceRobotClient : public ManageRobot {
   // The named command file's text; null, and said with the reason, when the
   // file is refused.
   std::unique_ptr<std::istream> ReadCommandFile(const std::string& name);
+
+  unsigned runsStarted_ = 0;
 };
 
 class InterfaceRobotChild {

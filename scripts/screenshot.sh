@@ -22,7 +22,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 export QT_QPA_PLATFORM=offscreen
-# The first start writes Duror.ini, inifiles.ini, STRM3D.INI and castwin.ini.
+# The first start writes Duror.ini, inifiles.ini and STRM3D.INI; castwin.ini comes only with a clean exit,
+# which the timeout's kill is not.
 timeout 5 "$root/build/rbmain/robot" >/dev/null 2>&1 || true
 sed -i 's/^UseWalkComFile\t0/UseWalkComFile\t1/' Duror.ini
 mkdir -p "$root/docs"

@@ -85,8 +85,7 @@ void FillTexts(const Measure& m, std::string (&t)[kTextCount]) {
 }  // namespace
 
 int robotMDIClient::RobotReset(Walk* robot) {
-  RobotPersWin* view = PersView();
-  if (!view) return 0;
+  if (!PersView()) return 0;
   TRoboClient::RobotReset(robot);
   auto* biped = dynamic_cast<BipedRobot*>(robot);
   if (!HARLIC_CHECK(biped, ROBOTMDI_SRC)) return 0;
@@ -98,8 +97,10 @@ int robotMDIClient::RobotReset(Walk* robot) {
   int logError = 0;
   const bool logOpen = *logName && log.Open(logName, true, &logError);
 
+  // The robot's own run: with several robots the view's clock counts from
+  // the end of whichever run ended last.
   std::string texts[kTextCount];
-  FillTexts(MeasureRun(*biped, view->GetTime()), texts);
+  FillTexts(MeasureRun(*biped, biped->RunTime), texts);
 
   if (logOpen) {
     std::unique_ptr<char[]> now(CTIME(1));

@@ -52,6 +52,7 @@ inline const std::string kSim = "ｼﾐｭﾚｰｼｮﾝ(&S)";
 inline const std::string kOption = "ｵﾌﾟｼｮﾝ(&O)";
 inline const std::string kWalkCommand = "歩行制御コマンド(&C)";
 inline const std::vector<std::string> kMainView = {kSim, "パース表示 (開始 &P)"};
+inline const std::vector<std::string> kRobot1 = {kSim, "ロボット&1"};
 inline const std::vector<std::string> kRobot2 = {kSim, "ロボット&2"};
 inline const std::vector<std::string> kLoadRobot = {kFile, "ロボット(&R)", "ロボットの読み込み(&L)"};
 inline const std::vector<std::string> kLoadWalkParameter = {kFile, "歩行パラメータ(&W)", "歩行パラメータ読み込み(&L)"};

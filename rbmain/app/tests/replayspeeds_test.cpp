@@ -1,8 +1,9 @@
 // A recorded walk replays as it was recorded, whatever play buttons of the
 // control box were pressed while recording and while replaying, on either
 // drawing road (OpenGL or the memory back buffer) and after a restart on
-// the other one; a file written when the OpenGL view stamped a tick with
-// its start replays as well.
+// the other one, also the run that a walk reset started while recording; a
+// file written when the OpenGL view stamped a tick with its start replays
+// as well.
 #include <map>
 #include <sstream>
 #include <string>
@@ -26,7 +27,7 @@ using apptest::menu::kRecordWalkCommand;
 using apptest::menu::kUseOpenGL;
 
 // The control box's play buttons and its drive cross.
-constexpr int kPlay = 104, kFast = 107, kTwice = 108, kSlow = 110;
+constexpr int kStop = 102, kPlay = 104, kFast = 107, kTwice = 108, kSlow = 110;
 constexpr int kAccelerate = 90, kLeft = 92;
 
 enum Road { kMemory, kOpenGL };
@@ -36,6 +37,11 @@ struct Stretch {
   int button;
   double seconds;
 };
+
+// In place of a button: the user stops the view, chooses Walk > Reset Walk
+// and plays on at ＞. The recording goes on in the new run's files, which
+// are then the ones replayed.
+constexpr int kResetWalk = -1;
 
 struct ReplayCase {
   const char* name;
@@ -91,6 +97,7 @@ class ReplayTest : public apptest::ShownFrameTest {
   // Frames until the view's play time has gone `seconds` on, counted in
   // `played`. False when a run ended meanwhile (the robot fell).
   bool PlayFor(double seconds) {
+    if (firstTick == 0) firstTick = client->PersView()->PlayTimer._GetInterval();
     RobotPersWin* view = client->PersView();
     BipedRobot* robot = client->FocusRobot();
     const int32_t runs = robot->WalkCount;
@@ -101,15 +108,41 @@ class ReplayTest : public apptest::ShownFrameTest {
     }
     return true;
   }
+  // The walk reset from the Walk menu, carried out at the next frame; the
+  // files of the run it starts. Empty when no run started.
+  std::pair<std::string, std::string> ResetWalk() {
+    Click(kStop);
+    BipedRobot* robot = client->FocusRobot();
+    const int32_t runs = robot->WalkCount;
+    if (!Choose(apptest::menu::kResetWalk)) return {};
+    Click(kPlay);
+    if (!Frame() || robot->WalkCount != runs + 1) {
+      ADD_FAILURE() << "the walk was not reset";
+      return {};
+    }
+    played = 0;
+    firstTick = 0;
+    return {client->CommandRecordName(), client->TraceFileName()};
+  }
   // Records a steered walk through the control box; returns the command
-  // file's and the mass-point record's names.
+  // file's and the mass-point record's names, of the last run recorded.
   std::pair<std::string, std::string> Record(const std::vector<Stretch>& stretches) {
     if (!ChooseAndConfirm(kRecordWalkCommand)) return {};
-    const std::pair<std::string, std::string> names{client->CommandRecordName(), client->TraceFileName()};
+    std::pair<std::string, std::string> names{client->CommandRecordName(), client->TraceFileName()};
+    firstTick = 0;
     for (int i = 0; i < 3; ++i) Click(kAccelerate);
     Click(kLeft);
     for (const Stretch& s : stretches) {
-      Click(s.button);
+      if (s.button == kResetWalk) {
+        const auto next = ResetWalk();
+        if (next.first.empty() || next.first == names.first || next.second == names.second) {
+          ADD_FAILURE() << "the reset started no new records";
+          return {};
+        }
+        names = next;
+      } else {
+        Click(s.button);
+      }
       if (!PlayFor(s.seconds)) {
         ADD_FAILURE() << "the robot fell while recording";
         return {};
@@ -125,10 +158,12 @@ class ReplayTest : public apptest::ShownFrameTest {
   struct Records {
     std::vector<Row> recorded, replayed;
   };
-  // The frames the test played while recording: a row of the record each.
-  // The view's timer may add frames between the test's steps, where the
-  // message loop runs, so the record's length is not a measure.
+  // The frames the test played while recording the last run: a row of the
+  // record each. The view's timer may add frames between the test's steps,
+  // where the message loop runs, so the record's length is not a measure.
   size_t played = 0;
+  // The play tick of the recorded run's first frame.
+  double firstTick = 0;
   Records Replay(const std::string& commands, const std::string& recordName, int button, double seconds) {
     fileAnswer = commands;
     if (!Choose(kLoadWalkCommand)) return {};
@@ -168,8 +203,6 @@ TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
   OpenView(c.recordOn);
   const auto [commands, recordName] = Record(c.recording);
   ASSERT_FALSE(commands.empty());
-  Click(c.recording.front().button);
-  const double firstTick = client->PersView()->PlayTimer._GetInterval();
 
   if (c.replayOn != c.recordOn) {
     Restart();
@@ -178,7 +211,8 @@ TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
   const std::string text = robottest::ReadFile(commands);
   const Records r = Replay(commands, recordName, c.replayButton, Seconds(c.recording));
   ASSERT_FALSE(r.recorded.empty());
-  // Either road stamps a tick with the play time at its end.
+  // Either road stamps a tick with the play time at its end; a run's record
+  // begins with its first tick, as its replay's does.
   EXPECT_EQ(r.recorded.front().time, firstTick);
   apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(text), played * 3 / 4);
 }
@@ -186,6 +220,7 @@ TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
 const std::vector<Stretch> kChanges{{kPlay, 2}, {kFast, 1}, {kPlay, 0.5}, {kTwice, 0.5}, {kSlow, 0.3}, {kPlay, 1}};
 const std::vector<Stretch> kPlayOnly{{kPlay, 4}};
 const std::vector<Stretch> kFastOnly{{kFast, 6}};
+const std::vector<Stretch> kReset{{kFast, 0.3}, {kResetWalk, 1}, {kFast, 0.5}};
 
 const ReplayCase kCases[] = {
     {"memory_speeds_changed_replayed_play", kMemory, kChanges, kMemory, kPlay},
@@ -196,6 +231,8 @@ const ReplayCase kCases[] = {
     {"opengl_fast_replayed_play", kOpenGL, kFastOnly, kOpenGL, kPlay},
     {"opengl_replayed_on_memory_after_restart", kOpenGL, kChanges, kMemory, kPlay},
     {"memory_replayed_on_opengl_after_restart", kMemory, kChanges, kOpenGL, kPlay},
+    {"memory_run_after_a_walk_reset", kMemory, kReset, kMemory, kPlay},
+    {"opengl_run_after_a_walk_reset", kOpenGL, kReset, kOpenGL, kFast},
 };
 
 INSTANTIATE_TEST_SUITE_P(Roads, ReplayRoads, ::testing::ValuesIn(kCases),

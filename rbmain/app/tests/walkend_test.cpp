@@ -1,7 +1,10 @@
 // The walk-end report: the measured run in the walk log, the number format,
-// the report box and its "do not show again" answer.
+// the report box and its "do not show again" answer; with several robots,
+// each robot's own run.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,7 +33,7 @@ class WalkEnd : public AppTest {
     robot.MassPoint = massPoint;
     robot.SetupMassPoint = vctr3(0, setupHeight, 0);
     robot.StepCounter = steps;
-    client->PersView()->GetTimer().SetCounter(time);
+    robot.RunTime = time;
   }
   // The fields of the log's last record.
   std::vector<std::string> LastRecord() {
@@ -142,6 +145,69 @@ TEST_F(WalkEnd, NothingWithoutTheMainView) {
   EXPECT_EQ(client->RobotReset(robot), 0);
   EXPECT_FALSE(client->ResetRobot.Valid());
   EXPECT_FALSE(platform::FileExists(GetSettings().LogFile));
+}
+
+// ---------------------------------------------------------------- several robots
+
+using namespace apptest::menu;
+
+std::string TwoDigits(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2g", v);
+  return buf;
+}
+
+class WalkEnds : public apptest::ShownFrameTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    ShownFrameTest::Configure(s);
+    s.RandomBase1stStep = 0;  // the walks do not depend on the clock
+  }
+  // The robot's slot and distance, time, speed, steps and stride, as its
+  // log line should give them when its run ends after `frames` frames of
+  // `dt`, the ending one included.
+  std::vector<std::string> Expected(int slot, double frames, double dt) {
+    BipedRobot* robot = client->RobotAt(slot) ? static_cast<BipedRobot*>(client->RobotAt(slot)) : nullptr;
+    if (!robot) return {};
+    const vctr3 p = robot->GetMassPoint(false);
+    const double d = std::sqrt(p.x * p.x + p.z * p.z), t = frames * dt;
+    const int n = robot->StepCounter;
+    return {std::to_string(slot), TwoDigits(d) + " mm", TwoDigits(t) + " sec", TwoDigits(d / t) + " mm/sec",
+            std::to_string(n) + " step", n ? TwoDigits(d / n) + " mm" : "測定不能"};
+  }
+  static std::vector<std::string> Logged(const std::string& line) {
+    const std::vector<std::string> f = Split(line, '\t');
+    if (f.size() != 12) return {line};
+    return {f[2], f[6], f[7], f[8], f[9], f[10]};
+  }
+};
+
+// Two robots from the menus, the second added later; each ends its run by
+// Walk > Reset Walk at its own time. Each log line measures that robot's
+// own run, though the end of the first run set the view's clock back to 0.
+TEST_F(WalkEnds, EachLogLineMeasuresItsOwnRobotsRun) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  RobotPersWin* view = client->PersView();
+  apptest::PlayFrames(view, 100);
+  const double dt = view->PlayTimer._GetInterval();
+  ASSERT_GT(dt, 0);
+  ASSERT_TRUE(Choose(kRobot2));
+  ASSERT_EQ(client->CurrentRobot, 1);
+  apptest::PlayFrames(view, 200);
+  ASSERT_TRUE(Choose(kResetWalk));
+  // The reset is carried out at the next frame, which ends the run.
+  const std::vector<std::string> second = Expected(1, 201, dt);
+  apptest::PlayFrames(view, 150);
+  EXPECT_NEAR(view->PlayTimer.GetCounter(), 149 * dt, 1e-9) << "the view's clock starts again at a run's end";
+  ASSERT_TRUE(Choose(kRobot1));
+  ASSERT_TRUE(Choose(kResetWalk));
+  const std::vector<std::string> first = Expected(0, 451, dt);
+  apptest::PlayFrames(view, 1);
+
+  const std::vector<std::string> lines = Split(robottest::ReadFile(GetSettings().LogFile), '\n');
+  ASSERT_EQ(lines.size(), 3u) << robottest::ReadFile(GetSettings().LogFile);
+  EXPECT_EQ(Logged(lines[1]), second);
+  EXPECT_EQ(Logged(lines[2]), first);
 }
 
 }  // namespace
