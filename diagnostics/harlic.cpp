@@ -1,6 +1,7 @@
 // Report service, error file, numbered logs, debug console and check modes.
 #include "diagnostics/harlic.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -12,6 +13,7 @@
 #include "platform/base/console.h"
 #include "platform/base/files.h"
 #include "platform/base/handles.h"
+#include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/process.h"
 
@@ -32,7 +34,8 @@ unsigned logCount = 0;
 // with one record again and again: each record is written once, and how
 // often it came again is written when the file is closed.
 struct ErrorFile {
-  std::ofstream stream;
+  platform::RecordOut stream;
+  bool told = false;  // its failure was said
   std::vector<std::string> records;  // in the order written
   std::unordered_map<std::string, size_t> index;
   std::vector<unsigned long> repeats;
@@ -56,6 +59,7 @@ struct ErrorFile {
     }
     stream << record;
     stream.flush();
+    DiagnosticWritten(stream, told);
   }
   void WriteRepeats() {
     if (stream.is_open())
@@ -72,22 +76,23 @@ ErrorFile& TheErrorFile() {
   return f;
 }
 
-std::ofstream& ErrorStream() { return TheErrorFile().stream; }
+platform::RecordOut& ErrorStream() { return TheErrorFile().stream; }
 
 // The numbered logs, with the names they were opened under and where their
 // header ends: a log that got nothing past its header is removed when it is
 // closed, so a long walk (a new set of logs at every walk end) leaves only
 // the logs that hold records.
 struct LogFiles {
-  std::ofstream streams[10];
+  platform::RecordOut streams[10];
   std::string names[10];
   std::streamoff headerEnd[10] = {};
+  bool told = false;  // a failure of the logs was said
 
   ~LogFiles() {
     for (unsigned i = 0; i < 10; ++i) Close(i);
   }
   void Close(unsigned i) {
-    std::ofstream& out = streams[i];
+    platform::RecordOut& out = streams[i];
     if (!out.is_open()) return;
     out.flush();
     const bool empty = out.tellp() == headerEnd[i];
@@ -101,21 +106,20 @@ LogFiles& Logs() {
   return l;
 }
 
-std::ofstream* LogStreams() { return Logs().streams; }
+platform::RecordOut* LogStreams() { return Logs().streams; }
 
-void WriteHeader(std::ofstream& out, const char* classname) {
+std::string Header(const char* classname) {
   const std::string rule(75, '=');
-  out << "\n" << rule << "\n" << __ProgramName() << "\n"
-      << "Walking-robot simulator, diagnostic output"
-      << "\nclass " << (classname ? classname : "") << "\n"
-      << platform::TimeText(std::time(nullptr), true) << rule;
-  out.flush();
+  return "\n" + rule + "\n" + __ProgramName() + "\n" + "Walking-robot simulator, diagnostic output" + "\nclass " +
+         (classname ? classname : "") + "\n" + platform::TimeText(std::time(nullptr), true) + rule;
 }
 
-void Reopen(std::ofstream& out, const std::string& name, const char* classname) {
-  if (out.is_open()) out.close();
-  out.clear();
-  if (platform::OpenTextOut(out, name)) WriteHeader(out, classname);
+void TellFailure(const std::string& name, int error) {
+  const std::string text =
+      platform::DecodeText(name) +
+      platform::LanguageText("\n診断記録を書き込めません: ", "\nThe diagnostic record cannot be written: ") +
+      platform::WriteErrorReason(error ? error : EIO) + ".";
+  ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -137,6 +141,7 @@ int base_Log_Box(int32_t flags, const char* kind, const char* file, const unsign
   } else if (IsLog(lognum)) {
     *PtGetWinLog(lognum) << rec;
     PtGetWinLog(lognum)->flush();
+    DiagnosticWritten(*PtGetWinLog(lognum), Logs().told);
   }
 
   if (consoleFlag) WriteDbg(("\nss0.str()=" + rec).c_str());
@@ -256,12 +261,35 @@ MyEasyWin* GetDbgMoniter() {
 
 // ---------------------------------------------------------------- files
 
+bool OpenDiagnostic(platform::RecordOut& out, const std::string& name, const std::string& head, bool& told) {
+  int error = 0;
+  if (out.Open(name, false, &error)) {
+    out << head;
+    if (out.Flush()) return true;
+    error = out.Error();
+    out.close();
+    // What could not take its first lines is no record: nothing is left.
+    std::remove(platform::MapPath(name).c_str());
+  }
+  if (!told) TellFailure(name, error);
+  told = true;
+  return false;
+}
+
+void DiagnosticWritten(platform::RecordOut& out, bool& told) {
+  if (!out.is_open() || !out.Error() || told) return;
+  told = true;
+  TellFailure(out.Name(), out.Error());
+}
+
 int SetupHarlic(const char* classname, const char* prefix) {
   char name[64];
   if (prefix) std::snprintf(name, sizeof name, "%s%d.txt", prefix, runNumber);
   else std::snprintf(name, sizeof name, "harlic%d.txt", runNumber);
-  TheErrorFile().WriteRepeats();
-  Reopen(ErrorStream(), name, classname);
+  ErrorFile& f = TheErrorFile();
+  f.WriteRepeats();
+  f.stream.close();
+  if (OpenDiagnostic(f.stream, name, Header(classname), f.told)) f.told = false;
   return runNumber++;
 }
 
@@ -274,8 +302,8 @@ int CloseHarlic() {
   return 1;
 }
 
-std::ofstream& GetHarlic() { return ErrorStream(); }
-std::ofstream* PtGetHarlic() { return &ErrorStream(); }
+platform::RecordOut& GetHarlic() { return ErrorStream(); }
+platform::RecordOut* PtGetHarlic() { return &ErrorStream(); }
 int* GetHarlicNo() { return &runNumber; }
 
 int SetupWinLog(const char* classname, unsigned n, int bump) {
@@ -283,15 +311,18 @@ int SetupWinLog(const char* classname, unsigned n, int bump) {
   if (n > 10) n = 10;
   CloseWinLog();
   logCount = 0;
+  LogFiles& l = Logs();
+  // Said once while any of them fails, not at every reset.
+  bool all = true;
   for (unsigned i = 0; i < n; ++i) {
     char name[64];
     std::snprintf(name, sizeof name, "log%u-%d.txt", i, runNumber);
-    LogFiles& l = Logs();
     l.names[i] = name;
-    Reopen(l.streams[i], name, classname);
+    all = OpenDiagnostic(l.streams[i], name, Header(classname), l.told) && all;
     l.headerEnd[i] = l.streams[i].is_open() ? static_cast<std::streamoff>(l.streams[i].tellp()) : -1;
     ++logCount;
   }
+  if (all) l.told = false;
   if (bump) ++runNumber;
   return runNumber - 1;
 }
@@ -302,8 +333,8 @@ int CloseWinLog() {
 }
 
 int IsLog(unsigned n) { return n < logCount ? 1 : 0; }
-std::ofstream& GetWinLog(unsigned i) { return LogStreams()[i < logCount ? i : 0]; }
-std::ofstream* PtGetWinLog(unsigned i) { return &GetWinLog(i); }
+platform::RecordOut& GetWinLog(unsigned i) { return LogStreams()[i < logCount ? i : 0]; }
+platform::RecordOut* PtGetWinLog(unsigned i) { return &GetWinLog(i); }
 
 char* CTIME(int mode) {
   std::string t = platform::TimeText(std::time(nullptr), mode != 1);

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <string>
 
+#include "platform/base/recordout.h"
 #include "platform/base/windef.h"
 
 // The tag every report of the system carries.
@@ -45,14 +46,23 @@ constexpr unsigned HARLIC_NO_LOG = 0xFFFFFFFFu;
 // Error file, logs, check modes.
 int SetupHarlic(const char* classname, const char* prefix);
 int CloseHarlic();
-std::ofstream& GetHarlic();
-std::ofstream* PtGetHarlic();
+platform::RecordOut& GetHarlic();
+platform::RecordOut* PtGetHarlic();
 int* GetHarlicNo();
 int SetupWinLog(const char* classname, unsigned n, int bump);
 int CloseWinLog();
 int IsLog(unsigned n);
-std::ofstream& GetWinLog(unsigned i);
-std::ofstream* PtGetWinLog(unsigned i);
+platform::RecordOut& GetWinLog(unsigned i);
+platform::RecordOut* PtGetWinLog(unsigned i);
+
+// Diagnostic files (the error file, the logs and the other traces written as
+// they go). OpenDiagnostic empties the file and writes its first lines; a
+// file that cannot be opened, or cannot take them (a full disk), is left
+// closed, no file of it is left behind, and one box names it and says why,
+// unless told says that its kind was said already (told is set then).
+bool OpenDiagnostic(platform::RecordOut& out, const std::string& name, const std::string& head, bool& told);
+// After a write: a file that stopped taking what is written is said once.
+void DiagnosticWritten(platform::RecordOut& out, bool& told);
 // The caller owns the text (free it with delete[]).
 char* CTIME(int mode);
 int GetChkMode();

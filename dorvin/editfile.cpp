@@ -45,11 +45,7 @@ bool dbgEditFile::SaveAs() {
     SetDocTitle(std::filesystem::path(chosen).filename().string().c_str(), 0);
     return true;
   }
-  if (WriteDeclined()) return false;
-  std::string text = GetModule() ? GetModule()->LoadString(32552) : std::string();
-  if (text.empty()) text = "ファイル %s を書くことができません。";
-  if (size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, chosen);
-  MessageBox(text.c_str(), nullptr, MB_ICONEXCLAMATION | MB_OK);
+  if (!WriteDeclined()) SaveFailed(chosen);
   return false;
 }
 

@@ -42,9 +42,13 @@ namespace {
 
 constexpr const char* kMissing = "LoadInit() Couldn't Find Initial File. Use Default Data.";
 
-// What the library's load could not tell yet (no file, or one it could not
-// read); empty once told.
-std::string untold;
+std::string RefusalText(const char* fileName, platform::ReadError error) {
+  return error == platform::ReadError::Missing ? kMissing : platform::DefaultsUsedText(fileName, error);
+}
+
+// Why the library's load could not read the file, not told yet (None once
+// told): said in the language of the moment it is told.
+platform::ReadError untold = platform::ReadError::None;
 // Whether the library's load met values it must ask about.
 bool askLater = false;
 
@@ -59,13 +63,10 @@ bool LoadCastWin(const char* fileName, bool tell) {
   std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName, platform::kParameterFileLimit, &error);
   unread = !in && error != platform::ReadError::Missing;
   if (!in) {
-    const std::string text = unread ? platform::ReadErrorText(fileName, error, platform::kParameterFileLimit) +
-                                          "\nUse Default Data."
-                                    : kMissing;
     if (tell)
-      ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
+      ::MessageBox(nullptr, RefusalText(fileName, error).c_str(), __ProgramName(), MB_OK);
     else
-      untold = text;
+      untold = error;
     return false;
   }
   ResetSkip();
@@ -117,9 +118,10 @@ void TellMissingCastWin() {
     LoadCastWin(CastWinFileName, true);
     return;
   }
-  if (untold.empty()) return;
-  const std::string text = std::move(untold);
-  untold.clear();
+  if (untold == platform::ReadError::None) return;
+  const platform::ReadError error = untold;
+  untold = platform::ReadError::None;
   // A file written since (by an earlier run's end or a test) is no news.
-  if (!platform::OpenTextIn(CastWinFileName)) ::MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
+  if (!platform::OpenTextIn(CastWinFileName))
+    ::MessageBox(nullptr, RefusalText(CastWinFileName, error).c_str(), __ProgramName(), MB_OK);
 }

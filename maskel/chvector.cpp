@@ -199,7 +199,7 @@ bool HorizontalSigns(const vctr3& n, const vctr3& P, bool opposite) {
 }
 
 void SignNote(const PRM_ChangeVector& cv, const vctr3& n, const char* title) {
-  std::ofstream& e = *PtGetHarlic();
+  platform::RecordOut& e = *PtGetHarlic();
   e << "\n" << title << "\n" << "MP_FTW     = " << cv.MP_FTW << "\n" << "NEW_MV_FTW = " << n << "\n"
     << "dt_sita    = " << cv.dt_sita;
   e.flush();

@@ -67,14 +67,14 @@ bool log_ChangeVector(PRM_ChangeVector& cv, const char* comment, unsigned int lo
   }
   s << "\n" << (comment ? comment : "");
   ForEachField(cv, [&s](const char*, const auto& value, const char*) { s << "\t" << value; });
-  std::ofstream& log = *PtGetWinLog(lognumber);
+  platform::RecordOut& log = *PtGetWinLog(lognumber);
   log << s.str();
   log.flush();
   return true;
 }
 
 bool err_ChangeVector(PRM_ChangeVector& cv, const char* msg) {
-  std::ofstream& e = *PtGetHarlic();
+  platform::RecordOut& e = *PtGetHarlic();
   e << "\n" << "=cv" << std::string(28, '=') << "\n" << (msg ? msg : "");
   ForEachField(cv, [&e](const char* name, const auto& value, const char* comment) {
     std::string label = std::string("cv.") + name;

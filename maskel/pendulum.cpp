@@ -107,7 +107,7 @@ int ClearlyOver(double a, double b, double cap) {
 }  // namespace
 
 void Pendulum::EngineDump(const char* label, const double& t, const Terms& terms) {
-  std::ofstream& e = *PtGetHarlic();
+  platform::RecordOut& e = *PtGetHarlic();
   e << "\n" << std::string(75, '=') << "\n" << "Pendulum::Engine ";
   err_Pendulum(label);
   e << "\n" << "ramda_time=" << t << "\n" << "gravity    =" << terms.gravity << "\n"
@@ -234,7 +234,7 @@ void Pendulum::log_Pendulum(unsigned n) {
   s << "\n" << Sita << "\t" << Alpha << "\t" << DtSita << "\t" << DtAlpha << "\t" << Dt2Sita << "\t" << Dt2Alpha
     << "\t" << Time << "\t" << Mass << "\t" << Radian << "\t" << MuDt << "\t" << MuDt2 << "\t" << Exact << "\t"
     << InerMoment << "\t" << GetSpeed();
-  std::ofstream& log = *PtGetWinLog(n);
+  platform::RecordOut& log = *PtGetWinLog(n);
   log << s.str();
   log.flush();
 }
@@ -258,7 +258,7 @@ bool Pendulum::err_Pendulum(const char* msg) {
       {"MuDt      =", MuDt, "速度摩擦抵抗"},
       {"MuDt2     =", MuDt2, "速度二乗摩擦抵抗"},
   };
-  std::ofstream& e = *PtGetHarlic();
+  platform::RecordOut& e = *PtGetHarlic();
   e << "\n" << "Pendulum::err_Pendulum() " << "\n" << (msg ? msg : "");
   for (const Row& r : rows) e << "\n" << r.label << r.value << " " << r.comment;
   e << "\n" << "Exact     =" << Exact << " " << "精度 このループ回数だけエンジン内に計算する";

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,6 +30,9 @@ struct State {
   std::vector<std::string> problems;  // one line each for the box
   std::string lastShown;              // the box shown last, not shown again while nothing changes
   int holdBack = 0;                   // HoldBackBox objects alive
+  // Defaults the program gave (section + "\n" + key): they outlive a file
+  // that is lost or cannot be read.
+  std::map<std::string, int32_t> given;
 };
 
 State& Current() {
@@ -178,6 +182,7 @@ void Refuse(const char* section, const char* key, double def, const char* why) {
 }
 
 int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed) {
+  if (auto it = Current().given.find(Where(section, key)); it != Current().given.end()) def = it->second;
   auto text = Value(section, key);
   if (!text) return def;
   const std::string t = Trim(*text);
@@ -193,6 +198,11 @@ int32_t ReadInt(const char* section, const char* key, int def, std::initializer_
 }
 
 void WriteInt(const char* section, const char* key, long long value) { Write(section, key, std::to_string(value)); }
+
+bool WriteGiven(const char* section, const char* key, int32_t value) {
+  Current().given[Where(section, key)] = value;
+  return WritePrivateProfileString(section, key, std::to_string(value).c_str(), STRM3D_INI) != FALSE;
+}
 
 double ReadReal(const char* section, const char* key, double def, RealCheck check) {
   return ReadChecked(section, key, def, check, false);

@@ -43,6 +43,11 @@ enum class RealCheck { Finite, Positive, NonNegative, FieldOfView, DepthRange, S
 // signed value; `allowed`, when not empty, lists the only values accepted.
 int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed = {});
 void WriteInt(const char* section, const char* key, long long value);
+// An integer the program itself puts into the file (outside a Session): it
+// is written, and it is the key's default for every renderer built after,
+// so a file that loses it or cannot be read draws as one that holds it.
+// Returns whether the file was written.
+bool WriteGiven(const char* section, const char* key, int32_t value);
 // A number in the "C" notation.
 double ReadReal(const char* section, const char* key, double def, RealCheck check = RealCheck::Finite);
 // A value OpenGL takes as a float: it must also lie within the float range.

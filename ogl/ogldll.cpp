@@ -18,7 +18,7 @@ GLUnurbs* NoNewNurbsTessellator() { return nullptr; }
 void NoNurbsCallbackData(GLUnurbs*, GLvoid*) {}
 
 void Note(const char* text) {
-  std::ofstream* err = PtGetHarlic();
+  platform::RecordOut* err = PtGetHarlic();
   if (err && err->is_open()) *err << "\n" << text;
 }
 

@@ -15,9 +15,9 @@ constexpr double kTurn = 0.01;  // radians per pixel of the left and two-button 
 GLfloat synchBuffer[16];
 matrix44 synchMatrix;
 
-void Trace(std::ofstream& err, const char* label, const vctr3& v) { err << "\n" << label << v; }
+void Trace(platform::RecordOut& err, const char* label, const vctr3& v) { err << "\n" << label << v; }
 
-void TracePoints(std::ofstream& err, const TPoint& p, double dx, double dy, const TPoint& rightAnchor) {
+void TracePoints(platform::RecordOut& err, const TPoint& p, double dx, double dy, const TPoint& rightAnchor) {
   err << "\n" << "point " << p.x << " " << p.y;
   err << "\n" << "Delta " << dx << " " << dy;
   err << "\n" << "LastMsPointR " << rightAnchor.x << " " << rightAnchor.y;
@@ -39,7 +39,7 @@ bool STREAM3D::Tv() {
   const vctr3 e = GetEye(), l = GetLook(), s = GetSight();
   GLU_.gluLookAt(e.x, e.y, e.z, l.x, l.y, l.z, s.x, s.y, s.z);
   if (S3DState & S3D_DEBAG) {
-    std::ofstream& err = GetHarlic();
+    platform::RecordOut& err = GetHarlic();
     Trace(err, "Eye ", e);
     Trace(err, "Look ", l);
     err << "\n" << "Fovy " << Fovy;
@@ -57,7 +57,7 @@ void STREAM3D::SynchPrjMx() {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) synchMatrix.m[r][c] = (c == 2 ? -1.0 : 1.0) * synchBuffer[4 * r + c];
   if (S3DState & S3D_DEBAG) {
-    std::ofstream& err = GetHarlic();
+    platform::RecordOut& err = GetHarlic();
     err << "\n" << "STREAM3D::SynchPrjMx()";
     Trace(err, "Eye ", GetEye());
     Trace(err, "Look ", GetLook());
@@ -85,7 +85,7 @@ bool STREAM3D::EvMouseMove(unsigned keys, TPoint& p) {
   if (left && !right) {
     const double dx = p.x - leftAnchor.x, dy = p.y - leftAnchor.y;
     if (debag) {
-      std::ofstream& err = GetHarlic();
+      platform::RecordOut& err = GetHarlic();
       err << "\n" << "MK_LBUTTON";
       Trace(err, "Look  ", GetLook());
       Trace(err, "Eye   ", GetEye());
@@ -93,7 +93,7 @@ bool STREAM3D::EvMouseMove(unsigned keys, TPoint& p) {
     }
     EyeRot(::Tx(dy * kTurn) * ::Ty(-dx * kTurn));
     if (debag) {
-      std::ofstream& err = GetHarlic();
+      platform::RecordOut& err = GetHarlic();
       Trace(err, "Look  ", GetLook());
       Trace(err, "Eye   ", GetEye());
       Trace(err, "sight ", GetLook() - GetEye());
@@ -112,7 +112,7 @@ bool STREAM3D::EvMouseMove(unsigned keys, TPoint& p) {
       result = false;
     }
     if (debag) {
-      std::ofstream& err = GetHarlic();
+      platform::RecordOut& err = GetHarlic();
       err << "\n" << "MK_LBUTTON";
       TracePoints(err, p, dx, dy, rightAnchor);
     }
@@ -130,7 +130,7 @@ bool STREAM3D::EvMouseMove(unsigned keys, TPoint& p) {
       result = false;
     }
     if (debag) {
-      std::ofstream& err = GetHarlic();
+      platform::RecordOut& err = GetHarlic();
       err << "\n" << "MK_RBUTTON";
       TracePoints(err, p, dx + rightRelease.x, dy + rightRelease.y, rightAnchor);
     }
@@ -152,7 +152,7 @@ bool STREAM3D::EvMouseMove(unsigned keys, TPoint& p) {
       result = false;
     }
     if (debag) {
-      std::ofstream& err = GetHarlic();
+      platform::RecordOut& err = GetHarlic();
       err << "\n" << "MK_LBUTTON && MK_RBUTTON";
       TracePoints(err, p, dx, dy, rightAnchor);
     }

@@ -63,7 +63,7 @@ unsigned OglGetError(const char* label) {
   GLenum e = _PtMudGl->glGetError();
   if (e == GL_NO_ERROR) return 0;
   const GLubyte* text = _PtMudGlu && _PtMudGlu->gluErrorString ? _PtMudGlu->gluErrorString(e) : nullptr;
-  std::ofstream& err = GetHarlic();
+  platform::RecordOut& err = GetHarlic();
   if (err.is_open()) {
     err << "\n" << "OpneGL Err" << " [" << label << "]" << "\t";
     // GLU has no text for some codes: write the number so the stream stays good.

@@ -381,7 +381,7 @@ HWND BipedRobot::GetControlDialog() {
 // (a record of every frame would otherwise fill the disk), and to the debug
 // console while it is open.
 void BipedRobot::DebugDump() {
-  std::ofstream* file = GetChkMode() & CHK_PENDULUM ? PtGetHarlic() : nullptr;
+  platform::RecordOut* file = GetChkMode() & CHK_PENDULUM ? PtGetHarlic() : nullptr;
   const bool console = *IsDbgMoniter() != 0;
   if (!(file && file->is_open()) && !console) return;
   std::ostringstream out;

@@ -77,11 +77,12 @@ int BipedRobot::FileLoad(const char* fileName) {
   ResetSkip();
   SetLinkTrace(GetSettings().TraceRobotLoad);
   const bool log = (GetChkMode() & 0x100) != 0;
-  std::ofstream& ferr = get_ferr();
+  platform::RecordOut& ferr = get_ferr();
   if (log) {
-    if (ferr.is_open()) ferr.close();
-    platform::OpenTextOut(ferr, "robofile.txt");
-    ferr << TimeText(0) << "\n" << (fileName ? fileName : "");
+    // Said once while the trace cannot be written, not at every load.
+    static bool told = false;
+    ferr.close();
+    if (OpenDiagnostic(ferr, "robofile.txt", TimeText(0) + "\n" + (fileName ? fileName : ""), told)) told = false;
   }
   platform::ReadError error = platform::ReadError::Missing;
   std::unique_ptr<std::istream> in =

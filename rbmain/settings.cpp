@@ -4,7 +4,8 @@
 #include <string>
 
 #include "diagnostics/harlic.h"
-#include "platform/base/profile.h"
+#include "ogl/inifile.h"
+#include "platform/base/files.h"
 #include "platform/window/window.h"
 #include "rbmain/settings_io.h"
 #include "rbmain/settings_keys.h"
@@ -179,7 +180,7 @@ SettingsRecord& GetSettings() {
 
 BOOL WriteShadingProfile() {
   // 2305 is the OpenGL value of counter-clockwise front faces.
-  return WritePrivateProfileString("SHADING", "FrontFace", std::to_string(2305).c_str(), ".\\STRM3D.INI");
+  return strm3d::WriteGiven("SHADING", "FrontFace", 2305) ? TRUE : FALSE;
 }
 
 BOOL SetDefaultSettings(SettingsRecord& r) {

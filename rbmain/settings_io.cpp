@@ -51,11 +51,8 @@ std::unique_ptr<std::istream> OpenForLoad(const char* fileName, const char* miss
   else Unread().insert(fileName);
   if (!in) {
     // A file that is there but not read is not called missing.
-    const std::string text = error == platform::ReadError::Missing
-                                 ? std::string(missingText)
-                                 : platform::ReadErrorText(fileName, error, platform::kParameterFileLimit) +
-                                       platform::LanguageText("\n内部デフォルトデータを使用します.",
-                                                              "\nThe built-in defaults are used.");
+    const std::string text =
+        error == platform::ReadError::Missing ? std::string(missingText) : platform::DefaultsUsedText(fileName, error);
     MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
   }
   return in;

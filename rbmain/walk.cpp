@@ -18,9 +18,9 @@ constexpr const char* kRule = "=================================================
 
 bool Running(const TimerEx& timer) { return timer.GetMode() != 0 && timer.GetMode() != 2; }
 
-std::ofstream* WalkDebugStream() {
+platform::RecordOut* WalkDebugStream() {
   if (!(GetChkMode() & CHK_WALKEQUATION)) return nullptr;
-  std::ofstream* out = PtGetHarlic();
+  platform::RecordOut* out = PtGetHarlic();
   return out && out->is_open() ? out : nullptr;
 }
 
@@ -367,7 +367,7 @@ vctr3 Walk::ComputeStep(bool commit) {
   if (!(step.t >= 0)) step.t = 0;
   if (!commit) return step;
   StepV = step;
-  if (std::ofstream* out = WalkDebugStream()) {
+  if (platform::RecordOut* out = WalkDebugStream()) {
     *out << "\n" << kRule << "\n" << "Walk::GetTouchPoint()" << "\n"
          << "v=GetMassPointPTW() * MassPointMx + GetVelosityVectorW() * MassVelosityMx - Direction * DirectionMx;"
          << "\n" << "GetMassPointPTW() =" << mp << "\n" << "GetVelosityVector() =" << v << "\n"
@@ -393,7 +393,7 @@ vctr3 Walk::Foothold(double margin, bool commit, vctr3* touchToCenter, vctr3* ce
   // its height above it 0 on any ground.
   const vctr3 D = oldForm ? vctr3(T.x - Q.x, 0, T.z - Q.z) : T - Q;
   const double r = D.norm();
-  std::ofstream* out = commit ? WalkDebugStream() : nullptr;
+  platform::RecordOut* out = commit ? WalkDebugStream() : nullptr;
   if (out) {
     *out << "\n" << "vctr3\tWalk::GetTouchPointW()" << "\n" << "longest =" << L << "\n" << "center =" << Q << "\n"
          << "touch_ctr =" << D << "\n" << "touch_r =" << r << "\n" << "FootPoint =" << T;
@@ -438,7 +438,7 @@ vctr3 Walk::PivotTarget() {
 // ---------------------------------------------------------------- leg actions
 
 void Walk::DebugLegAction(int line, const vctr3& target, const vctr3* given) {
-  std::ofstream* out = WalkDebugStream();
+  platform::RecordOut* out = WalkDebugStream();
   if (!out) return;
   *out << "\n" << "FILE" << "rbmain\\walk" << "\n" << "LINE" << line << "\n" << "vi= " << target << "\n"
        << "State =" << State << "\n" << "Order =" << Order << "\n" << "Act =" << Act;

@@ -427,8 +427,8 @@ char* strplus(const char* a, const char* b) {
   return out;
 }
 
-std::ofstream& get_ferr() {
-  static std::ofstream scratch;
+platform::RecordOut& get_ferr() {
+  static platform::RecordOut scratch;
   return scratch;
 }
 

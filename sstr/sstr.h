@@ -42,6 +42,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/recordout.h"
+
 // Searches from the stream's position; 1 with the matched line (without its
 // line end), else 0.
 int find(std::istream& f, const char* name, std::string& line);
@@ -135,7 +137,7 @@ int strinit(char* s);
 char* strplus(const char* a, const char* b);
 
 // The process-wide scratch output file.
-std::ofstream& get_ferr();
+platform::RecordOut& get_ferr();
 
 namespace quenda {
 

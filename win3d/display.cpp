@@ -79,7 +79,7 @@ bool Display::Destroy(HWND hwin) {
   if (!IsOpenGL()) return true;
   const bool ok = STREAM3D::Destroy(hwin);
   if (!ok) HARLIC_REPORT(DBGBOX_NOBOX, kSrc, "STREAM3D::Destroy(HWindow)");
-  if (std::ofstream* err = PtGetHarlic()) err->flush();
+  if (platform::RecordOut* err = PtGetHarlic()) err->flush();
   return ok;
 }
 

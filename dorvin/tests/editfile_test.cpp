@@ -133,7 +133,8 @@ TEST_F(EditWindow, AFileThatCannotBeWrittenIsNamedAndTheTextStaysChanged) {
   robottest::Boxes().Push(IDOK);
   EXPECT_FALSE(e->SaveAs());
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
-  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "ファイル " + path + " を書くことができません。");
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text,
+            path + "\nファイルに書き込めません: フォルダがありません (No such file or directory).");
   EXPECT_TRUE(e->IsModified());
   EXPECT_EQ(Title(), "無題");
 }

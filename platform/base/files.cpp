@@ -311,13 +311,18 @@ std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t
   return name;
 }
 
+std::string DefaultsUsedText(std::string_view path, ReadError error, std::uintmax_t limit) {
+  return ReadErrorText(path, error, limit) +
+         LanguageText("\n内部デフォルトデータを使用します.", "\nThe built-in defaults are used.");
+}
+
 int OpenRegularOut(std::string_view path, bool append, int* error) {
   // Without a reader a named pipe refuses a non-blocking open; with one, it
   // is no regular file.
   int fd = ::open(MapPath(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : 0), 0666);
   int why = fd < 0 ? errno : 0;
   struct stat st;
-  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) why = EINVAL;
+  if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) why = ENXIO;
   if (!why && !append && ::ftruncate(fd, 0) != 0) why = errno;
   if (why) {
     if (fd >= 0) ::close(fd);
@@ -325,33 +330,6 @@ int OpenRegularOut(std::string_view path, bool append, int* error) {
     return -1;
   }
   return fd;
-}
-
-bool OpenTextOut(std::ofstream& out, std::string_view path, bool append) {
-  if (out.is_open()) out.close();
-  out.clear();
-  const int fd = OpenRegularOut(path, append);
-  if (fd < 0) return false;
-  ::close(fd);
-  // Emptied already when not appending: the stream only adds to it.
-  out.open(MapPath(path), std::ios::binary | std::ios::app);
-  return out.is_open();
-}
-
-bool OpenNewTextOut(std::ofstream& out, std::string_view path, int* error) {
-  if (out.is_open()) out.close();
-  out.clear();
-  const std::string mapped = MapPath(path);
-  int fd = ::open(mapped.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    if (error) *error = errno;
-    return false;
-  }
-  ::close(fd);
-  // The file is ours and empty: appending to it truncates nothing.
-  out.open(mapped, std::ios::binary | std::ios::app);
-  if (!out.is_open() && error) *error = errno ? errno : EIO;
-  return out.is_open();
 }
 
 bool FileExists(std::string_view path) { return Exists(MapPath(path)); }
@@ -596,6 +574,12 @@ std::string WriteErrorReason(int error) {
       break;
     case ENAMETOOLONG:
       reason = LanguageText("名前が長すぎます", "the name is too long");
+      break;
+    case ENXIO:
+      reason = LanguageText("普通のファイルではありません", "it is not a plain file");
+      break;
+    case ELOOP:
+      reason = LanguageText("リンクが循環しています", "its links go round in a loop");
       break;
     default:
       reason = LanguageText("書き込みに失敗しました", "the writing failed");

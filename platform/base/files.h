@@ -64,21 +64,16 @@ std::unique_ptr<std::istream> OpenTextIn(std::string_view path, std::uintmax_t l
 // A message naming the file and why it was not read, in the program's
 // language.
 std::string ReadErrorText(std::string_view path, ReadError error, std::uintmax_t limit = kTextFileLimit);
+// ReadErrorText of a settings file, then that its built-in defaults are used.
+std::string DefaultsUsedText(std::string_view path, ReadError error, std::uintmax_t limit = kParameterFileLimit);
 
 // Opens a file for writing (emptied, or to append to) through MapPath, when
 // it is a regular file or a new one: a named pipe or a folder is refused at
-// once, never waited on. The descriptor, or -1 with the errno in *error.
+// once, never waited on (ENXIO for anything but a folder or a regular file).
+// The descriptor, or -1 with the errno in *error. Logs and records written
+// as they go keep it (RecordOut); a file the user keeps is saved through
+// SafeOut.
 int OpenRegularOut(std::string_view path, bool append, int* error = nullptr);
-
-// Opens a file for writing (truncating, or appending) through MapPath, as
-// OpenRegularOut takes it. Only for logs and records written as they go; a
-// file the user keeps is saved through SafeOut.
-bool OpenTextOut(std::ofstream& out, std::string_view path, bool append = false);
-
-// Opens a file for writing only when no file of that name (letter case
-// aside) exists yet, so a record never empties a file it did not make. False,
-// with the errno in *error (EEXIST for a name that is taken), otherwise.
-bool OpenNewTextOut(std::ofstream& out, std::string_view path, int* error = nullptr);
 
 // Saves a file whole or not at all. The text goes to a new file in the
 // target's folder (".NAME.robot-save-XXXXXX"); Commit flushes it to the disk, closes it

@@ -46,6 +46,11 @@ class RecordOut::Buffer : public std::streambuf {
     return traits_type::not_eof(c);
   }
   int sync() override { return Drain() ? 0 : -1; }
+  // Only where the file stands: what is written and what waits to be.
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
+    if (off != 0 || dir != std::ios_base::cur || !(which & std::ios_base::out) || fd_ < 0) return pos_type(off_type(-1));
+    return pos_type(written_ + (pptr() - pbase()));
+  }
 
  private:
   void Empty() { setp(data_, data_ + sizeof data_); }

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 
@@ -204,8 +205,7 @@ void TEditFile::SetupWindow() {
   std::string name = FileName;
   SetFileName(name.empty() ? nullptr : name.c_str());
   if (!name.empty() && !Read()) {
-    MessageBox(owl::Format(owl::Text(GetModule(), 32551, "ファイル %s を読むことができません。"), name).c_str(),
-               nullptr, MB_ICONEXCLAMATION | MB_OK);
+    ReadFailed(name);
     SetFileName(nullptr);
   }
 }
@@ -219,7 +219,7 @@ void TEditFile::SetFileName(const char* name) {
 bool TEditFile::Read(const char* fileName) {
   std::string name = fileName ? fileName : FileName;
   if (name.empty()) return false;
-  std::optional<std::string> bytes = platform::ReadFileBytes(name);
+  std::optional<std::string> bytes = platform::ReadFileBytes(name, platform::kTextFileLimit, &readError_);
   if (!bytes) return false;
   kept_ = platform::KeptFile(*bytes);
   SetAllText(kept_.Text());
@@ -230,6 +230,7 @@ bool TEditFile::Read(const char* fileName) {
 bool TEditFile::Write(const char* fileName) {
   std::string name = fileName ? fileName : FileName;
   declined_ = false;
+  writeFailure_.clear();
   if (name.empty()) return false;
   // What the user did not change is written back as it was read.
   bool lossy = false;
@@ -276,8 +277,7 @@ void TEditFile::ReplaceWith(const char* fileName) {
     Invalidate();
     SetFileName(fileName);
   } else {
-    MessageBox(owl::Format(owl::Text(GetModule(), 32551, "ファイル %s を読むことができません。"), fileName ? fileName : "").c_str(),
-               nullptr, MB_ICONEXCLAMATION | MB_OK);
+    ReadFailed(fileName ? fileName : "");
   }
 }
 
@@ -301,12 +301,17 @@ bool TEditFile::SaveAs() {
   return false;
 }
 
-// The editor's own line, then the reason and whether the old file is kept.
+// The file, why, and whether the old file is kept, as every other writer
+// says it.
 void TEditFile::SaveFailed(const std::string& name) {
-  std::string text = owl::Format(owl::Text(GetModule(), 32552, "ファイル %s を書くことができません。"), name);
-  const size_t reason = writeFailure_.find('\n');
-  if (reason != std::string::npos) text += writeFailure_.substr(reason);
+  const std::string text = writeFailure_.empty() ? platform::SaveFailureText(name, EIO) : writeFailure_;
   MessageBox(text.c_str(), nullptr, MB_ICONEXCLAMATION | MB_OK);
+}
+
+// The file and why, as every other reader says it.
+void TEditFile::ReadFailed(const std::string& name) {
+  const platform::ReadError why = readError_ == platform::ReadError::None ? platform::ReadError::Missing : readError_;
+  MessageBox(platform::ReadErrorText(name, why).c_str(), nullptr, MB_ICONEXCLAMATION | MB_OK);
 }
 
 bool TEditFile::CanClear() {

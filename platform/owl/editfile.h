@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/base/files.h"
 #include "platform/base/keptfile.h"
 #include "platform/owl/control.h"
 #include "platform/owl/opensave.h"
@@ -55,6 +56,9 @@ class TEditFile : public TEditSearch {
   // No (WriteDeclined).
   bool Write(const char* fileName = nullptr);
   bool WriteDeclined() const { return declined_; }
+  // Says that the file could not be written: its name, why, and that the
+  // old file is kept.
+  void SaveFailed(const std::string& name);
   void NewFile();
   void Open();
   void ReplaceWith(const char* fileName);
@@ -80,9 +84,11 @@ class TEditFile : public TEditSearch {
   // Why the last Write failed, in the user's words.
   std::string writeFailure_;
   bool declined_ = false;
+  // Why the last Read failed.
+  platform::ReadError readError_ = platform::ReadError::None;
   // The file as read, or as last written.
   platform::KeptFile kept_;
-  void SaveFailed(const std::string& name);
+  void ReadFailed(const std::string& name);
 
   DECLARE_RESPONSE_TABLE(TEditFile);
 };

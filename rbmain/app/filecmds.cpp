@@ -38,17 +38,14 @@ void FileFailed(robotMDIClient& client, const char* text) {
     client.MessageBox(text, client.GetCaption(), MB_OK);
 }
 
-// A walk command file is looked at before anything changes: one that is
-// refused (a named pipe, a folder, one far too large) is said, and the view
-// and the walk stay as they were.
-bool WalkCommandFileReadable(robotMDIClient& client, const std::string& path) {
+}  // namespace
+
+bool robotMDIClient::FileReadable(const std::string& path) {
   const platform::ReadError why = platform::CheckTextFile(path);
   if (why == platform::ReadError::None) return true;
-  FileFailed(client, platform::ReadErrorText(path, why).c_str());
+  FileFailed(*this, platform::ReadErrorText(path, why).c_str());
   return false;
 }
-
-}  // namespace
 
 void robotMDIClient::PrepareFileData(TOpenSaveDialog::TData& data, FileKind kind) {
   const SettingsRecord& s = GetSettings();
@@ -363,7 +360,7 @@ void robotMDIClient::CmLoadWalkCommand() {
     FocusRobot()->AskContinueAtFileEnd();
   } else if (AskFile(WalkCommandFileKind)) {
     std::string path = FileName();
-    if (WalkCommandFileReadable(*this, path)) {
+    if (FileReadable(path)) {
       // The held view's timer is already off; killing it here only stops
       // its play, which the release of the hold gives back.
       if (RobotPersWin* view = PersView()) view->KillTimer();
@@ -400,7 +397,7 @@ void robotMDIClient::CmSaveResetWalkCommand() {
   if (saved) {
     dbgEditFile* editor = PtEditWalkCmWin.GetRaw();
     const char* name = editor ? editor->GetFileName() : nullptr;
-    if (std::string path = name ? name : ""; !path.empty() && WalkCommandFileReadable(*this, path)) {
+    if (std::string path = name ? name : ""; !path.empty() && FileReadable(path)) {
       RobotPersWin* view = PersView();
       if (view) view->KillTimer();
       OpenWalkCommandFile(*this, path.c_str());

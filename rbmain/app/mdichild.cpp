@@ -46,6 +46,8 @@ void OpenEditor(robotMDIClient& client, PPTRW<dbgEditFile>& holder, const char* 
     Report("theApp", __LINE__);
     return;
   }
+  // A file it cannot read leaves no empty editor holding the place.
+  if (!client.FileReadable(app->FileData.FileName ? app->FileData.FileName : "")) return;
   holder.Set(NewEditFile(app->FileData.FileName), 0);
   dbgEditFile* editor = holder.GetRaw();
   if (!editor) {
@@ -130,6 +132,7 @@ void robotMDIClient::OpenEditChild(const char* path) {
     return;
   }
   if (path) CopyFileName(app->FileData, path);
+  if (!FileReadable(app->FileData.FileName ? app->FileData.FileName : "")) return;
   auto* child = new robotMDIChild(*this, "", NewEditFile(app->FileData.FileName), false, nullptr);
   child->SetIcon(GetModule(), IDI_EDITCHILD);
   child->SetIconSm(GetModule(), IDI_ROBOT_SMALL);

@@ -93,6 +93,10 @@ class robotMDIClient : public TRoboClient {
   static void PrepareFileData(TOpenSaveDialog::TData& data, FileKind kind);
   bool AskFile(FileKind kind);
   char* FileName();
+  // A file is looked at before anything opens it: one that cannot be read
+  // (a named pipe, a folder, one far too large) is said, with why, and
+  // nothing changes.
+  bool FileReadable(const std::string& path);
 
   // Window messages.
   void EvInitMenu(HMENU menu);

@@ -80,8 +80,8 @@ TEST_F(WalkFileTest, ParameterFileRoundTrip) {
   a.PtMpArea.GetRaw()->Offset = vctr3(1, 2, 3);
   a.PtMpArea.GetRaw()->Mode = MPA_RICEBALL;
   {
-    std::ofstream f;
-    ASSERT_TRUE(platform::OpenTextOut(f, "walk.wpr"));
+    platform::RecordOut f;
+    ASSERT_TRUE(f.Open("walk.wpr"));
     a.SaveWalkData(f);
   }
   a.PtMpArea.GetRaw()->Mode = MPA_SQUARE;  // changed after saving

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -193,9 +194,17 @@ bool TRoboClient::EndRecord(RecordFile& file) {
   return false;
 }
 
-void TRoboClient::RecordFailed(RecordFile& file) {
+bool TRoboClient::RecordStarted(RecordFile& file) {
+  if (file.out.Flush()) return true;
+  RecordFailed(file, true);
+  return false;
+}
+
+void TRoboClient::RecordFailed(RecordFile& file, bool discard) {
   const int error = file.out.Error() ? file.out.Error() : EIO;
   file.out.close();
+  // A record refused before its first lines is no record: no empty file is left.
+  if (discard) std::remove(platform::MapPath(file.name).c_str());
   Flag.Clear(file.flagBit);
   const std::string text = file.name + MenuText("\n記録を書き込めません: ", "\nThe record cannot be written: ") +
                            WriteFailureReason(error) +
@@ -216,7 +225,7 @@ int TRoboClient::OpenTraceFile(int, int) {
   if (!OpenRecord(TraceRecord, s.DefRecordFileHead, s.DefRecordFileExt)) return -1;
   TraceFile << "X:FRONT Y:UP Z:RIGHT" << '\n' << "Time Mp.x Mp.y Mp.z Mp.t Mv.x Mv.y Mv.z Mv.t";
   // A disk already full is said now, not after a recording that left nothing.
-  return RecordSound(TraceRecord) ? 0 : -1;
+  return RecordStarted(TraceRecord) ? 0 : -1;
 }
 
 int TRoboClient::OpenCommandRecordFile() {
@@ -224,7 +233,7 @@ int TRoboClient::OpenCommandRecordFile() {
   const SettingsRecord& s = GetSettings();
   if (!OpenRecord(CommandRecordFile, s.DefRecordCmFileHead, s.DefRecordCmFileExt)) return -1;
   CommandRecord << __ProgramName() << '\n' << "Duror Control Command History" << '\n' << '\n' << s.RoboWalkFileStart;
-  return RecordSound(CommandRecordFile) ? 0 : -1;
+  return RecordStarted(CommandRecordFile) ? 0 : -1;
 }
 
 int TRoboClient::Hold() {

@@ -120,9 +120,12 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   bool RecordSound(RecordFile& file);
   // Closes the record; false, said and stopped, when the file is not whole.
   bool EndRecord(RecordFile& file);
+  // Whether the record's first lines are written; one that cannot take them
+  // is said, stopped and removed.
+  bool RecordStarted(RecordFile& file);
   // Says once, with the file and the reason, that the record could not be
-  // written, and stops that recording.
-  void RecordFailed(RecordFile& file);
+  // written, and stops that recording; discard removes its file.
+  void RecordFailed(RecordFile& file, bool discard = false);
 
   LRESULT EvCloseChildren(WPARAM, LPARAM);
   void CmNothing() {}

@@ -82,8 +82,8 @@ TEST_F(Keyword, IndexedSearchFindsWhatTheLineByLineSearchFinds) {
 
 TEST_F(Keyword, WrittenFileReadsBackInAnyOrder) {
   {
-    std::ofstream out;
-    ASSERT_TRUE(platform::OpenTextOut(out, "w.txt"));
+    platform::RecordOut out;
+    ASSERT_TRUE(out.Open("w.txt"));
     SetData(out, "First", 1);
     SetData(out, "Second", 2.5);
     SetData(out, "Third", "word");
@@ -464,7 +464,7 @@ TEST_F(Keyword, TextHelpersAndScratchStream) {
   EXPECT_STREQ(s, "");
   EXPECT_EQ(strinit(s), 0);
 
-  ASSERT_TRUE(platform::OpenTextOut(get_ferr(), "robofile.txt"));
+  ASSERT_TRUE(get_ferr().Open("robofile.txt"));
   get_ferr() << "scratch";
   get_ferr().close();
   EXPECT_EQ(robottest::ReadFile("robofile.txt"), "scratch");

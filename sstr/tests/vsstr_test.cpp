@@ -115,8 +115,8 @@ TEST_F(VectorData, WrittenValuesReadBackExactlyInAnyOrder) {
   const vctra centre(-1, -2, -3, 1);
   const matrix44 frame = Tx(0.3) * Tdp(10, 20.5, -30);
   {
-    std::ofstream out;
-    ASSERT_TRUE(platform::OpenTextOut(out, "w.txt"));
+    platform::RecordOut out;
+    ASSERT_TRUE(out.Open("w.txt"));
     SetData(out, "Eye", eye);
     SetData(out, "Frame", frame);
     SetData(out, "Size", size);

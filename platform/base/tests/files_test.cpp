@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/files.h"
+#include "platform/base/recordout.h"
 #include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
 
@@ -58,15 +59,17 @@ TEST(Files, ReadsTextWithEitherLineEnd) {
   EXPECT_FALSE(platform::ReadTextFile("Duror.ini").has_value());
   EXPECT_EQ(platform::OpenTextIn("missing.txt"), nullptr);
 
-  std::ofstream out;
-  ASSERT_TRUE(platform::OpenTextOut(out, ".\\out.txt"));
+  platform::RecordOut out;
+  ASSERT_TRUE(out.Open(".\\out.txt"));
   out << "x";
   out.close();
-  ASSERT_TRUE(platform::OpenTextOut(out, "out.txt", true));
+  ASSERT_TRUE(out.Open("out.txt", true));
   out << "y";
   out.close();
   EXPECT_EQ(robottest::ReadFile("out.txt"), "xy");
-  EXPECT_FALSE(platform::OpenTextOut(out, "no/such/folder/x.txt"));
+  int error = 0;
+  EXPECT_FALSE(out.Open("no/such/folder/x.txt", false, &error));
+  EXPECT_EQ(error, ENOENT);
 }
 
 // A log or a file read whose name is a pipe or a folder is refused at once,
@@ -74,11 +77,11 @@ TEST(Files, ReadsTextWithEitherLineEnd) {
 TEST(Files, APipeOrFolderIsNeitherReadNorWrittenAndNothingWaits) {
   ASSERT_EQ(::mkfifo("pipe.txt", 0644), 0);
   std::filesystem::create_directory("folder.txt");
-  std::ofstream out;
+  platform::RecordOut out;
   for (const char* name : {"pipe.txt", "folder.txt"}) {
     SCOPED_TRACE(name);
-    EXPECT_FALSE(platform::OpenTextOut(out, name));
-    EXPECT_FALSE(platform::OpenTextOut(out, name, true));
+    EXPECT_FALSE(out.Open(name));
+    EXPECT_FALSE(out.Open(name, true));
     platform::ReadError why = platform::ReadError::None;
     EXPECT_FALSE(platform::ReadFileBytes(name, platform::kTextFileLimit, &why).has_value());
     EXPECT_EQ(why, platform::ReadError::Unreadable);
@@ -86,7 +89,9 @@ TEST(Files, APipeOrFolderIsNeitherReadNorWrittenAndNothingWaits) {
   // A reader at the other end: the pipe still is no log.
   const int reader = ::open("pipe.txt", O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  EXPECT_FALSE(platform::OpenTextOut(out, "pipe.txt"));
+  int error = 0;
+  EXPECT_FALSE(out.Open("pipe.txt", false, &error));
+  EXPECT_EQ(error, ENXIO);
   ::close(reader);
   EXPECT_EQ(std::filesystem::status("pipe.txt").type(), std::filesystem::file_type::fifo);
 }
@@ -228,14 +233,14 @@ TEST(SafeOut, TheNextSaveRemovesStaleTemporariesOfItsFileAndNothingElse) {
 TEST(Files, ANewFileNeverEmptiesAnOldOne) {
   robottest::WriteFile("Bipd0001.rcd", "yesterday");
   for (const char* name : {"Bipd0001.rcd", "BIPD0001.RCD"}) {
-    std::ofstream out;
+    platform::RecordOut out;
     int error = 0;
-    EXPECT_FALSE(platform::OpenNewTextOut(out, name, &error)) << name;
+    EXPECT_FALSE(out.OpenNew(name, &error)) << name;
     EXPECT_EQ(error, EEXIST) << name;
   }
   EXPECT_EQ(robottest::ReadFile("Bipd0001.rcd"), "yesterday");
-  std::ofstream out;
-  ASSERT_TRUE(platform::OpenNewTextOut(out, "Bipd0002.rcd"));
+  platform::RecordOut out;
+  ASSERT_TRUE(out.OpenNew("Bipd0002.rcd"));
   out << "today";
   out.close();
   EXPECT_EQ(robottest::ReadFile("Bipd0002.rcd"), "today");

@@ -55,7 +55,7 @@ TEST_F(EditFile, MissingFileLeavesAnEmptyUntitledText) {
   robottest::Boxes().Push(IDOK);
   TEditFile* e = Open("none.txt");
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
-  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "ファイル none.txt を読むことができません。");
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, "none.txt\nファイルが見つかりません.");
   EXPECT_EQ(e->GetFileName(), nullptr);
   EXPECT_EQ(frame->GetWindowTextString(), "無題");
 }
@@ -143,7 +143,9 @@ TEST_F(EditFile, FailedSaveSaysSoAndKeepsTheText) {
   robottest::Boxes().Push(IDOK);
   EXPECT_FALSE(e->SaveAs());
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
-  EXPECT_NE(robottest::Boxes().Boxes()[0].text.find("missing/dir/out.txt を書くことができません。"), std::string::npos);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text, robottest::TempDir() +
+                                                    "/missing/dir/out.txt\nファイルに書き込めません: "
+                                                    "フォルダがありません (No such file or directory).");
   EXPECT_TRUE(e->IsModified());
   EXPECT_EQ(e->GetFileName(), nullptr);
 }

@@ -124,9 +124,9 @@ TEST_P(FailedRecords, AreSaidOnceWithTheFileAndWhyAndNeverReportedRecorded) {
   const robottest::SaveFaultCase& diskFull = robottest::kSaveFaults[1];
   // The start asks to reset the walk (walk commands) or names the record
   // (data); the failure is one box more, wherever it comes. A reset on a
-  // full disk finds the walk log full too.
+  // full disk finds the walk log and the numbered logs full too.
   if (c.when == When::AtStart) full.emplace(diskFull);
-  Toggle(c.commands, c.when != When::AtStart ? 1 : c.commands ? 3 : 1);
+  Toggle(c.commands, c.when != When::AtStart ? 1 : c.commands ? 4 : 1);
   if (c.when == When::WhileRecording) {
     full.emplace(diskFull);
     robottest::Boxes().Push(IDOK);
@@ -153,6 +153,15 @@ TEST_P(FailedRecords, AreSaidOnceWithTheFileAndWhyAndNeverReportedRecorded) {
     EXPECT_NE(text, "記録終了");
   }
   EXPECT_FALSE(Recording(c.commands)) << "the recording stops";
+  if (c.when == When::AtStart) {
+    EXPECT_FALSE(std::filesystem::exists(name)) << "a record refused at its start leaves no file";
+  }
+  // Nor does any numbered record, log or error file that the full disk refused.
+  for (const std::string& entry : robottest::FolderEntries(".")) {
+    if (entry.find_first_of("0123456789") != std::string::npos && std::filesystem::is_regular_file(entry)) {
+      EXPECT_GT(std::filesystem::file_size(entry), 0u) << entry;
+    }
+  }
   if (c.commands) {
     EXPECT_EQ(Enabler(*client, 24359).check, 0);
   }
@@ -316,7 +325,7 @@ TEST_F(Records, ARecordThatCannotBeNamedIsRefusedWithTheNameAndWhy) {
 // ---------------------------------------------------------------- the error file
 
 std::string ErrorFileText() {
-  if (std::ofstream* out = PtGetHarlic()) out->flush();
+  if (platform::RecordOut* out = PtGetHarlic()) out->flush();
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(robottest::TempDir()))
     if (e.path().filename().string().rfind("harlic", 0) == 0) names.push_back(e.path().string());

@@ -247,3 +247,80 @@ TEST_F(UserFiles, AnUnreadableSettingsFileIsOneBoxNamingItAndWhy) {
 }
 
 }  // namespace userfiles
+
+namespace userfiles {
+
+class RendererFile : public UserFiles {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    UserFiles::Configure(s);
+    s.ActOpenGL = 1;
+  }
+  // The main view opened from the menu and its first picture; then it closes.
+  std::vector<COLORREF> MainViewPicture() {
+    EXPECT_TRUE(Choose(kMainView));
+    RobotPersWin* view = client->PersView();
+    std::vector<COLORREF> picture;
+    if (!view) {
+      ADD_FAILURE() << "no main view";
+      return picture;
+    }
+    EXPECT_TRUE(view->IsOpenGL());
+    view->UpdateWindow();
+    picture = apptest::Picture(view->HWindow);
+    EXPECT_TRUE(Choose(kMainView));
+    return picture;
+  }
+};
+
+// A renderer settings file that cannot be read (a folder, a pipe, one the
+// user may not read), found at start-up or put there while the program
+// runs: the main view draws what it draws with no file, and again when it
+// opens again.
+TEST_F(RendererFile, AFileThatCannotBeReadDrawsAsNoFile) {
+  if (!client->Option.Test(CLOPT_OGLREADY)) GTEST_SKIP() << "no OpenGL on this machine";
+  robottest::Boxes().AllowUnscripted();  // the one box of each is the test above's
+  Restart([] { std::filesystem::remove("STRM3D.INI"); });
+  const std::vector<COLORREF> none = MainViewPicture();
+  size_t drawn = 0;
+  for (COLORREF c : none) drawn += c != none.front();
+  ASSERT_GT(drawn, 500u) << "the grid and the robot";
+
+  struct Form {
+    const char* what;
+    std::function<void()> make;
+  } const forms[] = {
+      {"a folder", [] { std::filesystem::create_directory("STRM3D.INI"); }},
+      {"a pipe", [] { ASSERT_EQ(::mkfifo("STRM3D.INI", 0644), 0); }},
+      {"not to be read",
+       [] {
+         robottest::WriteFile("STRM3D.INI", "[SHADING]\nFrontFace=2305\n");
+         ::chmod("STRM3D.INI", 0200);
+       }},
+  };
+  for (const Form& form : forms) {
+    // The owner of the files reads them whatever their permissions.
+    if (::geteuid() == 0 && std::string(form.what) == "not to be read") continue;
+    for (bool atStart : {true, false}) {
+      SCOPED_TRACE(std::string(form.what) + (atStart ? ", at start-up" : ", while running"));
+      auto replace = [&] {
+        std::filesystem::remove_all("STRM3D.INI");
+        form.make();
+      };
+      if (atStart)
+        Restart(replace);
+      else
+        replace();
+      for (int opening = 0; opening < 2; ++opening) {
+        const std::vector<COLORREF> picture = MainViewPicture();
+        ASSERT_EQ(picture.size(), none.size());
+        size_t differ = 0;
+        for (size_t i = 0; i < none.size(); ++i) differ += picture[i] != none[i];
+        EXPECT_EQ(differ, 0u) << "opening " << opening;
+      }
+    }
+  }
+  std::filesystem::remove_all("STRM3D.INI");
+}
+
+}  // namespace userfiles

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QWidget>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "dorvin/editfile.h"
+#include "idlg/dlgpos.h"
 #include "platform/owl/commdlg.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/printer.h"
@@ -468,6 +470,156 @@ TEST_F(TypedNames, ANameTypedIntoTheFileBoxIsLookedAtBeforeItIsRead) {
       EXPECT_EQ(view->PlayTimer.GetMode(), mode) << "the view goes on as it was";
     }
   }
+}
+
+// A menu path, or words, in the menus' two languages.
+struct Both {
+  std::vector<std::string> ja, en;
+  const std::vector<std::string>& In(bool english) const { return english ? en : ja; }
+};
+
+// Every open the program refuses: a file typed into the file box of an
+// editor (File > Open, the robot file editor, Walk Command > Edit), and an
+// error file, log, trace or castwin.ini whose name a folder or a pipe has
+// taken. Each is one box that names the file and says why, wholly in the
+// menus' language; no window is left, no editor's place is taken, and the
+// folder or pipe stays as it was.
+TEST_F(TypedNames, EveryRefusedOpenIsOneBoxInTheMenusLanguageAndLeavesNothing) {
+  ASSERT_TRUE(client->FireTimerId(SPLASH_TIMER)) << "the splash's time is up";
+  Pump();
+  const std::string dir = robottest::TempDir();
+  const Both mainView = {{"ｼﾐｭﾚｰｼｮﾝ(&S)", "パース表示 (開始 &P)"}, {"&Simulation", "&Pers(Start)"}};
+  bool english = false;
+  auto choose = [&](const Both& path) { ASSERT_TRUE(Choose(path.In(english))); };
+  choose(mainView);
+  ASSERT_NE(client->PersView(), nullptr);
+  ASSERT_TRUE(client->FocusRobot()->FileSave((dir + "/good.rbt").c_str()));
+  const std::string huge = dir + "/huge.wcm";
+  robottest::WriteFile(huge, "WALKSTARTMARK\n");
+  std::filesystem::resize_file(huge, 2ull << 30);
+  const std::string file = "ﾌｧｲﾙ(&F)";
+  const Both fileOpen = {{file, "開く(&O)..."}, {"&File", "&Open File..."}};
+  const Both robotEditor = {{file, "ロボット(&R)", "ロボットファイルオープン(&O)"}, {"&File", "&Duror", "&Open Duror File"}};
+  const Both walkCommandEditor = {{file, "歩行制御コマンド(&C)", "歩行制御コマンド編集(&E)"},
+                                  {"&File", "Walk &Command", "&Edit Walk Command"}};
+  const Both resetWalk = {{"歩行制御(&B)", "歩行リセット(&R)"}, {"Wa&lk", "&Reset Walk"}};
+  const Both checkMode5 = {{"ｵﾌﾟｼｮﾝ(&O)", "デバッグ", "Check Mode 5"}, {"&Option", "De&bug", "Check Mode 5"}};
+  const Both loadRobot = {{file, "ロボット(&R)", "ロボットの読み込み(&L)"}, {"&File", "&Duror", "&Load Duror"}};
+  const Both notPlain = {{"\nファイルはありますが読み取れません: 普通のファイルではありません."},
+                         {"\nThe file is there but cannot be read: it is not a plain file."}};
+  const Both tooLarge = {
+      {"\nファイルが大きすぎます (上限 65536 KB). この種類のファイルではありえない大きさなので読み込みません."},
+      {"\nThe file is too large (at most 65536 KB). No file of this kind is that large, so it is not read."}};
+  const Both folderTaken = {{"\n診断記録を書き込めません: 同じ名前のフォルダがあります (Is a directory)."},
+                            {"\nThe diagnostic record cannot be written: a folder has that name (Is a directory)."}};
+  const Both pipeTaken = {
+      {"\n診断記録を書き込めません: 普通のファイルではありません (No such device or address)."},
+      {"\nThe diagnostic record cannot be written: it is not a plain file (No such device or address)."}};
+
+  auto type = [&](const Both& path, const std::string& name) {
+    EXPECT_TRUE(ChooseAndType(path.In(english), name)) << "the file box took no typed name";
+  };
+  // The diagnostic file that the next setting up opens, by the run number now.
+  auto next = [](const char* head) { return std::string(head) + std::to_string(*GetHarlicNo()) + ".txt"; };
+  enum class Make { Nothing, Pipe, Folder };
+  struct Case {
+    const char* what;
+    std::function<std::string()> name;  // the file, which the box names first
+    Make make;                          // what is put at its name before the road
+    std::function<void()> road;
+    const Both* said;
+    UINT item;        // an editor's menu item, which stays enabled (0: none)
+    bool diagnostic;  // the road taken again, once the name is free, opens the file without a word
+  };
+  std::vector<Case> cases;
+  for (const auto& [editor, item] : {std::pair{&fileOpen, 0u}, {&robotEditor, 24355u}, {&walkCommandEditor, 24366u}}) {
+    const Both& path = *editor;
+    const std::string pipe = dir + "/pipe.txt";
+    for (const std::string& name : {pipe, std::string("/dev/zero"), huge})
+      cases.push_back({"an editor's file", [name] { return name; }, name == pipe ? Make::Pipe : Make::Nothing,
+                       [&, name] { type(path, name); }, name == huge ? &tooLarge : &notPlain, item, false});
+  }
+  cases.push_back({"a log", [&] { return next("log0-"); }, Make::Folder,
+                   [&] {
+                     choose(resetWalk);
+                     apptest::PlayFrames(client->PersView(), 3);  // the walk ends at its next step
+                   },
+                   &folderTaken, 0, true});
+  cases.push_back({"the error file", [&] { return next("harlic"); }, Make::Pipe,
+                   [&] {
+                     choose(mainView);  // closes it
+                     choose(mainView);
+                   },
+                   &pipeTaken, 0, true});
+  cases.push_back({"the robot file trace", [] { return std::string("robofile.txt"); }, Make::Folder,
+                   [&] {
+                     choose(checkMode5);
+                     type(loadRobot, dir + "/good.rbt");
+                     choose(checkMode5);
+                   },
+                   &folderTaken, 0, true});
+
+  struct JapaneseAgain {
+    TFrameWindow* frame;
+    ~JapaneseAgain() {
+      if (robotApp::EnglishMenu()) frame->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+    }
+  } again{frame};
+  for (bool inEnglish : {false, true}) {
+    if (inEnglish) {
+      ASSERT_TRUE(Choose({"?(&H)", "&Us Menu"}));
+    }
+    english = inEnglish;
+    for (const Case& c : cases) {
+      const std::string name = c.name();
+      SCOPED_TRACE(std::string(c.what) + ": " + name + (english ? ", English" : ""));
+      if (c.make != Make::Nothing) std::filesystem::remove_all(name);  // what the last pass wrote there
+      if (c.make == Make::Pipe) {
+        ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0);
+      } else if (c.make == Make::Folder) {
+        ASSERT_TRUE(std::filesystem::create_directory(name));
+      }
+      const auto kind = std::filesystem::status(name).type();
+      robottest::PipeRescue rescue(name);
+      const size_t windows = client->NumChildren();
+      robottest::Boxes().Clear();
+      robottest::Boxes().Push(IDOK);
+      c.road();
+      EXPECT_FALSE(rescue.Fired()) << "the program waited on the file";
+      std::vector<std::string> texts;
+      for (const platform::BoxRecord& box : robottest::Boxes().Boxes()) texts.push_back(box.text);
+      EXPECT_EQ(texts, std::vector<std::string>{name + c.said->In(english)[0]});
+      EXPECT_EQ(client->NumChildren(), windows) << "a window was left";
+      if (c.item) {
+        EXPECT_TRUE(apptest::Enabler(*client, c.item).enabled);
+      }
+      EXPECT_EQ(std::filesystem::status(name).type(), kind);
+      if (c.make != Make::Nothing) std::filesystem::remove_all(name);
+      if (c.diagnostic) {
+        robottest::Boxes().Clear();
+        c.road();
+        EXPECT_TRUE(robottest::Boxes().Boxes().empty()) << robottest::Boxes().Boxes()[0].text;
+      }
+    }
+  }
+  ASSERT_TRUE(Choose({"&?", "&Jp Menu"}));
+
+  // castwin.ini is read as the program starts, which speaks Japanese.
+  Restart([] {
+    std::filesystem::remove_all(CastWinFileName);
+    std::filesystem::create_directory(CastWinFileName);
+    robottest::Boxes().Clear();
+    robottest::Boxes().Push(IDOK);
+    LoadCastWin(CastWinFileName, false);  // what the library does when the process starts
+  });
+  frame = app->GetMainWindow();
+  ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
+  EXPECT_EQ(robottest::Boxes().Boxes()[0].text,
+            "castwin.ini\nファイルはありますが読み取れません: フォルダです.\n内部デフォルトデータを使用します.");
+  EXPECT_TRUE(std::filesystem::is_directory(CastWinFileName));
+  // The next start meets no file, as the library leaves it.
+  std::filesystem::remove_all(CastWinFileName);
+  LoadCastWin(CastWinFileName, false);
 }
 
 }  // namespace
