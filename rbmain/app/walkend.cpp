@@ -11,6 +11,7 @@
 #include "diagnostics/harlic.h"
 #include "dorvin/dorvin.h"
 #include "dorvin/resetwalk.h"
+#include "platform/base/files.h"
 #include "platform/base/recordout.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/robotall.h"
@@ -95,6 +96,7 @@ int robotMDIClient::RobotReset(Walk* robot) {
   const char* logName = GetSettings().LogFile;
   platform::RecordOut log;
   int logError = 0;
+  const bool logMade = *logName && !platform::FileExists(logName);
   const bool logOpen = *logName && log.Open(logName, true, &logError);
 
   // The robot's own run: with several robots the view's clock counts from
@@ -111,12 +113,17 @@ int robotMDIClient::RobotReset(Walk* robot) {
   // A log that cannot be written is said once, not at every walk's end.
   if (logOpen && log.close()) {
     WalkLogFailed = false;
-  } else if (*logName && !WalkLogFailed) {
-    WalkLogFailed = true;
-    const int error = logOpen ? log.Error() : logError;
-    const std::string text = log.Name() + MenuText("\n歩行記録を書き込めません: ", "\nThe walk log cannot be written: ") +
-                             WriteFailureReason(error ? error : EIO) + ".";
-    TRoboClient::MessageBox(text.c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
+  } else if (*logName) {
+    // A log this run made and could not fill is no log: nothing is left.
+    if (logOpen && logMade) std::remove(platform::MapPath(logName).c_str());
+    if (!WalkLogFailed) {
+      WalkLogFailed = true;
+      const int error = logOpen ? log.Error() : logError;
+      const std::string text = log.Name() +
+                               MenuText("\n歩行記録を書き込めません: ", "\nThe walk log cannot be written: ") +
+                               WriteFailureReason(error ? error : EIO) + ".";
+      TRoboClient::MessageBox(text.c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
+    }
   }
 
   if (!Flag.Test(kReportShown) && !Flag.Test(kNoReport)) {

@@ -156,9 +156,9 @@ TEST_P(FailedRecords, AreSaidOnceWithTheFileAndWhyAndNeverReportedRecorded) {
   if (c.when == When::AtStart) {
     EXPECT_FALSE(std::filesystem::exists(name)) << "a record refused at its start leaves no file";
   }
-  // Nor does any numbered record, log or error file that the full disk refused.
+  // Nor does any record, log, walk log or error file that the full disk refused.
   for (const std::string& entry : robottest::FolderEntries(".")) {
-    if (entry.find_first_of("0123456789") != std::string::npos && std::filesystem::is_regular_file(entry)) {
+    if (std::filesystem::is_regular_file(entry)) {
       EXPECT_GT(std::filesystem::file_size(entry), 0u) << entry;
     }
   }
