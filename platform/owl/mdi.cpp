@@ -6,8 +6,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
-#include "platform/geometry/freeplace.h"
 #include "platform/owl/cmdids.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/widgets.h"
@@ -43,34 +44,78 @@ class SubWindow : public QMdiSubWindow {
   HWND child_;
 };
 
-TRect Rect(QRect r) { return TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+// The title bar of a shown child (a minimised one is all title bar).
+QRect TitleBar(const QMdiSubWindow* sub) {
+  const QRect r = sub->geometry();
+  if (sub->isMinimized()) return r;
+  return QRect(r.topLeft(), QSize(r.width(), std::max(1, sub->contentsMargins().top())));
+}
 
-// Where a new child opens that asks for `asked`: there when it covers no
-// open child; else the first place of the area where it covers none; else
-// one title bar lower and further right than the front child (the next
-// place of a cascade), kept in the area. So the children open before it
-// stay in sight, at least by their title bars.
-QPoint OpeningPlace(QMdiArea* area, QMdiSubWindow* opening, QRect asked) {
-  std::vector<TRect> open;
-  QMdiSubWindow* front = nullptr;
-  for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
-    if (sub == opening || sub->isHidden() || sub->isMinimized()) continue;
-    // Under a maximised child nothing else shows anyway.
-    if (sub->isMaximized()) return asked.topLeft();
-    open.push_back(Rect(sub->geometry()));
-    front = sub;
-  }
-  const TRect wanted = Rect(asked);
-  if (std::none_of(open.begin(), open.end(), [&](const TRect& r) { return !(wanted & r).IsNull(); }))
-    return asked.topLeft();
+// The place nearest to `r` that lies wholly in the area; one taller than
+// the area keeps its top edge, with the title bar, inside.
+QPoint Inside(const QRect& area, const QRect& r) {
+  return QPoint(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())),
+                std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
+}
+
+// Where a new child of `size` opens, at `asked` or where it fits. The new
+// child covers no other's title bar, and none lies over its own should it
+// come to the front, where the area has such a place. Of those, the asked
+// place when it covers no child; else a place that covers none, or as few
+// as may be; the first from the top left. The child lies wholly in the
+// area; one wider than the area is narrowed to it, so its title bar and
+// buttons show.
+QRect OpeningPlace(QMdiArea* area, QMdiSubWindow* opening, QSize size, std::optional<QPoint> asked) {
   const QRect domain = area->viewport()->rect();
-  const TSize size(asked.width(), asked.height());
-  if (std::optional<TPoint> free = FreePlace(Rect(domain), size, open)) return QPoint(free->x, free->y);
-  const int step = std::max(1, front->contentsMargins().top());
-  QPoint at = front->geometry().topLeft() + QPoint(step, step);
-  at.setX(std::max(domain.left(), std::min(at.x(), domain.right() + 1 - asked.width())));
-  at.setY(std::max(domain.top(), std::min(at.y(), domain.bottom() + 1 - asked.height())));
-  return at;
+  if (domain.isEmpty()) return QRect(asked.value_or(QPoint()), size);
+  size.setWidth(std::min(size.width(), domain.width()));
+  // The others, the front one last.
+  std::vector<QRect> frames, titles;
+  for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
+    if (sub == opening || sub->isHidden()) continue;
+    // Under a maximised child nothing else shows anyway.
+    if (sub->isMaximized()) return QRect(asked.value_or(QPoint()), size);
+    frames.push_back(sub->geometry());
+    titles.push_back(TitleBar(sub));
+  }
+  const int title = std::max(1, opening->contentsMargins().top());
+  // A best place lies flush with the area's edges or with the others'
+  // frames and title bars.
+  std::vector<int> xs{domain.left(), domain.right() + 1 - size.width()};
+  std::vector<int> ys{domain.top(), domain.bottom() + 1 - size.height()};
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const QRect& f = frames[i];
+    xs.insert(xs.end(), {f.left(), f.right() + 1, f.left() - size.width(), f.right() + 1 - size.width()});
+    ys.insert(ys.end(), {f.top(), f.bottom() + 1, f.top() - size.height(), f.bottom() + 1 - size.height(),
+                         f.top() - title, titles[i].bottom() + 1, titles[i].top() - size.height()});
+  }
+  std::vector<QPoint> places;
+  for (int y : ys)
+    for (int x : xs) places.push_back(Inside(domain, QRect(QPoint(x, y), size)));
+  std::sort(places.begin(), places.end(),
+            [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+  if (asked) places.insert(places.begin(), Inside(domain, QRect(*asked, size)));
+  // The title bars it covers, by their area; then the children that lie
+  // over its own, the front one first (the one the user works in comes up
+  // again the soonest); then the children it covers. The first of the
+  // least.
+  std::vector<int> best;
+  QPoint at;
+  for (const QPoint& p : places) {
+    const QRect r(p, size), bar(p, QSize(size.width(), title));
+    std::vector<int> cost(frames.size() + 2, 0);
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const QRect hidden = r & titles[i];
+      cost[0] += hidden.width() * hidden.height();
+      cost[frames.size() - i] = int{bar.intersects(frames[i])};
+      cost.back() += int{r.intersects(frames[i])};
+    }
+    if (best.empty() || cost < best) {
+      best = std::move(cost);
+      at = p;
+    }
+  }
+  return QRect(at, size);
 }
 
 TWindow* MDITarget(TFrameWindow* frame, TMDIClient* client) {
@@ -281,13 +326,16 @@ bool TMDIChild::Create() {
   QWidget* outer = owl::OuterOf(h);
   if (outer) {
     const TSize size = client->ChildSize(Attr.W, Attr.H);
-    outer->resize(size.cx, size.cy);
+    std::optional<QPoint> asked;
+    if (Attr.X != CW_USEDEFAULT) asked = QPoint(Attr.X, Attr.Y);
     auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
     auto* sub = qobject_cast<QMdiSubWindow*>(outer);
-    if (Attr.X != CW_USEDEFAULT && area && sub)
-      outer->move(owl::OpeningPlace(area, sub, QRect(Attr.X, Attr.Y, size.cx, size.cy)));
-    else if (Attr.X != CW_USEDEFAULT)
-      outer->move(Attr.X, Attr.Y);
+    if (area && sub) {
+      outer->setGeometry(owl::OpeningPlace(area, sub, QSize(size.cx, size.cy), asked));
+    } else {
+      outer->resize(size.cx, size.cy);
+      if (asked) outer->move(*asked);
+    }
   }
   SetupWindow();
   if (!::IsWindow(h)) return false;

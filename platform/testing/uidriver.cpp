@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -135,6 +137,31 @@ bool PointAtMenuItem(HWND frame, const std::vector<std::string>& path) {
   if (!host || !OpenPopupsTo(host, path, where, item)) return false;
   QTest::mouseMove(where, ItemRect(where, item).center());
   return MenuItemHighlighted(path.back());
+}
+
+::testing::AssertionResult ChildTitleBarsInSight(HWND mdiClient) {
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(mdiClient));
+  if (!area) return ::testing::AssertionFailure() << "no MDI client";
+  auto place = [](QRect r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  const QRect inside = area->viewport()->rect();
+  QList<QMdiSubWindow*> stacked;
+  for (QMdiSubWindow* s : area->subWindowList(QMdiArea::StackingOrder))
+    if (s->isVisible()) stacked.push_back(s);
+  auto named = [&](const QMdiSubWindow* s) { return s->windowTitle().toStdString() + " at " + place(s->geometry()); };
+  for (qsizetype low = 0; low < stacked.size(); ++low) {
+    const QRect r = stacked[low]->geometry();
+    const QRect bar(r.topLeft(), QSize(r.width(), stacked[low]->contentsMargins().top()));
+    if (!inside.contains(bar))
+      return ::testing::AssertionFailure() << named(stacked[low]) << " passes the client area " << place(inside);
+    for (qsizetype high = low + 1; high < stacked.size(); ++high)
+      if (stacked[high]->geometry().intersects(bar))
+        return ::testing::AssertionFailure() << named(stacked[high]) << " covers the title bar of "
+                                             << named(stacked[low]);
+  }
+  return ::testing::AssertionSuccess();
 }
 
 bool MenuItemHighlighted(const std::string& item) {

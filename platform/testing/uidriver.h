@@ -4,6 +4,8 @@
 // disabled or blocked window ignores them as it would a user.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ bool MenuItemHighlighted(const std::string& item);
 void CloseMenus();
 // A left click in the middle of the window.
 void ClickWindow(HWND window);
+// Whether every shown child of the MDI client has its title bar inside the
+// client area and under no child in front of it; a failure names the child
+// and the one over it.
+::testing::AssertionResult ChildTitleBarsInSight(HWND mdiClient);
 // A left click on the index-th button of a control bar.
 bool ClickBarButton(HWND bar, size_t index);
 size_t BarButtonCount(HWND bar);

@@ -27,6 +27,7 @@
 #include "platform/owl/widgets.h"
 #include "platform/window/keys.h"
 #include "platform/testing/testing.h"
+#include "platform/testing/uidriver.h"
 
 namespace {
 
@@ -508,6 +509,84 @@ TEST_F(MdiApp, MenuAcceleratorAndBarCommandsPassAFocusedModelessDialog) {
   QTest::keyClick(field, Qt::Key_Escape);
   EXPECT_FALSE(tool->IsWindow());
   app.PumpWaitingMessages();
+}
+
+}  // namespace
+
+namespace {
+
+std::string Place(QRect r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+// The shown children, the lowest first.
+QList<QMdiSubWindow*> Stacked(TMDIClient& client) {
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client.HWindow));
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* s : area->subWindowList(QMdiArea::StackingOrder))
+    if (s->isVisible()) shown.push_back(s);
+  return shown;
+}
+
+// Children asked for at places taken, beyond the client area's edges, at
+// no place, and larger than the area: each opens in front, inside the area
+// (by its title bar where it is taller), with every title bar in sight,
+// also once the first child, the one the user works in, comes to the front
+// again.
+TEST_F(MdiApp, NewChildrenOpenInsideTheClientWithEveryTitleBarInSight) {
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->resize(1000, 700);
+  host->show();
+  app.PumpWaitingMessages();
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(app.client->HWindow));
+  const QRect domain = area->viewport()->rect();
+  ASSERT_GT(domain.height(), 500) << Place(domain);
+  struct Case {
+    const char* name;
+    int x, y, w, h;
+    bool roomLeft;  // the area still has a place that hides no title bar
+  };
+  const Case cases[] = {
+      {"free", 0, 0, 300, 200, true},
+      {"on the first", 0, 0, 300, 200, true},
+      {"beyond the right edge", domain.width() - 100, 0, 300, 200, true},
+      {"beyond the bottom", 0, domain.height() - 50, 200, 150, true},
+      {"anywhere", CW_USEDEFAULT, 0, 0, 0, true},
+      {"anywhere again", CW_USEDEFAULT, 0, 0, 0, false},
+      {"wider than the area", 0, 0, domain.width() + 300, 150, false},
+      {"taller than the area", 100, 100, 300, domain.height() + 200, false},
+  };
+  std::vector<Child*> children;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* child = new Child(*app.client, c.name);
+    child->Attr.X = c.x;
+    child->Attr.Y = c.y;
+    child->Attr.W = c.w;
+    child->Attr.H = c.h;
+    ASSERT_TRUE(child->Create());
+    app.PumpWaitingMessages();
+    children.push_back(child);
+    auto* sub = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child->HWindow));
+    const QRect r = sub->geometry();
+    EXPECT_EQ(Stacked(*app.client).back(), sub) << "in front";
+    EXPECT_EQ(app.client->GetActiveMDIChild(), child);
+    if (r.height() <= domain.height()) {
+      EXPECT_TRUE(domain.contains(r)) << Place(r);
+    } else {
+      EXPECT_EQ(r.top(), domain.top());
+      EXPECT_TRUE(domain.contains(QRect(r.topLeft(), QSize(r.width(), 1)))) << Place(r);
+    }
+    if (children.size() == 1) {
+      EXPECT_EQ(Place(r), Place(QRect(0, 0, 300, 200))) << "where it asked";
+    }
+    if (!c.roomLeft) continue;
+    EXPECT_TRUE(robottest::ChildTitleBarsInSight(app.client->HWindow));
+    app.client->ActivateChild(children.front());
+    app.PumpWaitingMessages();
+    EXPECT_TRUE(robottest::ChildTitleBarsInSight(app.client->HWindow)) << "the first child in front again";
+  }
 }
 
 }  // namespace
