@@ -6,11 +6,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/owl/cmdids.h"
 #include "platform/owl/evmacros.h"
+#include "platform/owl/menu.h"
 #include "platform/owl/widgets.h"
 #include "platform/window/host.h"
 
@@ -116,6 +118,78 @@ QRect OpeningPlace(QMdiArea* area, QMdiSubWindow* opening, QSize size, std::opti
     }
   }
   return QRect(at, size);
+}
+
+bool Listed(UINT id) { return id >= IDW_FIRSTMDICHILD && id <= IDW_LASTMDICHILD; }
+
+std::vector<TMDIChild*> OpenChildren(TMDIClient* client) {
+  return client && client->HWindow ? client->MDIChildren() : std::vector<TMDIChild*>{};
+}
+
+// The popup that holds the client's Cascade or Tile.
+bool IsWindowMenu(HMENU popup) {
+  const Menu* m = MenuOf(popup);
+  return m && std::any_of(m->Items.begin(), m->Items.end(), [](const Menu::Item& i) {
+           return !i.Popup && !(i.Flags & MF_SEPARATOR) && (i.Id == CM_CASCADECHILDREN || i.Id == CM_TILECHILDREN);
+         });
+}
+
+// Drops the children listed at the end of the Window menu, with the line
+// above them.
+void Unlist(HMENU popup) {
+  const Menu* m = MenuOf(popup);
+  bool dropped = false;
+  while (m && !m->Items.empty() && !m->Items.back().Popup && !(m->Items.back().Flags & MF_SEPARATOR) &&
+         Listed(m->Items.back().Id)) {
+    DeleteMenu(popup, static_cast<UINT>(m->Items.size() - 1), MF_BYPOSITION);
+    dropped = true;
+  }
+  if (dropped && !m->Items.empty() && (m->Items.back().Flags & MF_SEPARATOR))
+    DeleteMenu(popup, static_cast<UINT>(m->Items.size() - 1), MF_BYPOSITION);
+}
+
+// Lists the open children, "&1 title" and on, the active one checked.
+void ListChildren(HMENU popup, TMDIClient* client) {
+  const std::vector<TMDIChild*> children = OpenChildren(client);
+  if (children.empty()) return;
+  const TMDIChild* active = client->GetActiveMDIChild();
+  AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
+  const size_t most = IDW_LASTMDICHILD - IDW_FIRSTMDICHILD + 1;
+  for (size_t i = 0; i < children.size() && i < most; ++i) {
+    // The caption the child shows (a text window's is its file's name).
+    const QWidget* outer = owl::OuterOf(children[i]->HWindow);
+    QString title = outer ? outer->windowTitle() : QString::fromStdString(children[i]->GetCaption());
+    title.replace('&', "&&");
+    const std::string number = std::to_string(i + 1);
+    const std::string text = (i < 9 ? "&" + number : number) + " " + title.toStdString();
+    const UINT id = IDW_FIRSTMDICHILD + static_cast<UINT>(i);
+    AppendMenu(popup, MF_STRING, id, text.c_str());
+    CheckMenuItem(popup, id, MF_BYCOMMAND | (children[i] == active ? MF_CHECKED : MF_UNCHECKED));
+  }
+}
+
+// The frame's enablers run over the menu's own items, the list comes after.
+void InitWindowMenu(TFrameWindow& frame, HMENU popup, TMDIClient* client) {
+  const bool windowMenu = IsWindowMenu(popup);
+  if (windowMenu) Unlist(popup);
+  frame.TFrameWindow::InitPopup(popup);
+  if (windowMenu) ListChildren(popup, client);
+}
+
+// A listed child chosen: it comes to the front, restored and moved into
+// the client area where it lay beyond it.
+bool ChooseListed(TMDIClient* client, UINT id) {
+  if (!Listed(id)) return false;
+  const std::vector<TMDIChild*> children = OpenChildren(client);
+  const size_t index = id - IDW_FIRSTMDICHILD;
+  if (index >= children.size()) return true;
+  TMDIChild* child = children[index];
+  if (child->IsIconic()) child->ShowWindow(SW_RESTORE);
+  auto* sub = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child->HWindow));
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
+  if (sub && area && !sub->isMaximized()) sub->move(Inside(area->viewport()->rect(), sub->geometry()));
+  client->ActivateChild(child);
+  return true;
 }
 
 TWindow* MDITarget(TFrameWindow* frame, TMDIClient* client) {
@@ -395,6 +469,13 @@ TMDIFrame::TMDIFrame(const char* title, TResId menuResId, TMDIClient& client, TM
 
 TWindow* TMDIFrame::GetCommandTarget() { return owl::MDITarget(this, GetClientWindow()); }
 
+void TMDIFrame::InitPopup(HMENU popup) { owl::InitWindowMenu(*this, popup, GetClientWindow()); }
+
+LRESULT TMDIFrame::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {
+  if (!hWndCtl && owl::ChooseListed(GetClientWindow(), id)) return 0;
+  return TFrameWindow::EvCommand(id, hWndCtl, notifyCode);
+}
+
 TDecoratedMDIFrame::TDecoratedMDIFrame(const char* title, TResId menuResId, TMDIClient& client,
                                        bool trackMenuSelection, TModule* module)
     : TDecoratedFrame(nullptr, title, &client, trackMenuSelection, module) {
@@ -402,3 +483,10 @@ TDecoratedMDIFrame::TDecoratedMDIFrame(const char* title, TResId menuResId, TMDI
 }
 
 TWindow* TDecoratedMDIFrame::GetCommandTarget() { return owl::MDITarget(this, GetClientWindow()); }
+
+void TDecoratedMDIFrame::InitPopup(HMENU popup) { owl::InitWindowMenu(*this, popup, GetClientWindow()); }
+
+LRESULT TDecoratedMDIFrame::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {
+  if (!hWndCtl && owl::ChooseListed(GetClientWindow(), id)) return 0;
+  return TDecoratedFrame::EvCommand(id, hWndCtl, notifyCode);
+}

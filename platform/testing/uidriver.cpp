@@ -139,6 +139,24 @@ bool PointAtMenuItem(HWND frame, const std::vector<std::string>& path) {
   return MenuItemHighlighted(path.back());
 }
 
+std::vector<std::string> MenuShown(HWND frame, const std::vector<std::string>& path) {
+  QMainWindow* host = FrameHost(frame);
+  QWidget* where = nullptr;
+  QAction* popup = nullptr;
+  std::vector<std::string> items;
+  if (!host || !OpenPopupsTo(host, path, where, popup)) return items;
+  QTest::mouseClick(where, Qt::LeftButton, {}, ItemRect(where, popup).center());
+  QMenu* shown = popup->menu();
+  if (!shown || !QTest::qWaitFor([shown] { return shown->isVisible(); }, kPatienceMs)) {
+    ADD_FAILURE() << "popup " << path.back() << " did not open";
+  } else {
+    for (QAction* a : shown->actions())
+      items.push_back(a->isSeparator() ? "-" : (a->isChecked() ? "[x] " : "") + Shown(a).toStdString());
+  }
+  CloseMenus();
+  return items;
+}
+
 ::testing::AssertionResult ChildTitleBarsInSight(HWND mdiClient) {
   auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(mdiClient));
   if (!area) return ::testing::AssertionFailure() << "no MDI client";
@@ -219,6 +237,10 @@ void PressKey(HWND window, int virtualKey, bool shift, bool control) {
   if (shift) mods |= Qt::ShiftModifier;
   if (control) mods |= Qt::ControlModifier;
   if (QWidget* w = KeyTarget(window)) QTest::keyClick(w, static_cast<Qt::Key>(platform::QtKeyOfVirtualKey(virtualKey)), mods);
+}
+
+void ActivateWindow(HWND window) {
+  if (QWidget* w = owl::WidgetOf(window)) Activate(w);
 }
 
 void ActivateAndFocus(HWND window) {

@@ -515,6 +515,8 @@ TEST_F(MdiApp, MenuAcceleratorAndBarCommandsPassAFocusedModelessDialog) {
 
 namespace {
 
+constexpr int MenuWin = 602;
+
 std::string Place(QRect r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
          std::to_string(r.height());
@@ -587,6 +589,59 @@ TEST_F(MdiApp, NewChildrenOpenInsideTheClientWithEveryTitleBarInSight) {
     app.PumpWaitingMessages();
     EXPECT_TRUE(robottest::ChildTitleBarsInSight(app.client->HWindow)) << "the first child in front again";
   }
+}
+
+// The Window menu lists the open children, numbered, the active one
+// checked; a child chosen there by mouse comes to the front and back into
+// the client area, which the user had made smaller.
+TEST_F(MdiApp, TheWindowMenuListsTheChildrenAndBringsTheChosenOneToTheFront) {
+  owl::RegisterMenu(MenuWin, {{"ﾌｧｲﾙ(&F)", CmBoth, "両方"},
+                              {"ｳｨﾝﾄﾞｳ(&W)", CM_CASCADECHILDREN, "重ねて表示(&C)"},
+                              {"ｳｨﾝﾄﾞｳ(&W)", CM_TILECHILDREN, "並べて表示(&T)"}});
+  ASSERT_TRUE(frame->AssignMenu(MenuWin));
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->resize(1100, 700);
+  host->show();
+  const std::string window = "ｳｨﾝﾄﾞｳ(&W)";
+  auto shown = [&] { return robottest::MenuShown(frame->HWindow, {window}); };
+  auto choose = [&](const std::string& item) { return robottest::ChooseMenuItem(frame->HWindow, {window, item}); };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"重ねて表示(&C)", "並べて表示(&T)"}));
+  std::vector<Child*> children;
+  for (const char* name : {"one", "R&D", "three"}) {
+    children.push_back(new Child(*app.client, name));
+    children.back()->Attr.X = 700;
+    children.back()->Attr.Y = 0;
+    children.back()->Attr.W = 250;
+    children.back()->Attr.H = 150;
+    ASSERT_TRUE(children.back()->Create());
+  }
+  app.client->ActivateChild(children[1]);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"重ねて表示(&C)", "並べて表示(&T)", "-", "&1 one", "[x] &2 R&&D",
+                                               "&3 three"}));
+
+  auto sub = [&](TMDIChild* c) { return qobject_cast<QMdiSubWindow*>(owl::OuterOf(c->HWindow)); };
+  ASSERT_EQ(sub(children[0])->geometry().topLeft(), QPoint(700, 0));
+  host->resize(600, 400);  // the first child now lies beyond the client area
+  app.PumpWaitingMessages();
+  const QRect domain = qobject_cast<QMdiArea*>(owl::WidgetOf(app.client->HWindow))->viewport()->rect();
+  ASSERT_FALSE(domain.intersects(sub(children[0])->geometry()));
+  ASSERT_TRUE(choose("&1 one"));
+  app.PumpWaitingMessages();
+  EXPECT_EQ(app.client->GetActiveMDIChild(), children[0]);
+  EXPECT_EQ(Stacked(*app.client).back(), sub(children[0]));
+  EXPECT_EQ(Place(sub(children[0])->geometry()), Place(QRect(QPoint(domain.right() + 1 - 250, 0), QSize(250, 150))))
+      << "in the area, as near as it was";
+
+  // A minimised child comes back too; a closed one leaves the list.
+  children[1]->ShowWindow(SW_MINIMIZE);
+  ASSERT_TRUE(choose("&2 R&&D"));
+  app.PumpWaitingMessages();
+  EXPECT_FALSE(children[1]->IsIconic());
+  EXPECT_EQ(Stacked(*app.client).back(), sub(children[1]));
+  children[0]->SendMessage(WM_CLOSE);
+  app.PumpWaitingMessages();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"重ねて表示(&C)", "並べて表示(&T)", "-", "[x] &1 R&&D", "&2 three"}))
+      << "the one closed is gone";
 }
 
 }  // namespace
