@@ -52,7 +52,9 @@ endfunction()
 # edges): it runs under xvfb-run.sh on Qt's xcb platform and starts openbox
 # on that display itself (platform/testing/wm.h); its CTest tests are named
 # <area>.wm.<Suite>.
-# SCREEN: the X display's size (1024x768 when not given).
+# SCREEN: the X display's size (1024x768 when not given); a WM program's
+# tests are named <area>.wm.<WxH>.<Suite>, so one suite may run on screens of
+# several sizes.
 function(robot_add_gtest target)
   cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL;SCREEN" "SOURCES;LIBS" ${ARGN})
   set(env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -61,6 +63,9 @@ function(robot_add_gtest target)
     set(T_XVFB ON)
     # Its suites may share names with the area's other suites.
     set(prefix "${T_LABEL}.wm.")
+    if(T_SCREEN)
+      set(prefix "${prefix}${T_SCREEN}.")
+    endif()
     set(env ENVIRONMENT "QT_QPA_PLATFORM=xcb")
     # On xcb the toolkit opens a D-Bus connection, whose library keeps a
     # buffer to the process's end.

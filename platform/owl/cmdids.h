@@ -23,3 +23,7 @@ constexpr int CM_CASCADECHILDREN = 24361;
 constexpr int CM_TILECHILDREN = 24362;
 constexpr int CM_ARRANGEICONS = 24364;
 constexpr int CM_CLOSECHILDREN = 24365;
+// The MDI frame's Window menu lists the open children under these ids, the
+// first child first.
+constexpr int IDW_FIRSTMDICHILD = 0xFF00;
+constexpr int IDW_LASTMDICHILD = 0xFFFF;

@@ -92,9 +92,31 @@ QString HintOf(HWND frame, UINT id) {
   return f ? QString::fromStdString(f->MenuHint(id)) : QString();
 }
 
+// Whether the popup shows the menu's items: a program adds and removes
+// items while it runs (the MDI frame lists its children).
+bool ShowsItems(QMenu* qm, const Menu& m) {
+  const QList<QAction*> actions = qm->actions();
+  if (actions.size() != static_cast<qsizetype>(m.Items.size())) return false;
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    const Menu::Item& item = m.Items[static_cast<size_t>(i)];
+    const QAction* a = actions[i];
+    if (a->isSeparator() != ((item.Flags & MF_SEPARATOR) != 0) || (a->menu() != nullptr) != (item.Popup != nullptr))
+      return false;
+    if (!item.Popup && !(item.Flags & MF_SEPARATOR) && a->data().toUInt() != item.Id) return false;
+  }
+  return true;
+}
+
 void SyncMenu(QMenu* qm, HMENU menu, HWND frame) {
   Menu* m = MenuOf(menu);
   if (!m) return;
+  if (!ShowsItems(qm, *m)) {
+    for (QAction* a : qm->actions())
+      if (QMenu* sub = a->menu()) sub->deleteLater();
+    qm->clear();
+    FillMenu(qm, menu, frame);
+    return;
+  }
   QList<QAction*> actions = qm->actions();
   for (int i = 0; i < actions.size() && i < static_cast<int>(m->Items.size()); ++i) {
     const Menu::Item& item = m->Items[i];
@@ -127,6 +149,7 @@ void FillMenu(QMenu* qm, HMENU menu, HWND frame) {
     } else {
       QAction* a = qm->addAction(ItemText(item.Text));
       UINT id = item.Id;
+      a->setData(id);
       QObject::connect(a, &QAction::triggered, a, [frame, id] { ::SendMessage(frame, WM_COMMAND, id, 0); });
     }
   }

@@ -47,7 +47,7 @@ class TFrameWindow : public TWindow {
   bool RouteCommand(UINT id);
   void RouteCommandEnable(TCommandEnabler& ce);
   // Runs the enablers of a popup's items and updates the menu.
-  void InitPopup(HMENU popup);
+  virtual void InitPopup(HMENU popup);
 
   // The hint shown while a menu item is highlighted (the string of its id).
   std::string MenuHint(UINT id) const;

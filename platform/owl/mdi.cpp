@@ -6,10 +6,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "platform/geometry/freeplace.h"
 #include "platform/owl/cmdids.h"
 #include "platform/owl/evmacros.h"
+#include "platform/owl/menu.h"
 #include "platform/owl/widgets.h"
 #include "platform/window/host.h"
 
@@ -43,34 +46,150 @@ class SubWindow : public QMdiSubWindow {
   HWND child_;
 };
 
-TRect Rect(QRect r) { return TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+// The title bar of a shown child (a minimised one is all title bar).
+QRect TitleBar(const QMdiSubWindow* sub) {
+  const QRect r = sub->geometry();
+  if (sub->isMinimized()) return r;
+  return QRect(r.topLeft(), QSize(r.width(), std::max(1, sub->contentsMargins().top())));
+}
 
-// Where a new child opens that asks for `asked`: there when it covers no
-// open child; else the first place of the area where it covers none; else
-// one title bar lower and further right than the front child (the next
-// place of a cascade), kept in the area. So the children open before it
-// stay in sight, at least by their title bars.
-QPoint OpeningPlace(QMdiArea* area, QMdiSubWindow* opening, QRect asked) {
-  std::vector<TRect> open;
-  QMdiSubWindow* front = nullptr;
-  for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
-    if (sub == opening || sub->isHidden() || sub->isMinimized()) continue;
-    // Under a maximised child nothing else shows anyway.
-    if (sub->isMaximized()) return asked.topLeft();
-    open.push_back(Rect(sub->geometry()));
-    front = sub;
-  }
-  const TRect wanted = Rect(asked);
-  if (std::none_of(open.begin(), open.end(), [&](const TRect& r) { return !(wanted & r).IsNull(); }))
-    return asked.topLeft();
+// The place nearest to `r` that lies wholly in the area; one taller than
+// the area keeps its top edge, with the title bar, inside.
+QPoint Inside(const QRect& area, const QRect& r) {
+  return QPoint(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())),
+                std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
+}
+
+// Where a new child of `size` opens, at `asked` or where it fits. The new
+// child covers no other's title bar, and none lies over its own should it
+// come to the front, where the area has such a place. Of those, the asked
+// place when it covers no child; else a place that covers none, or as few
+// as may be; the first from the top left. The child lies wholly in the
+// area; one wider than the area is narrowed to it, so its title bar and
+// buttons show.
+QRect OpeningPlace(QMdiArea* area, QMdiSubWindow* opening, QSize size, std::optional<QPoint> asked) {
   const QRect domain = area->viewport()->rect();
-  const TSize size(asked.width(), asked.height());
-  if (std::optional<TPoint> free = FreePlace(Rect(domain), size, open)) return QPoint(free->x, free->y);
-  const int step = std::max(1, front->contentsMargins().top());
-  QPoint at = front->geometry().topLeft() + QPoint(step, step);
-  at.setX(std::max(domain.left(), std::min(at.x(), domain.right() + 1 - asked.width())));
-  at.setY(std::max(domain.top(), std::min(at.y(), domain.bottom() + 1 - asked.height())));
-  return at;
+  if (domain.isEmpty()) return QRect(asked.value_or(QPoint()), size);
+  size.setWidth(std::min(size.width(), domain.width()));
+  // The others, the front one last.
+  std::vector<QRect> frames, titles;
+  for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
+    if (sub == opening || sub->isHidden()) continue;
+    // Under a maximised child nothing else shows anyway.
+    if (sub->isMaximized()) return QRect(asked.value_or(QPoint()), size);
+    frames.push_back(sub->geometry());
+    titles.push_back(TitleBar(sub));
+  }
+  const int title = std::max(1, opening->contentsMargins().top());
+  // A best place lies flush with the area's edges or with the others'
+  // frames and title bars.
+  std::vector<int> xs{domain.left(), domain.right() + 1 - size.width()};
+  std::vector<int> ys{domain.top(), domain.bottom() + 1 - size.height()};
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const QRect& f = frames[i];
+    xs.insert(xs.end(), {f.left(), f.right() + 1, f.left() - size.width(), f.right() + 1 - size.width()});
+    ys.insert(ys.end(), {f.top(), f.bottom() + 1, f.top() - size.height(), f.bottom() + 1 - size.height(),
+                         f.top() - title, titles[i].bottom() + 1, titles[i].top() - size.height()});
+  }
+  std::vector<QPoint> places;
+  for (int y : ys)
+    for (int x : xs) places.push_back(Inside(domain, QRect(QPoint(x, y), size)));
+  std::sort(places.begin(), places.end(),
+            [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+  if (asked) places.insert(places.begin(), Inside(domain, QRect(*asked, size)));
+  // The title bars it covers, by their area; then the children that lie
+  // over its own, the front one first (the one the user works in comes up
+  // again the soonest); then the children it covers. The first of the
+  // least.
+  std::vector<int> best;
+  QPoint at;
+  for (const QPoint& p : places) {
+    const QRect r(p, size), bar(p, QSize(size.width(), title));
+    std::vector<int> cost(frames.size() + 2, 0);
+    for (size_t i = 0; i < frames.size(); ++i) {
+      const QRect hidden = r & titles[i];
+      cost[0] += hidden.width() * hidden.height();
+      cost[frames.size() - i] = int{bar.intersects(frames[i])};
+      cost.back() += int{r.intersects(frames[i])};
+    }
+    if (best.empty() || cost < best) {
+      best = std::move(cost);
+      at = p;
+    }
+  }
+  return QRect(at, size);
+}
+
+bool Listed(UINT id) { return id >= IDW_FIRSTMDICHILD && id <= IDW_LASTMDICHILD; }
+
+std::vector<TMDIChild*> OpenChildren(TMDIClient* client) {
+  return client && client->HWindow ? client->MDIChildren() : std::vector<TMDIChild*>{};
+}
+
+// The popup that holds the client's Cascade or Tile.
+bool IsWindowMenu(HMENU popup) {
+  const Menu* m = MenuOf(popup);
+  return m && std::any_of(m->Items.begin(), m->Items.end(), [](const Menu::Item& i) {
+           return !i.Popup && !(i.Flags & MF_SEPARATOR) && (i.Id == CM_CASCADECHILDREN || i.Id == CM_TILECHILDREN);
+         });
+}
+
+// Drops the children listed at the end of the Window menu, with the line
+// above them.
+void Unlist(HMENU popup) {
+  const Menu* m = MenuOf(popup);
+  bool dropped = false;
+  while (m && !m->Items.empty() && !m->Items.back().Popup && !(m->Items.back().Flags & MF_SEPARATOR) &&
+         Listed(m->Items.back().Id)) {
+    DeleteMenu(popup, static_cast<UINT>(m->Items.size() - 1), MF_BYPOSITION);
+    dropped = true;
+  }
+  if (dropped && !m->Items.empty() && (m->Items.back().Flags & MF_SEPARATOR))
+    DeleteMenu(popup, static_cast<UINT>(m->Items.size() - 1), MF_BYPOSITION);
+}
+
+// Lists the open children, "&1 title" and on, the active one checked.
+void ListChildren(HMENU popup, TMDIClient* client) {
+  const std::vector<TMDIChild*> children = OpenChildren(client);
+  if (children.empty()) return;
+  const TMDIChild* active = client->GetActiveMDIChild();
+  AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
+  const size_t most = IDW_LASTMDICHILD - IDW_FIRSTMDICHILD + 1;
+  for (size_t i = 0; i < children.size() && i < most; ++i) {
+    // The caption the child shows (a text window's is its file's name).
+    const QWidget* outer = owl::OuterOf(children[i]->HWindow);
+    QString title = outer ? outer->windowTitle() : QString::fromStdString(children[i]->GetCaption());
+    title.replace('&', "&&");
+    const std::string number = std::to_string(i + 1);
+    const std::string text = (i < 9 ? "&" + number : number) + " " + title.toStdString();
+    const UINT id = IDW_FIRSTMDICHILD + static_cast<UINT>(i);
+    AppendMenu(popup, MF_STRING, id, text.c_str());
+    CheckMenuItem(popup, id, MF_BYCOMMAND | (children[i] == active ? MF_CHECKED : MF_UNCHECKED));
+  }
+}
+
+// The frame's enablers run over the menu's own items, the list comes after.
+void InitWindowMenu(TFrameWindow& frame, HMENU popup, TMDIClient* client) {
+  const bool windowMenu = IsWindowMenu(popup);
+  if (windowMenu) Unlist(popup);
+  frame.TFrameWindow::InitPopup(popup);
+  if (windowMenu) ListChildren(popup, client);
+}
+
+// A listed child chosen: it comes to the front, restored and moved into
+// the client area where it lay beyond it.
+bool ChooseListed(TMDIClient* client, UINT id) {
+  if (!Listed(id)) return false;
+  const std::vector<TMDIChild*> children = OpenChildren(client);
+  const size_t index = id - IDW_FIRSTMDICHILD;
+  if (index >= children.size()) return true;
+  TMDIChild* child = children[index];
+  if (child->IsIconic()) child->ShowWindow(SW_RESTORE);
+  auto* sub = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child->HWindow));
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
+  if (sub && area && !sub->isMaximized()) sub->move(Inside(area->viewport()->rect(), sub->geometry()));
+  client->ActivateChild(child);
+  return true;
 }
 
 TWindow* MDITarget(TFrameWindow* frame, TMDIClient* client) {
@@ -281,13 +400,16 @@ bool TMDIChild::Create() {
   QWidget* outer = owl::OuterOf(h);
   if (outer) {
     const TSize size = client->ChildSize(Attr.W, Attr.H);
-    outer->resize(size.cx, size.cy);
+    std::optional<QPoint> asked;
+    if (Attr.X != CW_USEDEFAULT) asked = QPoint(Attr.X, Attr.Y);
     auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
     auto* sub = qobject_cast<QMdiSubWindow*>(outer);
-    if (Attr.X != CW_USEDEFAULT && area && sub)
-      outer->move(owl::OpeningPlace(area, sub, QRect(Attr.X, Attr.Y, size.cx, size.cy)));
-    else if (Attr.X != CW_USEDEFAULT)
-      outer->move(Attr.X, Attr.Y);
+    if (area && sub) {
+      outer->setGeometry(owl::OpeningPlace(area, sub, QSize(size.cx, size.cy), asked));
+    } else {
+      outer->resize(size.cx, size.cy);
+      if (asked) outer->move(*asked);
+    }
   }
   SetupWindow();
   if (!::IsWindow(h)) return false;
@@ -347,6 +469,13 @@ TMDIFrame::TMDIFrame(const char* title, TResId menuResId, TMDIClient& client, TM
 
 TWindow* TMDIFrame::GetCommandTarget() { return owl::MDITarget(this, GetClientWindow()); }
 
+void TMDIFrame::InitPopup(HMENU popup) { owl::InitWindowMenu(*this, popup, GetClientWindow()); }
+
+LRESULT TMDIFrame::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {
+  if (!hWndCtl && owl::ChooseListed(GetClientWindow(), id)) return 0;
+  return TFrameWindow::EvCommand(id, hWndCtl, notifyCode);
+}
+
 TDecoratedMDIFrame::TDecoratedMDIFrame(const char* title, TResId menuResId, TMDIClient& client,
                                        bool trackMenuSelection, TModule* module)
     : TDecoratedFrame(nullptr, title, &client, trackMenuSelection, module) {
@@ -354,3 +483,10 @@ TDecoratedMDIFrame::TDecoratedMDIFrame(const char* title, TResId menuResId, TMDI
 }
 
 TWindow* TDecoratedMDIFrame::GetCommandTarget() { return owl::MDITarget(this, GetClientWindow()); }
+
+void TDecoratedMDIFrame::InitPopup(HMENU popup) { owl::InitWindowMenu(*this, popup, GetClientWindow()); }
+
+LRESULT TDecoratedMDIFrame::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {
+  if (!hWndCtl && owl::ChooseListed(GetClientWindow(), id)) return 0;
+  return TDecoratedFrame::EvCommand(id, hWndCtl, notifyCode);
+}

@@ -91,11 +91,16 @@ class TMDIChild : public TFrameWindow {
   DECLARE_RESPONSE_TABLE(TMDIChild);
 };
 
+// The Window menu of an MDI frame (the popup that holds the client's
+// Cascade or Tile) lists the open children at its end, numbered, the active
+// one checked; choosing one brings it to the front, inside the client area.
 class TMDIFrame : public TFrameWindow {
  public:
   TMDIFrame(const char* title, TResId menuResId, TMDIClient& client, TModule* module = nullptr);
   TMDIClient* GetClientWindow() override { return static_cast<TMDIClient*>(ClientWnd); }
   TWindow* GetCommandTarget() override;
+  void InitPopup(HMENU popup) override;
+  LRESULT EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) override;
 };
 
 class TDecoratedMDIFrame : public TDecoratedFrame {
@@ -104,4 +109,6 @@ class TDecoratedMDIFrame : public TDecoratedFrame {
                      TModule* module = nullptr);
   TMDIClient* GetClientWindow() override { return static_cast<TMDIClient*>(ClientWnd); }
   TWindow* GetCommandTarget() override;
+  void InitPopup(HMENU popup) override;
+  LRESULT EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) override;
 };

@@ -170,6 +170,27 @@ BOOL AppendMenuA(HMENU menu, UINT flags, uintptr_t idOrPopup, const char* text) 
   return AppendMenu(menu, flags, idOrPopup, text);
 }
 
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
+  Menu* m = MenuOf(menu);
+  if (!m) return FALSE;
+  if (flags & MF_BYPOSITION) {
+    if (item >= m->Items.size()) return FALSE;
+    m->Items.erase(m->Items.begin() + item);
+    owl::TouchAll();
+    return TRUE;
+  }
+  // By command, as the search of the other calls: the popups too.
+  for (size_t i = 0; i < m->Items.size(); ++i) {
+    Menu::Item& it = m->Items[i];
+    if (it.Popup) {
+      if (DeleteMenu(it.Popup->Handle, item, flags)) return TRUE;
+    } else if (!(it.Flags & MF_SEPARATOR) && it.Id == item) {
+      return DeleteMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    }
+  }
+  return FALSE;
+}
+
 int GetMenuItemCount(HMENU menu) {
   Menu* m = MenuOf(menu);
   return m ? static_cast<int>(m->Items.size()) : -1;

@@ -30,6 +30,8 @@ BOOL DestroyMenu(HMENU menu);
 BOOL IsMenu(HMENU menu);
 BOOL AppendMenu(HMENU menu, UINT flags, uintptr_t idOrPopup, const char* text);
 BOOL AppendMenuA(HMENU menu, UINT flags, uintptr_t idOrPopup, const char* text);
+// Removes the item (a popup with its items).
+BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
 int GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int pos);
 HMENU GetSubMenu(HMENU menu, int pos);

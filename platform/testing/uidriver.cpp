@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -137,6 +139,49 @@ bool PointAtMenuItem(HWND frame, const std::vector<std::string>& path) {
   return MenuItemHighlighted(path.back());
 }
 
+std::vector<std::string> MenuShown(HWND frame, const std::vector<std::string>& path) {
+  QMainWindow* host = FrameHost(frame);
+  QWidget* where = nullptr;
+  QAction* popup = nullptr;
+  std::vector<std::string> items;
+  if (!host || !OpenPopupsTo(host, path, where, popup)) return items;
+  QTest::mouseClick(where, Qt::LeftButton, {}, ItemRect(where, popup).center());
+  QMenu* shown = popup->menu();
+  if (!shown || !QTest::qWaitFor([shown] { return shown->isVisible(); }, kPatienceMs)) {
+    ADD_FAILURE() << "popup " << path.back() << " did not open";
+  } else {
+    for (QAction* a : shown->actions())
+      items.push_back(a->isSeparator() ? "-" : (a->isChecked() ? "[x] " : "") + Shown(a).toStdString());
+  }
+  CloseMenus();
+  return items;
+}
+
+::testing::AssertionResult ChildTitleBarsInSight(HWND mdiClient) {
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(mdiClient));
+  if (!area) return ::testing::AssertionFailure() << "no MDI client";
+  auto place = [](QRect r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+  };
+  const QRect inside = area->viewport()->rect();
+  QList<QMdiSubWindow*> stacked;
+  for (QMdiSubWindow* s : area->subWindowList(QMdiArea::StackingOrder))
+    if (s->isVisible()) stacked.push_back(s);
+  auto named = [&](const QMdiSubWindow* s) { return s->windowTitle().toStdString() + " at " + place(s->geometry()); };
+  for (qsizetype low = 0; low < stacked.size(); ++low) {
+    const QRect r = stacked[low]->geometry();
+    const QRect bar(r.topLeft(), QSize(r.width(), stacked[low]->contentsMargins().top()));
+    if (!inside.contains(bar))
+      return ::testing::AssertionFailure() << named(stacked[low]) << " passes the client area " << place(inside);
+    for (qsizetype high = low + 1; high < stacked.size(); ++high)
+      if (stacked[high]->geometry().intersects(bar))
+        return ::testing::AssertionFailure() << named(stacked[high]) << " covers the title bar of "
+                                             << named(stacked[low]);
+  }
+  return ::testing::AssertionSuccess();
+}
+
 bool MenuItemHighlighted(const std::string& item) {
   auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   return popup && popup->activeAction() && Shown(popup->activeAction()) == QString::fromStdString(item);
@@ -192,6 +237,10 @@ void PressKey(HWND window, int virtualKey, bool shift, bool control) {
   if (shift) mods |= Qt::ShiftModifier;
   if (control) mods |= Qt::ControlModifier;
   if (QWidget* w = KeyTarget(window)) QTest::keyClick(w, static_cast<Qt::Key>(platform::QtKeyOfVirtualKey(virtualKey)), mods);
+}
+
+void ActivateWindow(HWND window) {
+  if (QWidget* w = owl::WidgetOf(window)) Activate(w);
 }
 
 void ActivateAndFocus(HWND window) {

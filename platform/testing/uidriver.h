@@ -4,6 +4,8 @@
 // disabled or blocked window ignores them as it would a user.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -26,11 +28,19 @@ bool OpenMenuTo(HWND frame, const std::vector<std::string>& path, POINT& itemCen
 // through Qt's own input path (the offscreen platform has no pointer of its
 // own); true once the item is highlighted.
 bool PointAtMenuItem(HWND frame, const std::vector<std::string>& path);
+// Opens the popups along the path with the mouse and reads the last one's
+// items as shown: "-" for a line, "[x] " before a checked item. The menus
+// close again. Empty, with a test failure, when a popup does not open.
+std::vector<std::string> MenuShown(HWND frame, const std::vector<std::string>& path);
 // Whether the open popup highlights the item (its text as shown).
 bool MenuItemHighlighted(const std::string& item);
 void CloseMenus();
 // A left click in the middle of the window.
 void ClickWindow(HWND window);
+// Whether every shown child of the MDI client has its title bar inside the
+// client area and under no child in front of it; a failure names the child
+// and the one over it.
+::testing::AssertionResult ChildTitleBarsInSight(HWND mdiClient);
 // A left click on the index-th button of a control bar.
 bool ClickBarButton(HWND bar, size_t index);
 size_t BarButtonCount(HWND bar);
@@ -45,6 +55,10 @@ void MoveFocusTo(HWND control);
 // One key (a virtual-key code: 'A' to 'Z', VK_RETURN, VK_ESCAPE, VK_F1 ...) to
 // the window.
 void PressKey(HWND window, int virtualKey, bool shift = false, bool control = false);
+// The user clicks the window's top-level window (its frame, menu bar or
+// toolbar): it becomes the active one, and the keyboard focus goes back to
+// where it was in it.
+void ActivateWindow(HWND window);
 // Makes the window's top-level window the active one and gives the keyboard
 // focus to its first control that takes it.
 void ActivateAndFocus(HWND window);

@@ -27,6 +27,7 @@
 #include "platform/owl/widgets.h"
 #include "platform/window/keys.h"
 #include "platform/testing/testing.h"
+#include "platform/testing/uidriver.h"
 
 namespace {
 
@@ -508,6 +509,139 @@ TEST_F(MdiApp, MenuAcceleratorAndBarCommandsPassAFocusedModelessDialog) {
   QTest::keyClick(field, Qt::Key_Escape);
   EXPECT_FALSE(tool->IsWindow());
   app.PumpWaitingMessages();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int MenuWin = 602;
+
+std::string Place(QRect r) {
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+         std::to_string(r.height());
+}
+
+// The shown children, the lowest first.
+QList<QMdiSubWindow*> Stacked(TMDIClient& client) {
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client.HWindow));
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* s : area->subWindowList(QMdiArea::StackingOrder))
+    if (s->isVisible()) shown.push_back(s);
+  return shown;
+}
+
+// Children asked for at places taken, beyond the client area's edges, at
+// no place, and larger than the area: each opens in front, inside the area
+// (by its title bar where it is taller), with every title bar in sight,
+// also once the first child, the one the user works in, comes to the front
+// again.
+TEST_F(MdiApp, NewChildrenOpenInsideTheClientWithEveryTitleBarInSight) {
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->resize(1000, 700);
+  host->show();
+  app.PumpWaitingMessages();
+  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(app.client->HWindow));
+  const QRect domain = area->viewport()->rect();
+  ASSERT_GT(domain.height(), 500) << Place(domain);
+  struct Case {
+    const char* name;
+    int x, y, w, h;
+    bool roomLeft;  // the area still has a place that hides no title bar
+  };
+  const Case cases[] = {
+      {"free", 0, 0, 300, 200, true},
+      {"on the first", 0, 0, 300, 200, true},
+      {"beyond the right edge", domain.width() - 100, 0, 300, 200, true},
+      {"beyond the bottom", 0, domain.height() - 50, 200, 150, true},
+      {"anywhere", CW_USEDEFAULT, 0, 0, 0, true},
+      {"anywhere again", CW_USEDEFAULT, 0, 0, 0, false},
+      {"wider than the area", 0, 0, domain.width() + 300, 150, false},
+      {"taller than the area", 100, 100, 300, domain.height() + 200, false},
+  };
+  std::vector<Child*> children;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* child = new Child(*app.client, c.name);
+    child->Attr.X = c.x;
+    child->Attr.Y = c.y;
+    child->Attr.W = c.w;
+    child->Attr.H = c.h;
+    ASSERT_TRUE(child->Create());
+    app.PumpWaitingMessages();
+    children.push_back(child);
+    auto* sub = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child->HWindow));
+    const QRect r = sub->geometry();
+    EXPECT_EQ(Stacked(*app.client).back(), sub) << "in front";
+    EXPECT_EQ(app.client->GetActiveMDIChild(), child);
+    if (r.height() <= domain.height()) {
+      EXPECT_TRUE(domain.contains(r)) << Place(r);
+    } else {
+      EXPECT_EQ(r.top(), domain.top());
+      EXPECT_TRUE(domain.contains(QRect(r.topLeft(), QSize(r.width(), 1)))) << Place(r);
+    }
+    if (children.size() == 1) {
+      EXPECT_EQ(Place(r), Place(QRect(0, 0, 300, 200))) << "where it asked";
+    }
+    if (!c.roomLeft) continue;
+    EXPECT_TRUE(robottest::ChildTitleBarsInSight(app.client->HWindow));
+    app.client->ActivateChild(children.front());
+    app.PumpWaitingMessages();
+    EXPECT_TRUE(robottest::ChildTitleBarsInSight(app.client->HWindow)) << "the first child in front again";
+  }
+}
+
+// The Window menu lists the open children, numbered, the active one
+// checked; a child chosen there by mouse comes to the front and back into
+// the client area, which the user had made smaller.
+TEST_F(MdiApp, TheWindowMenuListsTheChildrenAndBringsTheChosenOneToTheFront) {
+  owl::RegisterMenu(MenuWin, {{"ﾌｧｲﾙ(&F)", CmBoth, "両方"},
+                              {"ｳｨﾝﾄﾞｳ(&W)", CM_CASCADECHILDREN, "重ねて表示(&C)"},
+                              {"ｳｨﾝﾄﾞｳ(&W)", CM_TILECHILDREN, "並べて表示(&T)"}});
+  ASSERT_TRUE(frame->AssignMenu(MenuWin));
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->resize(1100, 700);
+  host->show();
+  const std::string window = "ｳｨﾝﾄﾞｳ(&W)";
+  auto shown = [&] { return robottest::MenuShown(frame->HWindow, {window}); };
+  auto choose = [&](const std::string& item) { return robottest::ChooseMenuItem(frame->HWindow, {window, item}); };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"重ねて表示(&C)", "並べて表示(&T)"}));
+  std::vector<Child*> children;
+  for (const char* name : {"one", "R&D", "three"}) {
+    children.push_back(new Child(*app.client, name));
+    children.back()->Attr.X = 700;
+    children.back()->Attr.Y = 0;
+    children.back()->Attr.W = 250;
+    children.back()->Attr.H = 150;
+    ASSERT_TRUE(children.back()->Create());
+  }
+  app.client->ActivateChild(children[1]);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"重ねて表示(&C)", "並べて表示(&T)", "-", "&1 one", "[x] &2 R&&D",
+                                               "&3 three"}));
+
+  auto sub = [&](TMDIChild* c) { return qobject_cast<QMdiSubWindow*>(owl::OuterOf(c->HWindow)); };
+  ASSERT_EQ(sub(children[0])->geometry().topLeft(), QPoint(700, 0));
+  host->resize(600, 400);  // the first child now lies beyond the client area
+  app.PumpWaitingMessages();
+  const QRect domain = qobject_cast<QMdiArea*>(owl::WidgetOf(app.client->HWindow))->viewport()->rect();
+  ASSERT_FALSE(domain.intersects(sub(children[0])->geometry()));
+  ASSERT_TRUE(choose("&1 one"));
+  app.PumpWaitingMessages();
+  EXPECT_EQ(app.client->GetActiveMDIChild(), children[0]);
+  EXPECT_EQ(Stacked(*app.client).back(), sub(children[0]));
+  EXPECT_EQ(Place(sub(children[0])->geometry()), Place(QRect(QPoint(domain.right() + 1 - 250, 0), QSize(250, 150))))
+      << "in the area, as near as it was";
+
+  // A minimised child comes back too; a closed one leaves the list.
+  children[1]->ShowWindow(SW_MINIMIZE);
+  ASSERT_TRUE(choose("&2 R&&D"));
+  app.PumpWaitingMessages();
+  EXPECT_FALSE(children[1]->IsIconic());
+  EXPECT_EQ(Stacked(*app.client).back(), sub(children[1]));
+  children[0]->SendMessage(WM_CLOSE);
+  app.PumpWaitingMessages();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"重ねて表示(&C)", "並べて表示(&T)", "-", "[x] &1 R&&D", "&2 three"}))
+      << "the one closed is gone";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 
 TEST_F(MainViewTest, TheStereoViewSitsRightOfTheMainViewWithItsSize) {
   Make(0);
+  // A client with room for both.
+  ASSERT_TRUE(app.GetMainWindow()->MoveWindow(0, 0, 1000, 700));
   RobotPersWin* main = OpenMain();
   const TRect r = main->GetWindowRect();
   auto* v = new RobotSubPersWin(*client, 0);
