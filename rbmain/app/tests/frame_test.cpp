@@ -57,8 +57,8 @@ TEST_F(AppTest, FrameStoresWhereItWasShown) {
 class WideDesktop : public ShownFrameTest {
  protected:
   void SetUp() override {
+    if (QWidget().screen()->virtualSiblings().size() < 3) GTEST_SKIP() << "needs the desktop of three screens";
     ShownFrameTest::SetUp();
-    if (Top()->screen()->virtualSiblings().size() < 3) GTEST_SKIP() << "needs the desktop of three screens";
   }
   QWidget* Top() const { return owl::WidgetOf(frame->HWindow)->window(); }
 };
