@@ -1,5 +1,7 @@
 # Run after a test program is built (cmake -P): lists its tests and writes
-# one CTest test per test suite, which runs the suite's tests in one process.
+# one CTest test per test suite, which runs the suite's tests in one process,
+# in a random order (the seed is printed; GTEST_RANDOM_SEED=<seed> repeats it),
+# so that no test passes only for what ran before it.
 #
 # TEST_EXECUTABLE, TEST_EXECUTOR (a wrapper such as xvfb-run.sh, or empty),
 # TEST_PREFIX, TEST_FILTER (a GoogleTest filter, or empty for every test),
@@ -50,7 +52,7 @@ foreach(suite IN LISTS suites)
   endif()
   set(name "${TEST_PREFIX}${suite}")
   string(APPEND script "add_test([==[${name}]==]")
-  foreach(word IN LISTS TEST_EXECUTOR ITEMS "${TEST_EXECUTABLE}" "--gtest_filter=${only}")
+  foreach(word IN LISTS TEST_EXECUTOR ITEMS "${TEST_EXECUTABLE}" "--gtest_filter=${only}" "--gtest_shuffle")
     string(APPEND script " [==[${word}]==]")
   endforeach()
   string(APPEND script ")\nset_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${TEST_WORKING_DIR}]==]")

@@ -120,9 +120,9 @@ void MatrixDialog::GetEdit() {
     if (std::optional<double> typed = Valu[e]->TypedValu()) (*m)[e / 4][e % 4] = *typed;
 }
 
-// An edit the user leaves shows the matrix in force.
+// An edit the user leaves, or takes with Enter, shows the matrix in force.
 void MatrixDialog::EditNotified(UINT code) {
-  if (code == EN_KILLFOCUS)
+  if (EndsTyping(code))
     SetupEdit();
   else
     GetEdit();

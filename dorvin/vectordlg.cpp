@@ -111,7 +111,8 @@ bool VectorDialog::EvInitDialog(HWND focus) {
 }
 
 LRESULT VectorDialog::WMSetupEdit(WPARAM, LPARAM) {
-  // While the user types in one field, none of the four is rewritten.
+  // While the user types in one field (until Enter or leaving it), none of
+  // the four is rewritten.
   if (Modified(X) || Modified(Y) || Modified(Z) || Modified(Norm)) return 1;
   vctr3* bound = Bound();
   if (!bound) return 1;
@@ -141,10 +142,10 @@ const char* VectorDialog::SetFormat(const char* format) {
   return answer;
 }
 
-// A field the user leaves shows the vector in force at once, also while
-// no frame refreshes the dialog.
+// A field the user leaves, or takes with Enter, shows the vector in force at
+// once, also while no frame refreshes the dialog.
 void VectorDialog::FieldNotified(UINT code) {
-  if (code == EN_KILLFOCUS)
+  if (EndsTyping(code))
     SendMessage(RWM_SETUPEDIT, 0, 0);
   else
     GetVector();

@@ -7,10 +7,16 @@
 
 #include "diagnostics/harlic.h"
 #include "platform/base/numtext.h"
+#include "platform/owl/evmacros.h"
+#include "platform/window/keys.h"
 
 namespace {
 constexpr const char* kSrc = "idlg\\editvalu";
 }  // namespace
+
+DEFINE_RESPONSE_TABLE1(TEditValu, TEdit)
+  EV_WM_KEYDOWN,
+END_RESPONSE_TABLE;
 
 TEditValu::TEditValu(TWindow* parent, int id, const char* format, unsigned length, TModule* module)
     : TEdit(parent, id, length, module) {
@@ -67,10 +73,20 @@ std::optional<double> TEditValu::TypedValu() {
   return Shown;
 }
 
-void TEditValu::EvKillFocus(HWND gaining) {
+void TEditValu::EndTyping() {
   if (HWindow && IsModified()) {
     ClearModify();
     SetValu(Shown);
   }
+}
+
+void TEditValu::EvKillFocus(HWND gaining) {
+  EndTyping();
   TEdit::EvKillFocus(gaining);
+}
+
+void TEditValu::EvKeyDown(UINT key, UINT, UINT) {
+  if (key != VK_RETURN) return;
+  EndTyping();
+  Notify(EN_VALUENTER);
 }

@@ -1,6 +1,7 @@
 // TEditValu: the numeric field of every dialog. It shows a double through a
 // printf format, leaves the text alone while the user is typing in it (the
-// edit's modified flag), and reads the text back as a number.
+// edit's modified flag, from the first key typed to Enter or to leaving the
+// field), and reads the text back as a number.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,14 @@
 #include "platform/owl/control.h"
 
 constexpr unsigned TEDITVALULEN = 48;
+
+// What a field tells its dialog when the user takes the typed value with
+// Enter: like EN_KILLFOCUS, the typing has ended and the field shows the
+// value in force again.
+constexpr UINT EN_VALUENTER = 0x0A00;
+// Whether a field's notification ends the user's typing in it (Enter, or
+// the user left the field): the dialog shows its values in force again.
+inline bool EndsTyping(UINT code) { return code == EN_KILLFOCUS || code == EN_VALUENTER; }
 
 class TEditValu : public TEdit {
  public:
@@ -29,12 +38,17 @@ class TEditValu : public TEdit {
   std::optional<double> TypedValu();
 
  protected:
-  // The user leaves the field: it shows the value in force again.
+  // The user leaves the field, or takes what was typed with Enter: it
+  // shows the value in force again, and the refreshes write it again.
   void EvKillFocus(HWND gaining) override;
+  void EvKeyDown(UINT key, UINT repeat, UINT flags);
 
  private:
+  void EndTyping();
   std::unique_ptr<char[]> Format;
   unsigned FormatLength = 0;
   double Shown = 0;   // the value in force, as the field last heard it
   double Before = 0;  // the value shown when the user began to type
+
+  DECLARE_RESPONSE_TABLE(TEditValu);
 };

@@ -69,10 +69,12 @@ const SettingKey kKeys[] = {
     {"FPC_Twice", kInt, &R::FPC_Twice, {5}, 0, 1024},
     {"MAX_FPC", kInt, &R::MAX_FPC, {100}, 0, 1024},
     {"FPC_Slow", kInt, &R::FPC_Slow, {1}, 0, 1024},
-    {"MainWinX", kInt, &R::MainWinX, {0}, -1, 1600},
-    {"MainWinY", kInt, &R::MainWinY, {0}, -1, 1600},
-    {"MainWinW", kInt, &R::MainWinW, {1000}, -1, 1600},
-    {"MainWinH", kInt, &R::MainWinH, {700}, -1, 1600},
+    // The frame's place on any desktop the window system can make (16-bit
+    // coordinates, left of or above the first screen too): the frame saves it.
+    {"MainWinX", kInt, &R::MainWinX, {0}, -32768, 32767},
+    {"MainWinY", kInt, &R::MainWinY, {0}, -32768, 32767},
+    {"MainWinW", kInt, &R::MainWinW, {1000}, -1, 32767},
+    {"MainWinH", kInt, &R::MainWinH, {700}, -1, 32767},
     {"MainWinMAX", kInt, &R::MainWinMAX, {1}, -1, 10},
     {"UseVctPvtCh", kInt, &R::UseVctPvtCh, {0}, 0, 10},
     {"WkdlgFlag", kInt, &R::WkdlgFlag, {0}, 0, 0},

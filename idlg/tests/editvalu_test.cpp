@@ -2,18 +2,33 @@
 // types, read back as a number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "idlg/editvalu.h"
 #include "idlg/tests/dlgtestkit.h"
 #include "platform/base/numtext.h"
 #include "platform/testing/testing.h"
 #include "platform/testing/uidriver.h"
+#include "platform/window/keys.h"
 
 namespace {
 
 constexpr int kTwoFields = 9010;
 constexpr int kOther = 9011;
+
+// A dialog that keeps the notification codes its field sends.
+class Listening : public TDialog {
+ public:
+  using TDialog::TDialog;
+  std::vector<UINT> codes;
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+    if (msg == WM_COMMAND && LOWORD(wParam) == dlgtest::TestEdit) codes.push_back(HIWORD(wParam));
+    return TDialog::WindowProc(msg, wParam, lParam);
+  }
+};
 
 class EditValu : public ::testing::Test {
  protected:
@@ -21,14 +36,21 @@ class EditValu : public ::testing::Test {
     owl::RegisterDialog(kTwoFields, {"Test", "標準ゴシック", 9,
                                      {{dlgtest::TestEdit, owl::Ctl::Edit, "", 0, 0, 0},
                                       {kOther, owl::Ctl::Edit, "", 0, 1, 0}}});
-    dialog = new TDialog(nullptr, kTwoFields);
+    dialog = new Listening(nullptr, kTwoFields);
     edit = new TEditValu(dialog, dlgtest::TestEdit, "%5.5f", 32);
     ASSERT_TRUE(dialog->Create());
   }
   void TearDown() override { delete dialog; }
   void Type(const char* text) { robottest::TypeInto(edit->HWindow, text); }
   void Leave() { robottest::MoveFocusTo(dialog->GetDlgItem(kOther)); }
-  TDialog* dialog = nullptr;
+  void Enter() { robottest::PressKey(edit->HWindow, VK_RETURN); }
+  // The two ways the user ends the typing in a field.
+  struct End {
+    const char* how;
+    void (EditValu::*end)();
+  };
+  static constexpr End kEnds[] = {{"leaving the field", &EditValu::Leave}, {"Enter", &EditValu::Enter}};
+  Listening* dialog = nullptr;
   TEditValu* edit = nullptr;
 };
 
@@ -57,7 +79,8 @@ TEST_F(EditValu, TypedTextSurvivesRefreshesUntilItIsRead) {
 
 // Typed key by key, the whole text is one number, with a decimal point or
 // a decimal comma, or there is none and the value shown before the typing
-// stays in force; the field the user leaves shows the value in force.
+// stays in force; the field the user leaves, or takes with Enter, shows the
+// value in force.
 TEST_F(EditValu, TheWholeTypedTextIsOneNumberOrNone) {
   constexpr double kBefore = 7;
   const struct {
@@ -70,30 +93,42 @@ TEST_F(EditValu, TheWholeTypedTextIsOneNumberOrNone) {
       {"-", {}},        {"-.", {}},        {",", {}},          {"1e", {}},       {"1e400", {}},
       {"-1e400", {}},   {"0x10", {}},      {"inf", {}},        {"nan", {}},      {"1 2", {}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.typed);
-    ASSERT_TRUE(edit->SetValu(kBefore));
-    Type(c.typed);
-    EXPECT_EQ(edit->GetText(), c.typed);
-    const double inForce = c.number.value_or(kBefore);
-    EXPECT_EQ(edit->TypedValu(), inForce);
-    Leave();
-    EXPECT_FALSE(edit->IsModified());
-    EXPECT_EQ(edit->GetText(), platform::FormatNumber("%5.5f", inForce));
-  }
+  for (const End& e : kEnds)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + ", then " + e.how);
+      ASSERT_TRUE(edit->SetValu(kBefore));
+      Type(c.typed);
+      EXPECT_EQ(edit->GetText(), c.typed);
+      const double inForce = c.number.value_or(kBefore);
+      EXPECT_EQ(edit->TypedValu(), inForce);
+      (this->*e.end)();
+      EXPECT_FALSE(edit->IsModified());
+      EXPECT_EQ(edit->GetText(), platform::FormatNumber("%5.5f", inForce));
+    }
 }
 
 // A field that only shows a value (nothing applies what is typed into it)
-// shows that value again once the user leaves it.
-TEST_F(EditValu, AFieldThatOnlyShowsGoesBackToItsValueWhenLeft) {
-  ASSERT_TRUE(edit->SetValu(2.5));
-  Type("40");
-  EXPECT_TRUE(edit->SetValu(3.0));  // refreshed while the user types
-  EXPECT_EQ(edit->GetText(), "40");
-  Leave();
-  EXPECT_EQ(edit->GetText(), "3.00000");
-  EXPECT_TRUE(edit->SetValu(4.0));
-  EXPECT_EQ(edit->GetText(), "4.00000");
+// shows that value again once the user leaves it or presses Enter, and the
+// refreshes write it again; the next key typed holds them off again. The
+// dialog hears that the typing ended.
+TEST_F(EditValu, AFieldThatOnlyShowsGoesBackToItsValueWhenTheTypingEnds) {
+  for (const End& e : kEnds) {
+    SCOPED_TRACE(e.how);
+    ASSERT_TRUE(edit->SetValu(2.5));
+    Type("40");
+    EXPECT_TRUE(edit->SetValu(3.0));  // refreshed while the user types
+    EXPECT_EQ(edit->GetText(), "40");
+    dialog->codes.clear();
+    (this->*e.end)();
+    EXPECT_EQ(std::count_if(dialog->codes.begin(), dialog->codes.end(), EndsTyping), 1);
+    EXPECT_EQ(edit->GetText(), "3.00000");
+    EXPECT_TRUE(edit->SetValu(4.0));
+    EXPECT_EQ(edit->GetText(), "4.00000");
+    Type("5");
+    EXPECT_TRUE(edit->SetValu(6.0));
+    EXPECT_EQ(edit->GetText(), "5");
+    Leave();
+  }
 }
 
 TEST_F(EditValu, AnEmptyFieldReadsAsZeroWithALogLineOnly) {

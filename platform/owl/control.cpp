@@ -280,6 +280,9 @@ QWidget* TEdit::MakeWidget(QWidget* parent) {
     modified_ = true;
     Notify(EN_CHANGE);
   });
+  // The edit hears Enter before its dialog does (a field takes its value
+  // with it); the dialog then hears it as before.
+  QObject::connect(e, &QLineEdit::returnPressed, e, [h = Handle()] { ::SendMessage(h, WM_KEYDOWN, VK_RETURN, 0); });
   return e;
 }
 

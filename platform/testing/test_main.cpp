@@ -6,15 +6,24 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLocale>
+#include <QWidget>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <vector>
 
+#include "platform/base/language.h"
+#include "platform/owl/language.h"
 #include "platform/testing/testing.h"
+
+extern char** environ;
 
 // Fontconfig keeps what its font fallback finds (Japanese texts in edit
 // windows) until the process ends; the leak checker is not to count it.
@@ -61,6 +70,105 @@ void InstallAnswerer() {
   };
 }
 
+// What a test must leave as it found it, so that no test passes or fails
+// for what ran before it: each is read at a test's start and end, and a test
+// that changed one fails, naming it, and has it put back. What starting the
+// program itself changes for good is only put back.
+struct Kept {
+  const char* name;
+  std::string (*read)();
+  void (*restore)(const std::string&);
+  bool told = true;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The program's words, as the menus' language switches them.
+std::string Language() { return std::to_string(platform::EnglishTexts()); }
+void SetLanguage(const std::string& saved) { platform::EnglishTexts() = std::stoi(saved); }
+
+// The toolkit's texts follow the language last asked for; the program asks
+// for Japanese whenever it starts.
+std::string ToolkitLanguage() { return owl::ToolkitText("ja", "en"); }
+void SetToolkitLanguage(const std::string& saved) { owl::SetToolkitLanguage(saved == "ja" ? "ja" : ""); }
+
+std::string Locale() {
+  const char* c = std::setlocale(LC_ALL, nullptr);
+  return std::string(c ? c : "") + "\n" + QLocale().name().toStdString();
+}
+void SetLocale(const std::string& saved) {
+  const std::vector<std::string> lines = Lines(saved);
+  std::setlocale(LC_ALL, lines.at(0).c_str());
+  QLocale::setDefault(QLocale(QString::fromStdString(lines.size() > 1 ? lines[1] : "C")));
+}
+
+// One line each, sorted, so that the order things were made in does not count.
+std::string Sorted(std::vector<std::string> lines) {
+  std::sort(lines.begin(), lines.end());
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+// The folder each test gets is its own: only its name is left out.
+std::string Environment() {
+  std::vector<std::string> vars;
+  for (char** e = environ; e && *e; ++e)
+    if (std::strncmp(*e, "ROBOTTEST_DIR=", 14) != 0) vars.emplace_back(*e);
+  return Sorted(vars);
+}
+void SetEnvironment(const std::string& saved) {
+  const std::vector<std::string> keep = Lines(saved);
+  for (const std::string& now : Lines(Environment())) ::unsetenv(now.substr(0, now.find('=')).c_str());
+  for (const std::string& v : keep) ::setenv(v.substr(0, v.find('=')).c_str(), v.substr(v.find('=') + 1).c_str(), 1);
+}
+
+std::string Folder() {
+  std::error_code ec;
+  return std::filesystem::current_path(ec).string();
+}
+void SetFolder(const std::string& saved) { [[maybe_unused]] int ignored = ::chdir(saved.c_str()); }
+
+// Windows shown on the screen; a window the test left open is hidden.
+std::string WindowName(const QWidget* w) {
+  return std::string(w->metaObject()->className()) + " \"" + w->windowTitle().toStdString() + "\"";
+}
+std::string ShownWindows() {
+  std::vector<std::string> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) shown.push_back(WindowName(w));
+  return Sorted(shown);
+}
+void HideWindows(const std::string& saved) {
+  const std::vector<std::string> keep = Lines(saved);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && std::find(keep.begin(), keep.end(), WindowName(w)) == keep.end()) w->hide();
+}
+
+const Kept kKept[] = {
+    {"the program's language", Language, SetLanguage},
+    {"the toolkit's language", ToolkitLanguage, SetToolkitLanguage, false},
+    {"the locale", Locale, SetLocale},
+    {"the environment", Environment, SetEnvironment},
+    {"the working folder", Folder, SetFolder},
+    {"the windows on the screen", ShownWindows, HideWindows},
+};
+
+// The lines of one text that the other lacks.
+std::string Missing(const std::string& from, const std::string& in) {
+  const std::vector<std::string> others = Lines(in);
+  const std::set<std::string> there(others.begin(), others.end());
+  std::string lines;
+  for (const std::string& line : Lines(from))
+    if (!there.count(line)) lines += "\n    " + line;
+  return lines;
+}
+
 class PerTest : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo& info) override {
     InstallAnswerer();
@@ -72,8 +180,21 @@ class PerTest : public ::testing::EmptyTestEventListener {
       if (::chdir(tempDir.c_str()) != 0) tempDir.clear();
       ::setenv("ROBOTTEST_DIR", tempDir.c_str(), 1);
     }
+    found_.clear();
+    for (const Kept& k : kKept) found_.push_back(k.read());
   }
+  // Runs before the result is printed: a failure here is the test's own.
   void OnTestEnd(const ::testing::TestInfo&) override {
+    for (size_t i = 0; i < found_.size(); ++i) {
+      const Kept& k = kKept[i];
+      const std::string left = k.read();
+      if (left == found_[i]) continue;
+      if (k.told)
+        ADD_FAILURE() << "the test left " << k.name << " changed; it found:" << Missing(found_[i], left)
+                      << "\n  and left:" << Missing(left, found_[i]);
+      k.restore(found_[i]);
+    }
+    found_.clear();
     answerer.reset();
     if (::chdir(startDir.c_str()) != 0) return;
     if (!tempDir.empty() && !std::getenv("ROBOTTEST_KEEP")) {
@@ -82,6 +203,7 @@ class PerTest : public ::testing::EmptyTestEventListener {
     }
     tempDir.clear();
   }
+  std::vector<std::string> found_;
 };
 
 // ROBOT_TEST_LOCALE names a locale (de_DE.UTF-8) that replaces the whole C

@@ -143,10 +143,10 @@ class AppTest : public ::testing::Test {
     owl::DeleteCondemned();
   }
 
-  // The user quits, `meanwhile` happens to the folder, and the program starts
-  // again in it.
+  // The user quits (unless the test had the user quit already), `meanwhile`
+  // happens to the folder, and the program starts again in it.
   void Restart(const std::function<void()>& meanwhile = {}) {
-    app->GetMainWindow()->SendMessage(WM_CLOSE);
+    if (TFrameWindow* frame = app->GetMainWindow(); frame && frame->IsWindow()) frame->SendMessage(WM_CLOSE);
     Pump();
     app.reset();
     owl::DeleteCondemned();

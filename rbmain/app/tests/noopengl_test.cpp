@@ -29,6 +29,11 @@ class NoOpenGL : public AppTest, public ::testing::WithParamInterface<LanguageCa
     if (view) view->UpdateWindow();
     return view;
   }
+  // The English case leaves the menus as it found them.
+  void TearDown() override {
+    if (robotApp::EnglishMenu() && app) app->GetMainWindow()->SendMessage(WM_COMMAND, CM_MENULANGUAGE, 0);
+    AppTest::TearDown();
+  }
 };
 
 TEST_P(NoOpenGL, TheViewSaysSoOnceAndDrawsThroughTheMemoryBackBuffer) {
