@@ -107,18 +107,41 @@ function(robot_add_gtest target)
     PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
 endfunction()
 
+# robot_rerun_tests(<target> LABEL <area> TAG <tag> FILTER <gtest filter> ENVIRONMENT <VAR=value...>)
+#
+# Runs the target's tests that match FILTER a second time in another
+# environment; their CTest names hold ".<tag>." (`ctest -R "\\.<tag>\\."` runs
+# them alone).
+function(robot_rerun_tests target)
+  cmake_parse_arguments(T "" "LABEL;TAG;FILTER" "ENVIRONMENT" ${ARGN})
+  robot_discover_suites(${target}
+    TEST_PREFIX "${T_LABEL}.${T_TAG}."
+    TEST_FILTER "${T_FILTER}"
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${T_ENVIRONMENT}")
+endfunction()
+
 # robot_comma_locale_tests(<target> LABEL <area> FILTER <gtest filter>)
 #
 # Runs the target's tests that match FILTER a second time with the C
 # library's locale set to German (decimal comma), as a German desktop sets it:
 # files and fields must hold the same numbers. The test main makes the locale
 # with localedef when the machine lacks it, and skips when it cannot. Their
-# names hold ".comma." (`ctest -R "\\.comma\\."` runs them alone).
+# names hold ".comma.".
 function(robot_comma_locale_tests target)
   cmake_parse_arguments(T "" "LABEL;FILTER" "" ${ARGN})
-  robot_discover_suites(${target}
-    TEST_PREFIX "${T_LABEL}.comma."
-    TEST_FILTER "${T_FILTER}"
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "ROBOT_TEST_LOCALE=de_DE.UTF-8")
+  robot_rerun_tests(${target} LABEL "${T_LABEL}" TAG comma FILTER "${T_FILTER}"
+                    ENVIRONMENT "ROBOT_TEST_LOCALE=de_DE.UTF-8")
+endfunction()
+
+# robot_scaled_screen_tests(<target> LABEL <area> FILTER <gtest filter>)
+#
+# Runs the target's tests that match FILTER a second time on an offscreen
+# screen of 1600 x 1200 pixels scaled to 200 % (two pixels of the screen to a
+# unit of the program's windows), as a high-resolution desktop shows them.
+# Their names hold ".scale2.".
+function(robot_scaled_screen_tests target)
+  cmake_parse_arguments(T "" "LABEL;FILTER" "" ${ARGN})
+  robot_rerun_tests(${target} LABEL "${T_LABEL}" TAG scale2 FILTER "${T_FILTER}"
+                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/platform/testing/scale2.json")
 endfunction()
