@@ -235,14 +235,14 @@ class Openings : public OnRoad<Opening> {
 // an opening (what the toolkit's drawing threads keep of their own); a view
 // or dialog kept, or its faces drawn anew, is kilobytes an opening.
 TEST_P(Openings, LeaveNoMemoryBehind) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";
-#endif
   if (GetParam().openGL && !client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
   if (GetParam().colours) {
     ASSERT_TRUE(OpenMainView());
   }
   for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(OpenAndClose());
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the openings went well; the sanitizer's allocator holds freed memory back on purpose";
+#endif
   const size_t before = HeapInUse();
   for (int i = 0; i < GetParam().times; ++i) ASSERT_NO_FATAL_FAILURE(OpenAndClose());
   const size_t after = HeapInUse();
