@@ -33,6 +33,15 @@ QImage Shown(HWND hwnd) {
   return widget ? widget->grab().toImage().convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
+// The pixels of the screen to a unit of the program's windows that the run
+// is for: ROBOT_TEST_SCALE when the run is on a scaled screen (the scale2
+// run), else whatever the screen has.
+void ExpectScale(const QImage& shown) {
+  if (const char* scale = std::getenv("ROBOT_TEST_SCALE")) {
+    EXPECT_EQ(shown.devicePixelRatio(), std::atof(scale)) << "the screen is not scaled as the run asks";
+  }
+}
+
 // The picture's details one pixel of the screen wide: pixels unlike both
 // their neighbours along a row or a column. A picture drawn at half the
 // screen's pixels and doubled to them has none.
@@ -129,6 +138,7 @@ TEST_P(SharpViews, EveryViewShowsTheScreensOwnPixels) {
     v->UpdateWindow();
     const QImage shown = Shown(v->HWindow);
     ASSERT_FALSE(shown.isNull()) << name;
+    ExpectScale(shown);
     EXPECT_GT(FineDetails(shown), 150) << name << " view, scale " << shown.devicePixelRatio();
     EXPECT_TRUE(FillsAllQuarters(shown)) << name << " view, scale " << shown.devicePixelRatio();
   }
@@ -182,6 +192,7 @@ TEST_F(SharpPreview, ThePreviewPageShowsTheScreensOwnPixels) {
   ASSERT_TRUE(Choose({kFile, "印刷プレビュー(&V)..."}));
   EXPECT_FALSE(dog.Fired());
   ASSERT_FALSE(page.isNull());
+  ExpectScale(page);
   EXPECT_GT(FineDetails(page), 300) << "scale " << page.devicePixelRatio();
 }
 
