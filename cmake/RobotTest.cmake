@@ -112,18 +112,43 @@ function(robot_add_gtest target)
     PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
 endfunction()
 
+# robot_rerun_tests(<target> LABEL <area> TAG <tag> FILTER <gtest filter> PROPERTIES <name value...>)
+#
+# Runs the target's tests that match FILTER a second time with other test
+# properties (an ENVIRONMENT); their CTest names hold ".<tag>."
+# (`ctest -R "\\.<tag>\\."` runs them alone).
+function(robot_rerun_tests target)
+  cmake_parse_arguments(T "" "LABEL;TAG;FILTER" "PROPERTIES" ${ARGN})
+  robot_discover_suites(${target}
+    TEST_PREFIX "${T_LABEL}.${T_TAG}."
+    TEST_FILTER "${T_FILTER}"
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES LABELS "${T_LABEL}" ${T_PROPERTIES})
+endfunction()
+
 # robot_comma_locale_tests(<target> LABEL <area> FILTER <gtest filter>)
 #
 # Runs the target's tests that match FILTER a second time with the C
 # library's locale set to German (decimal comma), as a German desktop sets it:
 # files and fields must hold the same numbers. The test main makes the locale
 # with localedef when the machine lacks it, and skips when it cannot. Their
-# names hold ".comma." (`ctest -R "\\.comma\\."` runs them alone).
+# names hold ".comma.".
 function(robot_comma_locale_tests target)
   cmake_parse_arguments(T "" "LABEL;FILTER" "" ${ARGN})
-  robot_discover_suites(${target}
-    TEST_PREFIX "${T_LABEL}.comma."
-    TEST_FILTER "${T_FILTER}"
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "ROBOT_TEST_LOCALE=de_DE.UTF-8")
+  robot_rerun_tests(${target} LABEL "${T_LABEL}" TAG comma FILTER "${T_FILTER}"
+                    PROPERTIES ENVIRONMENT "ROBOT_TEST_LOCALE=de_DE.UTF-8")
+endfunction()
+
+# robot_scaled_screen_tests(<target> LABEL <area> FILTER <gtest filter>)
+#
+# Runs the target's tests that match FILTER a second time on an offscreen
+# screen scaled to 200 % (two pixels of the screen to a unit of the
+# program's windows), as a high-resolution desktop shows them; the tests
+# find the scale they run at in ROBOT_TEST_SCALE. Their names hold
+# ".scale2.".
+function(robot_scaled_screen_tests target)
+  cmake_parse_arguments(T "" "LABEL;FILTER" "" ${ARGN})
+  robot_rerun_tests(${target} LABEL "${T_LABEL}" TAG scale2 FILTER "${T_FILTER}"
+                    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_SOURCE_DIR}/platform/testing/scale2.json"
+                               ENVIRONMENT_MODIFICATION "ROBOT_TEST_SCALE=set:2")
 endfunction()

@@ -27,7 +27,11 @@ void TracePoints(platform::RecordOut& err, const TPoint& p, double dx, double dy
 
 bool STREAM3D::Tv() {
   if (!_PtMudGl || !_PtMudGlu || !MakeOwnCurrent()) return true;
-  GL_.glViewport(0, 0, display_rect.right, display_rect.bottom);
+  // The window's buffer holds its screen's own pixels, GetDpiForWindow of
+  // them per 96 client units: the viewport covers them all.
+  const UINT dpi = GetDpiForWindow(WindowFromDC(hDC));
+  const int pixels = dpi ? static_cast<int>(dpi) : 96;
+  GL_.glViewport(0, 0, MulDiv(display_rect.right, pixels, 96), MulDiv(display_rect.bottom, pixels, 96));
   GL_.glMatrixMode(GL_PROJECTION);
   GL_.glLoadIdentity();
   const double w = display_rect.right - display_rect.left + 1.0;

@@ -1,11 +1,16 @@
 // Every bitmap button of a dialog shows the face its own template names;
-// pictures of the control box and the colour dialog show those faces.
+// pictures of the control box and the colour dialog show those faces, which
+// stand out from their buttons under a light and a dark desktop palette.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +19,7 @@
 #include "dorvin/ctrlbox.h"
 #include "dorvin/tests/testview.h"
 #include "platform/owl/snapshot.h"
+#include "platform/owl/widgets.h"
 #include "platform/testing/testing.h"
 #include "rbmain/view/roboclnt.h"
 
@@ -129,6 +135,61 @@ TEST(ButtonFaces, PicturesOfTheControlBoxAndTheColourDialog) {
   delete colours;
   box->Destroy();
   delete box;
+}
+
+// How far apart two colours stand for the eye: the ratio of their relative
+// luminances, 1 (the same) to 21 (black on white); 3 is the least that
+// graphics need to be made out.
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast between the ink of a button's face and the button
+// around it, as the button shows on the screen.
+double InkContrast(QAbstractButton* button) {
+  const QImage image = button->grab().toImage();
+  const QSize icon = button->iconSize() * image.devicePixelRatio();
+  const QRect box(QPoint((image.width() - icon.width()) / 2, (image.height() - icon.height()) / 2), icon);
+  const QColor face = image.pixelColor(box.topLeft());  // faces leave their edge blank
+  double most = 1;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) most = std::max(most, Contrast(face, image.pixelColor(x, y)));
+  return most;
+}
+
+// Every bitmap button of every dialog, the colour swatches among them: its
+// face's ink (a swatch's frame, where the swatch is the button's own grey)
+// stands out from the button, whatever the desktop's palette.
+TEST(ButtonFaces, StandOutFromTheirButtonsUnderLightAndDarkPalettes) {
+  robottest::Boxes().AllowUnscripted();
+  for (const bool dark : {false, true}) {
+    const char* theme = dark ? "dark" : "light";
+    std::optional<robottest::DarkDesktop> desktop;
+    if (dark) desktop.emplace();
+    int faces = 0;
+    owl::ForEachDialog([&](const std::string& key, const owl::DialogTemplate& t) {
+      if (std::none_of(t.Items.begin(), t.Items.end(),
+                       [](const owl::DialogItem& i) { return i.Kind == owl::Ctl::BitmapButton; }))
+        return;
+      TDialog dialog(nullptr, key[0] == '#' ? TResId(std::stoi(key.substr(1))) : TResId(key.c_str()));
+      ASSERT_TRUE(dialog.Create()) << key;
+      dialog.ShowWindow(SW_SHOW);
+      for (const owl::DialogItem& item : t.Items) {
+        auto* button = qobject_cast<QAbstractButton*>(owl::WidgetOf(dialog.GetDlgItem(item.Id)));
+        if (item.Kind != owl::Ctl::BitmapButton || !button || button->icon().isNull()) continue;
+        ++faces;
+        EXPECT_GE(InkContrast(button), 3.0)
+            << theme << " palette, dialog " << key << " button " << item.Id << " \"" << item.Text << "\"";
+      }
+      dialog.Destroy();
+    });
+    EXPECT_GT(faces, 250) << theme;
+  }
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
 
+// a * b / c, rounded to the nearest (halves away from zero); -1 when c is 0.
+constexpr int MulDiv(int a, int b, int c) {
+  if (c == 0) return -1;
+  const long long n = static_cast<long long>(a) * b;
+  const long long half = (c < 0 ? -c : c) / 2;
+  return static_cast<int>(((n < 0) == (c < 0) ? n + (c < 0 ? -half : half) : n - (c < 0 ? -half : half)) / c);
+}
+
 constexpr WORD LOWORD(uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr LONG MAKELONG(WORD lo, WORD hi) {

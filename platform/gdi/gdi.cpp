@@ -1,6 +1,7 @@
 #include "platform/gdi/gdi.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -70,6 +71,8 @@ struct DC {
   HWND hwnd = nullptr;
   std::shared_ptr<Canvas> device;  // Device contexts
   int dpiX = 96, dpiY = 96;
+  // The pixels per inch of the screen a memory context is made for.
+  int screenDpi = kUnitDpi;
   DCState s;
   std::vector<DCState> saved;
   Selection bitmap;  // memory contexts
@@ -85,6 +88,16 @@ struct DC {
   void Changed() { dirty = true; }
   bool recording = false;
   std::vector<GdiCall> record;
+
+  // The pixels per inch of what the context draws on, and of the bitmaps
+  // made compatible with it: its window's screen's, or its screen's.
+  int PixelDpi() const {
+    if (kind == Window) {
+      WindowObject* w = WindowObject::FromHandle(hwnd);
+      return w ? w->Dpi() : kUnitDpi;
+    }
+    return kind == Device ? kUnitDpi : screenDpi;
+  }
 
   std::shared_ptr<Canvas> Target() const {
     if (kind == Window) {
@@ -183,10 +196,14 @@ void InitState(DC& dc) {
   dc.s.palette = Select(Stock(DEFAULT_PALETTE));
 }
 
-HDC NewDC(DC::Kind kind, HWND hwnd) {
+// The pixels per inch of the screens: the finest one's.
+int ScreenDpi() { return QGuiApplication::instance() ? DpiOfRatio(qGuiApp->devicePixelRatio()) : kUnitDpi; }
+
+HDC NewDC(DC::Kind kind, HWND hwnd, int screenDpi = kUnitDpi) {
   auto* dc = new DC;
   dc->kind = kind;
   dc->hwnd = hwnd;
+  dc->screenDpi = screenDpi;
   InitState(*dc);
   if (kind == DC::Memory) dc->bitmap = Select(StockBitmap());
   return DCTable().Add(dc);
@@ -239,6 +256,8 @@ QPen MakePen(const DCState& s) {
   int width = Saturate(std::abs(lp.lopnWidth.x * ScaleX(s)));
   QPen pen(ColorOf(lp.lopnColor));
   pen.setWidth(width <= 1 ? 1 : width);
+  // A thin pen is one pixel of the screen, however fine its pixels.
+  pen.setCosmetic(width <= 1);
   pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   switch (lp.lopnStyle) {
@@ -388,6 +407,7 @@ bool Blit(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, 
   if (!from) return Live(*s);
   QRect source = DeviceRect(s->s, sx, sy, sx + sw, sy + sh);
   if (target.isEmpty() || source.isEmpty()) return true;
+  source = from->Pixels(source);
   if (from == keep) {
     // Same canvas: copy the source out first.
     QImage piece = from->Peek().copy(source);
@@ -512,13 +532,15 @@ ObjPtr NewObject(UINT type) {
   return o;
 }
 
-HBITMAP NewBitmap(int width, int height) {
+// A bitmap of width x height units, its pixels at dpi.
+HBITMAP NewBitmap(int width, int height, int dpi) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
-  QImage img(width, height, QImage::Format_RGB32);
+  QImage img(DevicePixels(width, dpi), DevicePixels(height, dpi), QImage::Format_RGB32);
   if (img.isNull()) return nullptr;
+  img.setDevicePixelRatio(static_cast<qreal>(dpi) / kUnitDpi);
   img.fill(Qt::black);
   auto o = NewObject(OBJ_BITMAP);
-  o->bitmap = std::make_shared<Canvas>(std::move(img));
+  o->bitmap = std::make_shared<Canvas>(std::move(img), width, height, dpi);
   return AddObject(o);
 }
 
@@ -569,7 +591,7 @@ HDC CreateDeviceDC(QPaintDevice* device) {
 
 HDC CreateRecordingDC(int width, int height) {
   HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bmp = NewBitmap(std::max(1, width), std::max(1, height));
+  HBITMAP bmp = NewBitmap(std::max(1, width), std::max(1, height), kUnitDpi);
   if (CanvasOf(dc) && bmp) {
     SelectObject(dc, bmp);
     CanvasOf(dc)->Image().fill(Qt::white);
@@ -615,7 +637,7 @@ unsigned RgbOf(COLORREF c) {
 using namespace platform;
 
 HDC GetDC(HWND hwnd) {
-  if (!hwnd) return NewDC(DC::Screen, nullptr);
+  if (!hwnd) return NewDC(DC::Screen, nullptr, ScreenDpi());
   return IsWindow(hwnd) ? NewDC(DC::Window, hwnd) : nullptr;
 }
 
@@ -652,7 +674,11 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
   return ReleaseDC(hwnd, ps->hdc) ? TRUE : FALSE;
 }
 
-HDC CreateCompatibleDC(HDC) { return NewDC(DC::Memory, nullptr); }
+HDC CreateCompatibleDC(HDC hdc) {
+  // For the screen of the context it is made for, or for the screens.
+  const DC* like = FindDC(hdc);
+  return NewDC(DC::Memory, nullptr, like ? like->PixelDpi() : ScreenDpi());
+}
 
 BOOL DeleteDC(HDC hdc) {
   DC* dc = FindDC(hdc);
@@ -890,9 +916,10 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 }
 
 HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height) {
-  if (!FindDC(hdc) || width < 0 || height < 0) return nullptr;
+  const DC* dc = FindDC(hdc);
+  if (!dc || width < 0 || height < 0) return nullptr;
   // A bitmap of no width or height is one pixel, as in Win32.
-  return NewBitmap(std::max(1, width), std::max(1, height));
+  return NewBitmap(std::max(1, width), std::max(1, height), dc->PixelDpi());
 }
 
 HPALETTE CreatePalette(const LOGPALETTE* palette) {
@@ -1077,8 +1104,11 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
   return WithDC(hdc, CLR_INVALID, [&](DC& dc) {
     std::shared_ptr<Canvas> c = dc.Target();
     QPoint d = ToDevice(dc.s, x, y);
-    if (!c || !c->Peek().rect().contains(d)) return CLR_INVALID;
-    QRgb v = c->Image().pixel(d);
+    if (!c || !QRect(0, 0, c->Width(), c->Height()).contains(d)) return CLR_INVALID;
+    const QImage& image = c->Image();
+    d = c->Pixel(d.x(), d.y());
+    if (!image.rect().contains(d)) return CLR_INVALID;
+    QRgb v = image.pixel(d);
     return RGB(qRed(v), qGreen(v), qBlue(v));
   });
 }

@@ -2,14 +2,22 @@
 // bitmap button names its face in its template; a control-bar button finds
 // its face by bitmap id in the face table, and that face may name a drawing
 // too. A face is a drawing from the table below, a colour swatch
-// ("#RRGGBB"), or a short glyph text.
+// ("#RRGGBB"), or a short glyph text. Faces are drawn at the screen's own
+// pixels, in the desktop palette's button text colour unless they name
+// their colours, so a dark theme shows them as well as a light one.
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
 #include "platform/owl/widgets.h"
 
@@ -152,46 +160,88 @@ void DrawStroke(QPainter& p, const std::string& stroke) {
   }
 }
 
-QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+// The colour a face names, or the palette's when it names CLR_DEFAULT.
+QColor Colour(COLORREF c, const QColor& palette) {
+  return c == CLR_DEFAULT ? palette : QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
-// A face named by a drawing or a swatch; null pixmap for any other name.
-QPixmap NamedPixmap(const std::string& name, COLORREF ink) {
-  QPixmap pm(kFacePixels, kFacePixels);
+// Draws a face on a square of the given pixels that stands for kFacePixels:
+// a drawing or a swatch by its name, any other name as a glyph text.
+void DrawFace(QPainter& p, const std::string& name, const QColor& ink, const QColor& paper, int pixels) {
+  p.fillRect(QRect(0, 0, pixels, pixels), paper);
+  p.scale(static_cast<double>(pixels) / kFacePixels, static_cast<double>(pixels) / kFacePixels);
   QColor swatch;
   if (SwatchColour(name, swatch)) {
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setPen(QColor(64, 64, 64));
+    // Framed in the ink, so a swatch of the button's own colour still shows.
+    p.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(swatch);
-    p.drawRect(QRect(2, 2, kFacePixels - 5, kFacePixels - 5));
-    return pm;
+    p.drawRect(QRectF(2.5, 2.5, kFacePixels - 5, kFacePixels - 5));
+    return;
   }
-  const Drawing* d = FindDrawing(name);
-  if (!d) return QPixmap();
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.translate(2, 2);
-  p.scale((kFacePixels - 4.0) / kGrid, (kFacePixels - 4.0) / kGrid);
-  QPen pen(Colour(ink), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  p.setPen(pen);
-  std::istringstream strokes(d->strokes);
-  for (std::string stroke; std::getline(strokes, stroke, ';');) DrawStroke(p, stroke);
-  return pm;
-}
-
-QPixmap GlyphPixmap(const Face& f) {
-  QPixmap pm(kFacePixels, kFacePixels);
-  pm.fill(Colour(f.Paper));
-  QPainter p(&pm);
-  p.setPen(Colour(f.Ink));
+  if (const Drawing* d = FindDrawing(name)) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(2, 2);
+    p.scale((kFacePixels - 4.0) / kGrid, (kFacePixels - 4.0) / kGrid);
+    p.setPen(QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    std::istringstream strokes(d->strokes);
+    for (std::string stroke; std::getline(strokes, stroke, ';');) DrawStroke(p, stroke);
+    return;
+  }
+  p.setPen(ink);
   QFont font = p.font();
-  QString text = QString::fromStdString(f.Glyph);
+  const QString text = QString::fromStdString(name);
   font.setPixelSize(text.size() > 2 ? 8 : 12);
   p.setFont(font);
-  p.drawText(pm.rect(), Qt::AlignCenter, text);
-  return pm;
+  p.drawText(QRect(0, 0, kFacePixels, kFacePixels), Qt::AlignCenter, text);
 }
+
+// The icon of one face: drawn at the size and pixel ratio each use asks, in
+// the colours of the palette in force, and drawn once for each of them. One
+// engine serves every button that shows the face.
+class FaceEngine : public QIconEngine {
+ public:
+  explicit FaceEngine(Face face) : face_(std::move(face)) {}
+  QIconEngine* clone() const override { return new FaceEngine(face_); }
+  QString key() const override { return QStringLiteral("owl-face"); }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    return size.boundedTo(QSize(kFacePixels, kFacePixels));
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(kFacePixels, kFacePixels)}; }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  // size is in device pixels, scale the pixels per unit of the face.
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+    const int pixels = std::max(1, std::min({size.width(), size.height(), qRound(kFacePixels * scale)}));
+    const QPalette palette = QGuiApplication::palette();
+    const QPalette::ColorGroup group = mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
+    const QColor ink = Colour(face_.Ink, palette.color(group, QPalette::ButtonText));
+    const QColor paper = Colour(face_.Paper, Qt::transparent);
+    const Key key{pixels, qRound(scale * 96), ink.rgba(), paper.rgba()};
+    auto it = drawn_.find(key);
+    if (it == drawn_.end()) {
+      QPixmap pm(pixels, pixels);
+      pm.fill(Qt::transparent);
+      QPainter p(&pm);
+      DrawFace(p, face_.Glyph, ink, paper, pixels);
+      p.end();
+      pm.setDevicePixelRatio(scale);
+      it = drawn_.emplace(key, pm).first;
+    }
+    return it->second;
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap pm = scaledPixmap(rect.size() * ratio, mode, state, ratio);
+    const QSize shown = pm.size() / ratio;
+    painter->drawPixmap(QRect(rect.center() - QPoint(shown.width() / 2, shown.height() / 2), shown), pm);
+  }
+
+ private:
+  using Key = std::tuple<int, int, QRgb, QRgb>;  // pixels, dpi, ink, paper
+  Face face_;
+  std::map<Key, QPixmap> drawn_;
+};
 
 }  // namespace
 
@@ -201,16 +251,19 @@ bool IsDrawnFace(const std::string& name) {
 }
 
 QIcon FaceIcon(const Face& face) {
-  QPixmap named = NamedPixmap(face.Glyph, face.Ink);
-  return QIcon(named.isNull() ? GlyphPixmap(face) : named);
+  // Every opening of a dialog shows the same faces: one icon each for the
+  // program's life, never a new one (the toolkit's pixmap cache keeps a
+  // little of every icon it met, for good).
+  static auto* icons = new std::map<std::tuple<std::string, COLORREF, COLORREF>, QIcon>;
+  auto [it, added] = icons->try_emplace({face.Glyph, face.Ink, face.Paper});
+  if (added) it->second = QIcon(new FaceEngine(face));
+  return it->second;
 }
 
 QIcon FaceIcon(const TResId& id) {
-  if (const Face* f = FindFace(id)) return FaceIcon(*f);
   // A bitmap the program has no face for: a blank button, never its number.
-  QPixmap blank(kFacePixels, kFacePixels);
-  blank.fill(Qt::transparent);
-  return QIcon(blank);
+  const Face* f = FindFace(id);
+  return FaceIcon(f ? *f : Face{});
 }
 
 void ShowFace(QAbstractButton* button, const std::string& name) {

@@ -304,7 +304,9 @@ void TPreviewPage::Paint(TDC& dc, bool, TRect&) {
   if (QPainter* p = c ? c->Painter() : nullptr) {
     QRect target(0, 0, ClientWidth(), ClientHeight());
     p->fillRect(target, Qt::white);
-    p->drawImage(target, image_->scaled(target.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Down to the screen's own pixels of the page, not to its units.
+    const QSize pixels = c->Pixels(target).size();
+    p->drawImage(target, image_->scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     platform::Touched(dc);
   }
 }

@@ -132,12 +132,16 @@ struct AccelEntry {
   uint16_t Cmd = 0;
 };
 
+// A face's colour that follows the desktop's palette: ink in the buttons'
+// text colour, paper the button's own face.
+constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+
 // A button face or icon drawn by the layer: a drawing's name (see
 // IsDrawnFace), or a short glyph text on a colour.
 struct Face {
   std::string Glyph;
-  COLORREF Ink = 0x000000;
-  COLORREF Paper = 0xC0C0C0;
+  COLORREF Ink = CLR_DEFAULT;
+  COLORREF Paper = CLR_DEFAULT;
 };
 
 void RegisterDialog(const TResId& id, DialogTemplate t);

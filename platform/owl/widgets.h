@@ -34,7 +34,8 @@ QFont TemplateFont(const std::string& face, int pointSize);
 void SetWidthInChars(QWidget* widget, int chars);
 
 // A control-bar button's face: the face table's entry for the bitmap id
-// (blank when it has none).
+// (blank when it has none). One icon per face serves every button and
+// window that shows it, for the program's life.
 QIcon FaceIcon(const TResId& id);
 QIcon FaceIcon(const Face& face);
 // A dialog's bitmap button shows the face its template names (a drawing or

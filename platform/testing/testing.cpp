@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
@@ -20,6 +22,23 @@
 #include "platform/window/host.h"
 
 namespace robottest {
+
+struct DarkDesktop::Saved {
+  QPalette palette;
+};
+
+DarkDesktop::DarkDesktop() : saved_(std::make_unique<Saved>(Saved{QApplication::palette()})) {
+  QPalette dark;
+  const QColor back(49, 54, 59), text(239, 240, 241);
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) dark.setColor(role, back);
+  dark.setColor(QPalette::Base, QColor(35, 38, 41));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    dark.setColor(role, text);
+  dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 113, 116));
+  QApplication::setPalette(dark);
+}
+
+DarkDesktop::~DarkDesktop() { QApplication::setPalette(saved_->palette); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -35,6 +35,21 @@ const std::vector<platform::BoxRecord>& LoadTimeBoxes();
 // outermost widget that shows it. False when the window has no widget.
 bool CloseBox(HWND hwnd);
 
+// A desktop's dark theme, from its making to its end: light text on dark
+// grey windows and buttons in the toolkit's palette, as the desktop sets it.
+// The palette in force before comes back at its end.
+class DarkDesktop {
+ public:
+  DarkDesktop();
+  ~DarkDesktop();
+  DarkDesktop(const DarkDesktop&) = delete;
+  DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
+
 // Reads a whole file as bytes ("" when missing).
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);

@@ -80,11 +80,12 @@ EGLContext NewContext() {
   return eglCreateContext(TheEgl().display, TheEgl().config, EGL_NO_CONTEXT, attrs);
 }
 
-// Gives the window's buffer the window's client size.
+// Gives the window's buffer the pixels of the window's surface.
 bool FitDrawable(HWND hwnd, Drawable& d) {
   WindowObject* w = WindowObject::FromHandle(hwnd);
   if (!w) return false;
-  int width = std::max(1, w->ClientWidth()), height = std::max(1, w->ClientHeight());
+  const Canvas& surface = *w->SurfaceCanvas();
+  int width = std::max(1, surface.PixelWidth()), height = std::max(1, surface.PixelHeight());
   if (d.surface != EGL_NO_SURFACE && d.width == width && d.height == height) return true;
   EGLSurface next = TakeSurface(width, height);
   if (next == EGL_NO_SURFACE) return false;

@@ -3,8 +3,8 @@
 // profile, so OpenGL 1.1 calls work without a display or a GPU).
 //
 // Each window that gets a context current has an off-screen buffer of its
-// client size (a pbuffer); it follows the window's size before the next
-// frame. SwapBuffers copies the finished frame, upright, into the window's
+// client area in its screen's own pixels (a pbuffer: GetDpiForWindow per 96
+// client units); it follows the window's size before the next frame. SwapBuffers copies the finished frame, upright, into the window's
 // surface, from which the window is shown. Offered formats are RGBA only:
 // no format needs a palette.
 #pragma once
@@ -83,7 +83,7 @@ bool OpenGLAvailable();
 // its size.
 // How many contexts are kept.
 size_t KeptGLContexts();
-// Whether a window buffer of this size is kept.
+// Whether a window buffer of this size (in pixels) is kept.
 bool KeptGLBuffer(int width, int height);
 // Destroys the kept contexts and window buffers, so the next ones are made
 // new.

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "platform/window/canvas.h"
@@ -160,20 +161,29 @@ void PaintHost(HWND hwnd, QWidget* widget, QPaintEvent* event) {
   QColor back = Qt::white;
   if (w) {
     w->HostPainted();
+    // Shown on a screen of other pixels: a surface of those, drawn anew,
+    // once this paint is over (the window may move or draw meanwhile).
+    if (DpiOfRatio(widget->devicePixelRatioF()) != w->Dpi())
+      QTimer::singleShot(0, widget, [hwnd] {
+        if (WindowObject* again = WindowObject::FromHandle(hwnd))
+          again->ClientResized(again->ClientWidth(), again->ClientHeight());
+      });
     COLORREF c = w->Background();
     back = QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+    const Canvas& canvas = *w->SurfaceCanvas();
+    const QRect area(0, 0, canvas.Width(), canvas.Height());
+    const QRect inside = event->rect() & area;
     // Nothing drawn yet: its colour alone, without making the image.
-    if (const Canvas& canvas = *w->SurfaceCanvas(); !canvas.Made() && canvas.Width() > 0) {
-      const QRect inside = event->rect() & QRect(0, 0, canvas.Width(), canvas.Height());
+    if (!canvas.Made() && canvas.Width() > 0) {
       p.fillRect(inside, QColor::fromRgb(canvas.Fill()));
       for (const QRect& r : QRegion(event->rect()) - QRegion(inside)) p.fillRect(r, back);
       return;
     }
     const QImage& img = w->Surface();
     if (!img.isNull()) {
-      p.drawImage(event->rect().topLeft(), img, event->rect());
-      QRegion rest = QRegion(event->rect()) - QRegion(img.rect());
-      for (const QRect& r : rest) p.fillRect(r, back);
+      // Pixel for pixel: the surface holds the screen's own pixels.
+      p.drawImage(inside, img, canvas.Pixels(inside));
+      for (const QRect& r : QRegion(event->rect()) - QRegion(inside)) p.fillRect(r, back);
       return;
     }
   }

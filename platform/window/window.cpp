@@ -73,9 +73,9 @@ void* ResolveBoxParent(HWND hwnd) { return HostOf(hwnd); }
 
 // The surface is made at its first use: a window opening resizes and paints
 // over it before anything reads it.
-std::shared_ptr<Canvas> NewSurface(int width, int height, COLORREF background) {
+std::shared_ptr<Canvas> NewSurface(int width, int height, COLORREF background, int dpi) {
   const QRgb fill = qRgb(GetRValue(background), GetGValue(background), GetBValue(background));
-  return std::make_shared<Canvas>(width, height, fill);
+  return std::make_shared<Canvas>(width, height, fill, dpi);
 }
 
 bool EmptyRect(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
@@ -141,7 +141,7 @@ HWND WindowObject::CreateHandle(const CreateParams& params) {
   y_ = params.y;
   width_ = std::max(0, params.width);
   height_ = std::max(0, params.height);
-  surface_ = NewSurface(width_, height_, background_);
+  surface_ = NewSurface(width_, height_, background_, dpi_);
   host_ = std::make_unique<HostRef>();
   HWND self = hwnd_;
   WindowProc(WM_CREATE, 0, 0);
@@ -151,6 +151,10 @@ HWND WindowObject::CreateHandle(const CreateParams& params) {
     QWidget* w = MakeHost(parentWidget);
     if (w) {
       SetHost(w);
+      if (HostDpi() != dpi_) {
+        dpi_ = HostDpi();
+        surface_ = NewSurface(width_, height_, background_, dpi_);
+      }
       w->setWindowTitle(QString::fromStdString(caption_));
       if (params.width > 0 && params.height > 0) MoveHost(w, QPoint(x_, y_), QSize(width_, height_));
       if (params.visible) Show(SW_SHOW);
@@ -224,16 +228,23 @@ void WindowObject::SetHost(QWidget* widget) {
   host_->widget = widget;
 }
 
+int WindowObject::HostDpi() const {
+  QWidget* w = Host();
+  return w ? DpiOfRatio(w->devicePixelRatioF()) : kUnitDpi;
+}
+
 void WindowObject::ClientResized(int width, int height) {
   width = std::max(0, width);
   height = std::max(0, height);
-  if (!hwnd_ || (width == width_ && height == height_)) return;
+  const int dpi = HostDpi();
+  if (!hwnd_ || (width == width_ && height == height_ && dpi == dpi_)) return;
   width_ = width;
   height_ = height;
+  dpi_ = dpi;
   // A new canvas: a device context still drawing on the old one keeps it
   // alive until it lets go, and the next call draws on the new one. What
   // was drawn stays; a surface never drawn on stays unmade.
-  std::shared_ptr<Canvas> next = NewSurface(width, height, background_);
+  std::shared_ptr<Canvas> next = NewSurface(width, height, background_, dpi);
   if (surface_->Made() && width > 0 && height > 0) {
     const QImage& old = surface_->Image();
     if (!old.isNull()) {
@@ -491,6 +502,11 @@ BOOL GetClientRect(HWND hwnd, RECT* rect) {
   if (!w || !rect) return FALSE;
   *rect = RECT{0, 0, w->ClientWidth(), w->ClientHeight()};
   return TRUE;
+}
+
+UINT GetDpiForWindow(HWND hwnd) {
+  WindowObject* w = WindowObject::FromHandle(hwnd);
+  return w ? static_cast<UINT>(w->Dpi()) : 0;
 }
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {

@@ -83,8 +83,13 @@ struct WindowObject {
   int ClientWidth() const { return width_; }
   int ClientHeight() const { return height_; }
   // Called by the host when the client area changes size (and by MoveWindow
-  // without a host): new surface, WM_SIZE, whole window invalidated.
+  // without a host), or its screen's pixels per unit (the host shows it on
+  // another screen or at another scale): new surface, WM_SIZE, whole window
+  // invalidated.
   void ClientResized(int width, int height);
+  // The surface's pixels per inch: the screen's that shows the host (96 at
+  // 100 %, 192 at 200 %), 96 without a host. Client units stay 96 to the inch.
+  int Dpi() const { return dpi_; }
   // The surface (its painter ended, so the pixels are final) and the canvas
   // that device contexts draw through (platform/window/canvas.h).
   QImage& Surface();
@@ -131,11 +136,13 @@ struct WindowObject {
  private:
   void SchedulePaint();
   void StopTimers();
+  int HostDpi() const;
 
   HWND hwnd_ = nullptr;
   HWND parent_ = nullptr;
   int x_ = 0, y_ = 0;
   int width_ = 0, height_ = 0;
+  int dpi_ = 96;
   std::shared_ptr<Canvas> surface_;
   std::shared_ptr<int> alive_;
   COLORREF background_ = 0x00FFFFFF;
@@ -206,6 +213,9 @@ BOOL PostMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 BOOL GetClientRect(HWND hwnd, RECT* rect);
+// The pixels per inch of the screen that shows the window (0 for no window):
+// its client area is MulDiv(units, dpi, 96) pixels of that screen.
+UINT GetDpiForWindow(HWND hwnd);
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL UpdateWindow(HWND hwnd);
