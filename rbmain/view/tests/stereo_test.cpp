@@ -13,8 +13,9 @@ namespace {
 
 TEST_F(MainViewTest, TheStereoViewSitsRightOfTheMainViewWithItsSize) {
   Make(0);
-  // A client with room for both.
+  // A client with room for both, whatever frame edges the process has seen.
   ASSERT_TRUE(app.GetMainWindow()->MoveWindow(0, 0, 1000, 700));
+  GetSettings().PersWinAttr = vctr3(0, 0, 300, 250);
   RobotPersWin* main = OpenMain();
   const TRect r = main->GetWindowRect();
   auto* v = new RobotSubPersWin(*client, 0);
