@@ -209,6 +209,13 @@ void ActivateAndFocus(HWND window) {
   target->setFocus();
 }
 
+std::vector<QWidget*> ShownWindows() {
+  std::vector<QWidget*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) shown.push_back(w);
+  return shown;
+}
+
 void CloseByTitleBar(HWND window) {
   if (QWidget* w = owl::WidgetOf(window)) w->window()->close();
 }

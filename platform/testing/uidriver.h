@@ -55,5 +55,7 @@ bool TakesInput(HWND window);
 // The user types a name into a shown file box's name field, key by key, and
 // takes it with Enter. False when the box has no name field.
 bool TypeIntoFileBox(QWidget* box, const std::string& name);
+// The program's shown top-level windows.
+std::vector<QWidget*> ShownWindows();
 
 }  // namespace robottest
