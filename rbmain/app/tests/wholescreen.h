@@ -77,7 +77,7 @@ class WholeScreen {
   // the main view's picture while the free area has room for the boxes
   // beside it; every MDI child's title bar inside the client area and
   // under no other child; no control box over another's buttons while the
-  // free area has room for all; and a window new at this step over no
+  // free area has room for all; and a dialog new at this step over no
   // control box's buttons and no other window's fields while a free place
   // was left for it.
   ::testing::AssertionResult Clear(const std::string& step) {
