@@ -1,13 +1,15 @@
 # robot_discover_suites(<target> TEST_PREFIX <prefix> [TEST_FILTER <filter>]
-#                       DISCOVERY_TIMEOUT <seconds> PROPERTIES <name value...>)
+#                       DISCOVERY_TIMEOUT <seconds> PROPERTIES <name value...>
+#                       [EXECUTOR <wrapper args...>])
 #
 # Registers the test program with CTest suite by suite, once it is built:
 # the CTest test <prefix><Suite> runs the suite's tests in one process (a
 # test's own folder and answerer come from the test main), so a run does not
 # start the program, Qt and the sanitizers once per test. `ctest -R <Suite>`
 # runs a suite; the program itself with --gtest_filter runs single tests.
+# EXECUTOR: the wrapper of these tests, in place of the target's emulator.
 function(robot_discover_suites target)
-  cmake_parse_arguments(D "" "TEST_PREFIX;TEST_FILTER;DISCOVERY_TIMEOUT" "PROPERTIES" ${ARGN})
+  cmake_parse_arguments(D "" "TEST_PREFIX;TEST_FILTER;DISCOVERY_TIMEOUT" "PROPERTIES;EXECUTOR" ${ARGN})
   get_property(count TARGET ${target} PROPERTY ROBOT_SUITE_LISTS)
   if(NOT count)
     set(count 0)
@@ -17,6 +19,9 @@ function(robot_discover_suites target)
   set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites${count}.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites${count}_include.cmake")
   get_property(executor TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR)
+  if(D_EXECUTOR)
+    set(executor ${D_EXECUTOR})
+  endif()
   add_custom_command(TARGET ${target} POST_BUILD
     BYPRODUCTS "${ctest_file}"
     COMMAND "${CMAKE_COMMAND}"
@@ -40,7 +45,7 @@ function(robot_discover_suites target)
 endfunction()
 
 # robot_add_gtest(<target> LABEL <area> SOURCES <files...> [LIBS <libs...>] [XVFB] [WM] [SCREEN <WxH>]
-#                 [NO_UNITY])
+#                 [SCREENS <WxH...>] [FILTER <filter>] [NO_UNITY])
 #
 # One GoogleTest program, registered suite by suite with CTest. Every test
 # runs on Qt's offscreen platform in its own temporary working folder (the
@@ -53,10 +58,12 @@ endfunction()
 # on that display itself (platform/testing/wm.h); its CTest tests are named
 # <area>.wm.<Suite>.
 # SCREEN: the X display's size (1024x768 when not given); a WM program's
-# tests are named <area>.wm.<WxH>.<Suite>, so one suite may run on screens of
-# several sizes.
+# tests are then named <area>.wm.<WxH>.<Suite>.
+# SCREENS: the tests run once on a display of each size; their CTest tests
+# are named <area>.wm.<WxH>.<Suite>.
+# FILTER: the GoogleTest filter of the tests registered (all when not given).
 function(robot_add_gtest target)
-  cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL;SCREEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;WM;NO_UNITY" "LABEL;SCREEN;FILTER" "SOURCES;LIBS;SCREENS" ${ARGN})
   set(env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   set(prefix "${T_LABEL}.")
   if(T_WM)
@@ -106,10 +113,22 @@ function(robot_add_gtest target)
     set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR "${xvfb}")
     set(serial RUN_SERIAL TRUE)
   endif()
-  robot_discover_suites(${target}
-    TEST_PREFIX "${prefix}"
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
+  if(T_SCREENS)
+    foreach(size IN LISTS T_SCREENS)
+      robot_discover_suites(${target}
+        TEST_PREFIX "${prefix}${size}."
+        TEST_FILTER "${T_FILTER}"
+        DISCOVERY_TIMEOUT 120
+        EXECUTOR ${xvfb} --screen ${size}
+        PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
+    endforeach()
+  else()
+    robot_discover_suites(${target}
+      TEST_PREFIX "${prefix}"
+      TEST_FILTER "${T_FILTER}"
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES LABELS "${T_LABEL}" ${env} ${serial})
+  endif()
 endfunction()
 
 # robot_rerun_tests(<target> LABEL <area> TAG <tag> FILTER <gtest filter> PROPERTIES <name value...>)

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/evmacros.h"
 #include "rbmain/view/perswin.h"
@@ -15,15 +16,20 @@ constexpr const char* kSrc = "dorvin\\ctrlbox";
 
 std::string Named(const char* member) { return std::string(member) + kSrc; }
 
-// Moves the dialog, size and z-order kept, to just below its parent window:
-// left edges aligned, or right edges when rightAligned.
-void PlaceBelowParent(TWindow& dlg, bool rightAligned) {
-  TWindow* parent = dlg.GetParent();
-  if (!parent || !parent->IsWindow()) return;
-  const TRect p = parent->GetWindowRect();
-  const TRect me = dlg.GetWindowRect();
-  const int x = rightAligned ? p.right - (me.right - me.left) : p.left;
-  dlg.SetWindowPos(nullptr, x, p.bottom, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+// The control box goes below its view, left edges aligned, where the
+// screen has room (beside the view where it has not).
+void PlaceBelowView(TWindow& box) {
+  TWindow* view = box.GetParent();
+  if (view && view->IsWindow()) PlaceBoxBelow(box.HWindow, view->HWindow);
+}
+
+// The cockpit goes below its view, right edges aligned, unless it would
+// cover another window of the program there.
+void PlaceCockpit(TDialog& dlg) {
+  TWindow* view = dlg.GetParent();
+  if (!view || !view->IsWindow()) return;
+  const TRect p = view->GetWindowRect();
+  SettleWindow(dlg.HWindow, TPoint(p.right - dlg.GetWindowRect().Width(), p.bottom));
 }
 
 void Step(PPTRW<vctr3>& drc, double vctr3::*component, double sign) {
@@ -174,7 +180,7 @@ CtrlBox::CtrlBox(TPersWin* view, TResId resId, TWindow* mdiParent, vctr3* drive,
 
 void CtrlBox::SetupWindow() {
   ICDialog::SetupWindow();
-  PlaceBelowParent(*this, false);
+  PlaceBelowView(*this);
 }
 
 bool CtrlBox::ID_Interface(const int& message) {
@@ -231,7 +237,7 @@ DrcDialog::DrcDialog(TPersWin* view, TResId resId, vctr3* drive, ProtectPtr* mys
 
 void DrcDialog::SetupWindow() {
   ICDialog::SetupWindow();
-  PlaceBelowParent(*this, true);
+  PlaceCockpit(*this);
 }
 
 
@@ -244,6 +250,6 @@ CtrlBox* OpenCtrlBox(TPersWin* view, TResId resId, TWindow* mdiParent, vctr3* dr
 
 DrcDialog* OpenDrcDialog(TPersWin* view, TResId resId, const unsigned& robot, vctr3* drive, ProtectPtr* myself,
                          TModule* module) {
-  return static_cast<DrcDialog*>(
-      SetDlgNumberCaption(new (std::nothrow) DrcDialog(view, resId, drive, myself, module), nullptr, robot));
+  return static_cast<DrcDialog*>(SetDlgNumberCaption(new (std::nothrow) DrcDialog(view, resId, drive, myself, module),
+                                                     nullptr, robot, PlaceCockpit));
 }

@@ -46,7 +46,8 @@ class CtrlBox : public DriveBox {
   CtrlBox(TPersWin* view, TResId resId, TWindow* mdiParent, vctr3* drive, ProtectPtr* myself,
           TModule* module = nullptr);
 
-  // Directly below the view, left edges aligned.
+  // Directly below the view, left edges aligned (beside it where the
+  // screen has no room below).
   void SetupWindow() override;
   // Sends to the view and posts nothing after it.
   bool ID_Interface(const int& message) override;
@@ -85,7 +86,8 @@ class DrcDialog : public DriveBox {
  public:
   DrcDialog(TPersWin* view, TResId resId, vctr3* drive, ProtectPtr* myself, TModule* module = nullptr);
 
-  // Directly below the view, right edges aligned.
+  // Directly below the view, right edges aligned, unless it would cover
+  // another window of the program there.
   void SetupWindow() override;
 
  protected:

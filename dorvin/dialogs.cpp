@@ -9,6 +9,7 @@
 
 #include "diagnostics/pptr.h"
 #include "dorvin/dorvin.h"
+#include "idlg/dlgpos.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/opensave.h"
@@ -52,11 +53,14 @@ std::string FilterList(const char* filter) {
 
 }  // namespace
 
-TDialog* SetDlgNumberCaption(TDialog* dialog, const char* title, const unsigned& n) {
+TDialog* SetDlgNumberCaption(TDialog* dialog, const char* title, const unsigned& n, void (*place)(TDialog&)) {
   PPTR<TDialog> dlg((std::string("dlg") + kSrc).c_str(), dialog, 0);
   dlg.get();
   if (!dlg.valid()) return nullptr;
+  const bool show = !dialog->HWindow && (dialog->Attr.Style & WS_VISIBLE);
+  if (show) dialog->Attr.Style &= ~WS_VISIBLE;
   dialog->Create();
+  if (show) dialog->Attr.Style |= WS_VISIBLE;
   if (dialog->IsWindow()) {
     char own[255] = {};
     if (!title) {
@@ -65,7 +69,15 @@ TDialog* SetDlgNumberCaption(TDialog* dialog, const char* title, const unsigned&
     }
     std::ostringstream caption;
     caption << title << " [" << n + 1 << "]";
+    const TRect placed = dialog->GetWindowRect();
     dialog->SetCaption(caption.str().c_str());
+    if (dialog->GetWindowRect().Size() != placed.Size()) {
+      if (place)
+        place(*dialog);
+      else
+        SettleWindow(dialog->HWindow, placed.TopLeft());
+    }
+    if (show) dialog->ShowWindow(SW_SHOWNORMAL);
   } else {
     MessageBox(dialog->GetParentH(), "ウィンドウの生成に失敗", kSrc, MB_OK);
   }

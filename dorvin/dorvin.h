@@ -92,8 +92,12 @@ int GetFile(HWND owner, char* filter, char* path, int save);
 
 // Creates the dialog's window and puts " [n+1]" after its title (the
 // template's own caption when title is null); a window that cannot be made
-// is reported in a box. Answers the dialog, null when dlg is null.
-TDialog* SetDlgNumberCaption(TDialog* dlg, const char* title, const unsigned& n);
+// is reported in a box. A caption wider than the dialog widens it: the
+// dialog is then placed again, by `place` when given, else where it
+// covers no other window (SettleWindow), and shown only then. Answers the
+// dialog, null when dlg is null.
+TDialog* SetDlgNumberCaption(TDialog* dlg, const char* title, const unsigned& n,
+                             void (*place)(TDialog&) = nullptr);
 
 // The creators. The caller creates the window except where said.
 aboutdialog* Open_aboutdialog(TWindow* parent, TResId resId, TModule* module = nullptr);

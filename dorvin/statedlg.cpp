@@ -97,7 +97,7 @@ LRESULT StateDialog::WMResetPos(WPARAM, LPARAM) {
   TRect parent = Parent->GetWindowRect();
   int x = parent.right - mine.Width() - GetSystemMetrics(SM_CXFRAME);
   int y = parent.bottom - mine.Height() - GetSystemMetrics(SM_CYFRAME);
-  SetWindowPos(nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SettleWindow(HWindow, TPoint(x, y));
   return 0;
 }
 

@@ -17,7 +17,8 @@ class StateDialog : public ICDialog, public KeepClient {
   void SetupWindow() override;
   // RWM_SETUPTEXT: lParam points to a RobotStateRecord.
   LRESULT WMSetupEdit(WPARAM, LPARAM);
-  // RWM_RESETPOS: into the parent's bottom-right corner, inside its frame.
+  // RWM_RESETPOS: into the parent's bottom-right corner, inside its frame,
+  // unless it would cover another window of the program there.
   LRESULT WMResetPos(WPARAM, LPARAM);
 
   // The texts of a state record: the slot counted from 1, then one mark per

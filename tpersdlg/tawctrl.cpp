@@ -1,5 +1,6 @@
 #include "tpersdlg/tawctrl.h"
 
+#include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
 #include "rbmain/view/perswin.h"
 
@@ -22,13 +23,6 @@ struct Registrar {
 } registrar;
 
 }  // namespace
-
-bool MoveUnderParent(TWindow& dialog) {
-  TWindow* parent = dialog.GetParent();
-  if (!parent || !parent->IsWindow()) return false;
-  TRect under = parent->GetWindowRect();
-  return dialog.SetWindowPos(nullptr, under.left, under.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-}
 
 DEFINE_RESPONSE_TABLE1(TAW_CtrlBox, ICDialog)
   EV_COMMAND(102, IDStop),
@@ -73,7 +67,7 @@ bool TAW_CtrlBox::ID_Interface(const int& message) {
 
 void TAW_CtrlBox::SetupWindow() {
   ICDialog::SetupWindow();
-  MoveUnderParent(*this);
+  if (TWindow* view = GetParent(); view && view->IsWindow()) PlaceBoxBelow(HWindow, view->HWindow);
 }
 
 void TAW_CtrlBox::IDStop() { ID_Interface(RWM_STOP); }

@@ -1,14 +1,11 @@
 // TAW_CtrlBox: the play-control box of a view (stop, start, play, pause,
-// wind and speed buttons). It sits right below its view.
+// wind and speed buttons). It sits right below its view, as the robot
+// control box does (beside it where the screen has no room below).
 #pragma once
 
 #include "diagnostics/pptr.h"
 #include "idlg/idialog.h"
 #include "tpersdlg/keeppers.h"
-
-// Moves the dialog's top-left corner onto its parent's bottom-left corner,
-// keeping size and z-order; the robot control box does the same.
-bool MoveUnderParent(TWindow& dialog);
 
 class TAW_CtrlBox : public ICDialog, public KeepPersWin {
  public:

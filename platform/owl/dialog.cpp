@@ -13,6 +13,7 @@
 
 #include "platform/owl/applicat.h"
 #include "platform/owl/evmacros.h"
+#include "platform/owl/framewin.h"
 #include "platform/owl/widgets.h"
 #include "platform/window/host.h"
 #include "platform/window/placement.h"
@@ -51,10 +52,11 @@ class DialogHost : public QDialog {
   HWND hwnd_;
 };
 
-// A dialog larger than the screen's free area shows its controls in a
-// pane that scrolls, as large as the area lets it be.
-void FitOnScreen(QDialog* host, QGridLayout* grid) {
-  const QSize free = platform::FreeClientSize(host);
+// A dialog larger than the screen's free area (FreeArea) shows its
+// controls in a pane that scrolls, as large as the area lets it be.
+void FitOnScreen(HWND hwnd, QDialog* host, QGridLayout* grid) {
+  const TRect area = FreeArea(hwnd);
+  const QSize free = QSize(area.Width(), area.Height()).shrunkBy(platform::FrameMargins(host));
   if (host->width() <= free.width() && host->height() <= free.height()) return;
   auto* inner = new QWidget;
   auto* innerGrid = new QGridLayout(inner);
@@ -179,7 +181,7 @@ bool TDialog::Build() {
     place(c, *item);
   }
   host->adjustSize();
-  owl::FitOnScreen(host, grids[0]);
+  owl::FitOnScreen(HWindow, host, grids[0]);
   platform::FitTitle(host);
   ClientResized(host->width(), host->height());
   return true;

@@ -116,6 +116,15 @@ class TDecoratedFrame : public TFrameWindow {
   std::vector<TWindow*> decorations_;
 };
 
+// The program's frame (the application's main window) while it is shown.
+TFrameWindow* ShownFrame();
+// The screen that shows the program's frame (the window's own screen while
+// the program shows no frame): its rectangle and its work area.
+bool FrameScreen(HWND hwnd, MONITORINFO& info);
+// The part of that screen where the program's windows go: its work area,
+// below the frame's title, menu and tool bars.
+TRect FreeArea(HWND hwnd);
+
 // Layout metrics: each edge or size of a child is tied to an edge or size of
 // its parent (lmParent) or of a sibling laid out before it.
 enum TEdge { lmLeft, lmTop, lmRight, lmBottom, lmCenter };

@@ -217,6 +217,31 @@ BOOL IsZoomed(HWND hwnd);
 int GetSystemMetrics(int index);
 // Only SPI_GETWORKAREA is answered (the primary screen's).
 BOOL SystemParametersInfo(UINT action, UINT uiParam, void* param, UINT winIni);
+
+// The screens of the desktop: each one's rectangle and its work area (the
+// screen less the panels kept free along its edges). A handle of a screen
+// that has gone is refused.
+struct HMONITOR__;
+using HMONITOR = HMONITOR__*;
+constexpr DWORD MONITOR_DEFAULTTONULL = 0;
+constexpr DWORD MONITOR_DEFAULTTOPRIMARY = 1;
+constexpr DWORD MONITOR_DEFAULTTONEAREST = 2;
+constexpr DWORD MONITORINFOF_PRIMARY = 1;
+struct MONITORINFO {
+  DWORD cbSize = sizeof(MONITORINFO);
+  RECT rcMonitor{};
+  RECT rcWork{};
+  DWORD dwFlags = 0;
+};
+// The screen that holds the largest part of the rectangle (of the window's
+// rectangle); when none holds any, as the flags say.
+HMONITOR MonitorFromRect(const RECT* rect, DWORD flags);
+HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags);
+BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info);
+// Calls proc with each top-level window of the program until it answers
+// FALSE.
+using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam);
 DWORD GetSysColor(int index);
 
 HWND SetFocus(HWND hwnd);

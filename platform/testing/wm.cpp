@@ -26,6 +26,7 @@
 
 #include "platform/owl/applicat.h"
 #include "platform/testing/testing.h"
+#include "platform/testing/uidriver.h"
 
 extern char** environ;
 
@@ -171,6 +172,24 @@ QRect FrameOnScreen(QWidget* window) {
   return r;
 }
 
+void SettleShownWindows() {
+  std::vector<QRect> last;
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() <= kPatienceMs) {
+    std::vector<QRect> now;
+    for (QWidget* w : ShownWindows()) {
+      if (!WaitShown(w)) return;
+      now.push_back(FrameOnScreen(w));
+    }
+    if (now == last) return;
+    last = now;
+    std::free(xcb_get_input_focus_reply(X(), xcb_get_input_focus(X()), nullptr));
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  ADD_FAILURE() << "the program's windows did not stand still";
+}
+
 namespace {
 
 // A request to the window manager about a client window, as a pager or a
@@ -282,13 +301,6 @@ std::vector<std::pair<QWidget*, QRect>> Stacking() {
       stacked.emplace_back(nullptr, ClientOnScreen(*id));
   }
   return stacked;
-}
-
-std::vector<QWidget*> ShownWindows() {
-  std::vector<QWidget*> shown;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible()) shown.push_back(w);
-  return shown;
 }
 
 void WhenShown(const char* kind, std::function<void(QWidget*)> act) {

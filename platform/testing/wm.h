@@ -38,6 +38,12 @@ bool WaitShown(QWidget* window);
 // The window's frame as the window manager placed it, in screen coordinates.
 QRect FrameOnScreen(QWidget* window);
 
+// Waits until the program's shown windows stand still: each one shown as
+// WaitShown waits for it, and none moved between two looks, one more trip
+// to the X server apart (a window moved twice in a row may show its first
+// place for a moment).
+void SettleShownWindows();
+
 // The user maximizes the top-level window with its title bar's button, or
 // restores it: the window manager does it, and the program hears of it.
 // False (and a test failure) when that does not happen within kPatienceMs.
@@ -66,9 +72,6 @@ bool TitleShownWhole(QWidget* window);
 // each with its frame on the screen (a window not the program's: null).
 // The one the user sees at a point is the first whose frame holds it.
 std::vector<std::pair<QWidget*, QRect>> Stacking();
-
-// The program's shown top-level windows.
-std::vector<QWidget*> ShownWindows();
 
 // Once the program shows a window of the Qt class `kind` (a modal one that
 // runs a loop of its own: a print dialog, a message box) and the window

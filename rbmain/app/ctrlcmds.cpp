@@ -4,6 +4,7 @@
 // views read every frame.
 #include "diagnostics/harlic.h"
 #include "dorvin/dorvin.h"
+#include "idlg/dlgpos.h"
 #include "rbmain/app/menus.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
@@ -158,7 +159,7 @@ void robotMDIClient::CmMPAreaDialog() {
       area->Create();
       TWindow* beside = PtPersChild.Valid() ? static_cast<TWindow*>(PtPersChild.GetRaw()) : view;
       TRect r = beside->GetWindowRect();
-      area->SetWindowPos(nullptr, r.right, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+      SettleWindow(area->HWindow, TPoint(r.right, r.top));
     }
   }
   AfterMenu();

@@ -119,12 +119,9 @@ void robotApp::InitMainWindow() {
   __init_dlg.Set(new MatorDialog(lw.GetRaw()), 0);
   if (MatorDialog* gauge = __init_dlg.GetRaw()) {
     gauge->Create();
-    if (TDialog* splash = lw.GetRaw()) {
-      // Placed by its own frame, which it has once it is on the screen.
-      WaitUntilOnScreen(gauge->HWindow, kSplashShowLimitMs);
-      TRect r = splash->GetWindowRect();
-      gauge->SetWindowPos(nullptr, r.left, r.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    }
+    // Placed by its own frame, which it has once it is on the screen.
+    if (lw.GetRaw()) WaitUntilOnScreen(gauge->HWindow, kSplashShowLimitMs);
+    PlaceSplash();
     for (int i = 0; i < 10; ++i) {
       gauge->SendMessage(WM_PAINT);
       if (TDialog* splash = lw.GetRaw()) splash->SendMessage(WM_PAINT);
@@ -236,6 +233,18 @@ void robotApp::SetupCustomControls() {
 void robotApp::InitInstance() {
   TApplication::InitInstance();
   if (TFrameWindow* main = GetMainWindow()) main->DragAcceptFiles(true);
+  // The splash came before the frame's place was known.
+  PlaceSplash();
+}
+
+void robotApp::PlaceSplash() {
+  TDialog* splash = lw.GetRaw();
+  if (!splash || !splash->IsWindow()) return;
+  CenterringWindow(splash->HWindow);
+  if (MatorDialog* gauge = __init_dlg.GetRaw(); gauge && gauge->IsWindow()) {
+    const TRect r = splash->GetWindowRect();
+    gauge->SetWindowPos(nullptr, r.left, r.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
 }
 
 bool robotApp::CanClose() {

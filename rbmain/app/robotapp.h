@@ -100,6 +100,9 @@ class robotApp : public TApplication {
   void SetupCustomControls();
   // The WinG start dialog over the main window; null when it is not made.
   TDialog* OpenWinGDialog();
+  // Centres the splash on the screen of the frame (its own while the frame
+  // is not shown), with the gauge under it.
+  void PlaceSplash();
   // Writes "Duror.ini" and the start-up file list.
   void SaveSettingsFiles();
 

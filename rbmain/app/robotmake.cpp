@@ -12,6 +12,7 @@
 #include "platform/base/msgbox.h"
 #include "dorvin/ctrlbox.h"
 #include "dorvin/dorvin.h"
+#include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
 #include "rbmain/app/boxlayout.h"
 #include "rbmain/app/robotapp.h"
@@ -187,8 +188,12 @@ int robotMDIClient::SelectRobot(int slot, const char* fileName) {
       holder.Set(box, 0);
       // It drives this robot: it goes with the robot.
       box->CloseWith(RobotLife(slot));
+      // Shown once it stands beside the others, not first over the main box.
+      box->Attr.Style &= ~WS_VISIBLE;
       box->Create();
+      box->Attr.Style |= WS_VISIBLE;
       ArrangeControlBoxes();
+      if (box->IsWindow()) box->ShowWindow(SW_SHOWNORMAL);
       std::string number = std::to_string(slot + 1);
       const char* texts[2] = {"Sub Control", number.c_str()};
       box->SendMessage(RWM_SETUPTEXT, 3, reinterpret_cast<LPARAM>(texts));
@@ -249,18 +254,16 @@ void robotMDIClient::ArrangeControlBoxes() {
       boxes.push_back(box);
       sizes.push_back(box->GetWindowRect().Size());
     }
-  // The main box stands where its view put it, pushed onto the screen by
-  // itself; the rows are laid out from there, and only the whole is kept
-  // on the screen, so that no box covers another's buttons.
-  const TRect main = mainBox->GetWindowRect();
-  TRect area;
-  ::SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+  // On the screen of the frame, below its bars, beside the view.
+  const TRect area = FreeArea(view->HWindow);
   TPoint client(0, 0);
   mainBox->ClientToScreen(client);
+  const TRect main = mainBox->GetWindowRect();
   const int titleBar = std::max(1, static_cast<int>(client.y - main.top));
-  const std::vector<TRect> at = LayOutControlBoxes(main, sizes, GetSettings().SubCtrlBoxRepos, area, titleBar);
+  const std::vector<TRect> at = LayOutControlBoxes(view->GetWindowRect(), main.Size(), sizes,
+                                                   GetSettings().SubCtrlBoxRepos, area, titleBar);
   for (size_t i = 0; i < boxes.size(); ++i)
-    if (i > 0 || at[i].TopLeft() != main.TopLeft())
+    if (boxes[i]->GetWindowRect().TopLeft() != at[i].TopLeft())
       boxes[i]->SetWindowPos(nullptr, at[i].left, at[i].top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   UnHold();
 }

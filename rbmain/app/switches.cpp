@@ -10,6 +10,7 @@
 #include "dorvin/factorydlg.h"
 #include "dorvin/statedlg.h"
 #include "dorvin/walkcoefdlg.h"
+#include "idlg/dlgpos.h"
 #include "jostra/apijoy.h"
 #include "jostra/ibmjoy.h"
 #include "rbmain/app/menus.h"
@@ -59,10 +60,11 @@ bool DinosaurTubes(BipedRobot& robot, Tube* tubes[3]) {
 }
 
 // A dialog of the client goes with its top-left corner to the main view's
-// top-right corner, keeping its size and z-order.
+// top-right corner, keeping its size and z-order, unless it would cover
+// another window of the program there.
 void PlaceBesideView(TWindow& view, TDialog& dlg) {
   TRect r = view.GetWindowRect();
-  dlg.SetWindowPos(nullptr, r.right, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  SettleWindow(dlg.HWindow, TPoint(r.right, r.top));
 }
 
 bool StateDialogOpen(RobotPersWin& view) {

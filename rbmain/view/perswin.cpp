@@ -1,6 +1,7 @@
 // PersWin: construction, set-up, creation, closing and the message table.
 #include "rbmain/view/perswin.h"
 
+#include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
 #include "platform/base/msgbox.h"
 #include "platform/owl/evmacros.h"
@@ -321,8 +322,7 @@ bool PersWin::IsOpenGL() { return HasDisplay() && Dsp.get()->IsOpenGL(); }
 TDialog* PersWin::RePosCtlDlg() {
   TDialog* box = CtlDlg.GetRaw();
   if (!box || !IsAlive()) return nullptr;
-  const TRect r = GetWindowRect();
-  box->SetWindowPos(nullptr, r.left, r.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  PlaceBoxBelow(box->HWindow, HWindow);
   return box;
 }
 

@@ -144,7 +144,8 @@ class PersWin : public TMDIChild {
   virtual void EvRButtonDown(UINT modKeys, TPoint& point);
   virtual void EvRButtonUp(UINT modKeys, TPoint& point);
   virtual void EvMouseMove(UINT modKeys, TPoint& point);
-  // Keeps the play-control box under the view; the box, or null.
+  // Keeps the play-control box under the view (beside it where the screen
+  // has no room below); the box, or null.
   TDialog* RePosCtlDlg();
   bool IsAlive() const { return IsWindow(); }
 

@@ -16,8 +16,10 @@
 #include "platform/owl/widgets.h"
 #include "platform/testing/uidriver.h"
 #include "platform/window/keys.h"
+#include "platform/window/placement.h"
 #include "rbmain/app/printout.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/tests/wholescreen.h"
 
 namespace {
 
@@ -118,6 +120,23 @@ TEST_F(Desktop, TheStatusBarShowsTheHintOfTheItemTheMouseRestsOn) {
     robottest::CloseMenus();
     Pump();
   }
+}
+
+// The cockpit opens below its view, right edges aligned, where that place
+// is free (here the control box, which the view keeps there, is closed);
+// its caption, which names the robot, leaves it so.
+TEST_F(Desktop, TheCockpitOpensBelowItsViewRightEdgesAligned) {
+  ASSERT_TRUE(OpenMainView());
+  RobotPersWin* view = client->PersView();
+  ASSERT_TRUE(Choose({"ｺﾝﾄﾛｰﾙ(&C)", "シミュレーション制御(&C)"}));
+  ASSERT_FALSE(view->CtlDlg.Valid()) << "the control box is closed";
+  ASSERT_TRUE(Choose({"歩行制御(&B)", "進行方向を制御(&D)"}));
+  const std::vector<TWindow*> cockpits = DialogsNamed(*view, "Duror CockPit [1]");
+  ASSERT_EQ(cockpits.size(), 1u);
+  const TRect v = view->GetWindowRect(), c = cockpits[0]->GetWindowRect();
+  ASSERT_LE(c.bottom, FreeArea(view->HWindow).bottom) << "the screen has room below the view";
+  EXPECT_EQ(c.right, v.right);
+  EXPECT_EQ(c.top, v.bottom);
 }
 
 TEST_F(Desktop, TheKneeItemOpensTheKneeMatrixNotTheLookVector) {
@@ -279,6 +298,64 @@ TEST_F(Desktop, ThePrintPreviewPagesAndPrintsByItsButtons) {
   EXPECT_EQ(printed, 1);
   EXPECT_FALSE(robottest::ReadFile(pdf).empty());
   EXPECT_EQ(owl::ModalLoopDepth(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two screens side by side (the suite runs with the offscreen platform's
+// screens from tests/data/twoscreens.json), the frame maximised on the
+// right one.
+class TwoScreens : public apptest::AppTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    AppTest::Configure(s);
+    s.MainWinX = 1100;
+    s.MainWinY = 60;
+    s.MainWinW = 900;
+    s.MainWinH = 700;
+    s.MainWinMAX = 1;
+  }
+  void SetUp() override {
+    AppTest::SetUp();
+    frame = app->GetMainWindow();
+    QWidget* top = wholescreen::WholeScreen::Top(frame);
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->screen()->virtualSiblings().size(), 2) << "the second screen";
+    ASSERT_EQ(top->screen()->geometry().left(), 1024) << "the frame on the right screen";
+    robottest::ActivateAndFocus(frame->HWindow);
+  }
+  TFrameWindow* frame = nullptr;
+};
+
+// The whole walk of the user, every control box and dialog on the frame's
+// screen (the splash too, which shows before the frame's place is known);
+// and the about box centred on it.
+TEST_F(TwoScreens, WhatTheProgramPlacesStaysOnTheScreenOfTheFrame) {
+  const wholescreen::Eyes eyes{[](QWidget* w) { return platform::FrameGeometry(w); },
+                               [](QWidget* w) { return w->screen()->availableGeometry(); },
+                               [] { apptest::Pump(); }};
+  wholescreen::WholeScreen screen(eyes, *app);
+  auto choose = [this](const std::vector<std::string>& path) {
+    const bool chosen = robottest::ChooseMenuItem(frame->HWindow, path);
+    apptest::Pump();
+    return chosen;
+  };
+  wholescreen::WalkTheScreen(screen, *app, choose);
+
+  const std::vector<QWidget*> before = robottest::ShownWindows();
+  ASSERT_TRUE(choose({"?(&H)", "\"BRELVANO\" について(&A)..."}));
+  const QRect right = wholescreen::WholeScreen::Top(frame)->screen()->geometry();
+  bool seen = false;
+  for (QWidget* w : robottest::ShownWindows()) {
+    if (std::find(before.begin(), before.end(), w) != before.end()) continue;
+    seen = true;
+    const QRect about = platform::FrameGeometry(w);
+    EXPECT_LE(std::abs(about.center().x() - right.center().x()), 1) << wholescreen::Text(about);
+    EXPECT_LE(std::abs(about.center().y() - right.center().y()), 1) << wholescreen::Text(about);
+  }
+  EXPECT_TRUE(seen) << "no about box";
 }
 
 }  // namespace

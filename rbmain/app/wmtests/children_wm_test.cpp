@@ -1,6 +1,6 @@
 // The windows inside the frame as the user opens them one after another,
 // from the menus and the toolbar, on the screen of the test program
-// (1024x768, and 1400x1000 in the crowded one): the main view, the two
+// (every size of the whole-screen program): the main view, the two
 // parameter editors, every view and five new texts. Each opens inside the
 // client area where every title bar stays in sight, and the Window menu
 // lists them all, so that any of them can be brought to the front.
@@ -62,27 +62,6 @@ class ChildWindows : public wmtest::Desktop {
     return std::vector<std::string>(line == items.end() ? line : line + 1, items.end());
   }
 
-  // Whether the client area has a place for the window where it covers no
-  // other's title bar and, when `comesUp` is given, that one does not lie
-  // over its own title bar: every place is tried.
-  bool Room(const QMdiSubWindow* window, const QMdiSubWindow* comesUp) {
-    const QRect inside = area->viewport()->rect();
-    const QSize size = window->size();
-    const int title = window->contentsMargins().top();
-    std::vector<QRect> titleBars;
-    for (QMdiSubWindow* sub : area->subWindowList())
-      if (sub != window && sub->isVisible())
-        titleBars.emplace_back(sub->geometry().topLeft(), QSize(sub->width(), sub->contentsMargins().top()));
-    for (int y = inside.top(); y + size.height() <= inside.bottom() + 1; ++y)
-      for (int x = inside.left(); x + size.width() <= inside.right() + 1; ++x) {
-        const QRect place(QPoint(x, y), size);
-        if (comesUp && comesUp->geometry().intersects(QRect(place.topLeft(), QSize(size.width(), title)))) continue;
-        if (std::none_of(titleBars.begin(), titleBars.end(), [&](const QRect& t) { return t.intersects(place); }))
-          return true;
-      }
-    return false;
-  }
-
   const std::string file = "ﾌｧｲﾙ(&F)", window = "ｳｨﾝﾄﾞｳ(&W)";
   QMdiArea* area = nullptr;
 };
@@ -109,6 +88,7 @@ TEST_F(ChildWindows, EveryTitleBarStaysInSightAndTheWindowMenuReachesEveryChild)
       {"new text 4", [&] { return Choose(newText); }, false},
   };
   const QRect inside = area->viewport()->rect();
+  bool roomSoFar = true;
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     const QList<QMdiSubWindow*> before = area->subWindowList();
@@ -124,12 +104,18 @@ TEST_F(ChildWindows, EveryTitleBarStaysInSightAndTheWindowMenuReachesEveryChild)
     for (QMdiSubWindow* sub : after)
       if (!before.contains(sub)) opened = sub;
     ASSERT_TRUE(opened);
-    EXPECT_TRUE(inside.contains(opened->geometry()))
-        << wmtest::Text(opened->geometry()) << " in " << wmtest::Text(inside);
+    // Wholly inside, or, where it is larger than the area, its title bar.
+    const QRect place = opened->geometry();
+    const bool fits = place.width() <= inside.width() && place.height() <= inside.height();
+    const QRect bar(place.topLeft(), QSize(place.width(), opened->contentsMargins().top()));
+    EXPECT_TRUE(inside.contains(fits ? place : bar)) << wmtest::Text(place) << " in " << wmtest::Text(inside);
     // A command that gives the main view the keyboard brings that one up
-    // again. Where the area has room, every title bar is in sight.
+    // again. Where the area had room for each window as it opened, every
+    // title bar is in sight.
     QMdiSubWindow* mainView = SubOf(client->PersView());
-    if (Room(opened, step.afterMenu && opened != mainView ? mainView : nullptr)) {
+    roomSoFar = roomSoFar && robottest::RoomForChild(owl::WindowOfWidget(opened->widget()),
+                                                     step.afterMenu ? client->PersView()->HWindow : nullptr);
+    if (roomSoFar) {
       EXPECT_TRUE(robottest::ChildTitleBarsInSight(client->HWindow));
     }
     // The new window in front, but for the main view brought up so.

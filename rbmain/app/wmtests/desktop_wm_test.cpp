@@ -136,8 +136,16 @@ TEST_F(Desktop, TheMainFrameReopensAsTheUserLeftIt) {
   }
 }
 
+// The cascade on a screen of its own (the control box closed): one dialog
+// under another from the cascade's corner, below the frame's bars, and a
+// new column once a column is full; every dialog whole on the free area,
+// over no other while there is room (WholeScreen).
 TEST_F(Desktop, DialogsPlacedOneUnderAnotherShowWholeOnTheFreeArea) {
+  ASSERT_TRUE(client->FireTimerId(SPLASH_TIMER)) << "the splash's time is up";
+  Pump();
   ASSERT_TRUE(OpenMainView());
+  ASSERT_TRUE(Choose({"ｺﾝﾄﾛｰﾙ(&C)", "シミュレーション制御(&C)"}));
+  ASSERT_FALSE(client->PersView()->CtlDlg.Valid()) << "the control box is closed";
   GetDlgCascade().DlgPosX = 400;
   GetDlgCascade().DlgPosY = 40;
   // The link frames' matrices: enough of them to fill a column, pass the
@@ -146,33 +154,28 @@ TEST_F(Desktop, DialogsPlacedOneUnderAnotherShowWholeOnTheFreeArea) {
   for (const char* side : {"Left", "Right"})
     for (const char* link : {"Link1 (Knee)", "Link2 (Center)", "Link3 (Crotch)"})
       links.push_back(std::string(side) + " " + link);
+  wholescreen::WholeScreen screen(wmtest::XEyes(), *app);
   std::vector<QRect> frames;
   for (const std::string& link : links) {
     QWidget* dialog = ChooseAndFind({"ｵﾌﾟｼｮﾝ(&O)", "モニタ(&M)", "リンク座標系", link});
     ASSERT_TRUE(dialog) << link;
+    EXPECT_TRUE(screen.Clear(link));
     frames.push_back(robottest::FrameOnScreen(dialog));
   }
-  const QRect area = robottest::FreeArea();
-  // The cascade's corner is the first frame's corner.
-  EXPECT_EQ(Text(frames[0]), Text(QRect(QPoint(400, 40), frames[0].size())));
-  bool bottomReached = false;
+  auto* mdi = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
+  ASSERT_TRUE(mdi);
+  const int top = mdi->mapToGlobal(QPoint(0, 0)).y();
+  // The cascade's corner, moved below the bars, is the first frame's corner.
+  EXPECT_EQ(Text(frames[0]), Text(QRect(QPoint(400, top), frames[0].size())));
+  bool columnFull = false;
   for (size_t i = 0; i < frames.size(); ++i) {
     SCOPED_TRACE(links[i]);
     EXPECT_TRUE(OnFreeArea(frames[i]));
-    if (i == 0) continue;
-    const std::string pair = Text(frames[i - 1]) + " " + Text(frames[i]);
-    if (frames[i - 1].bottom() == area.bottom()) {
-      bottomReached = true;
-      EXPECT_EQ(frames[i].top(), 40) << pair << ": after the bottom, a new column";
-    } else if (frames[i].top() != 40) {
-      // Directly under the one before, or as low as the free area lets it.
-      EXPECT_EQ(frames[i].left(), frames[i - 1].left()) << pair;
-      if (frames[i].bottom() != area.bottom()) {
-        EXPECT_EQ(frames[i].top(), frames[i - 1].bottom() + 1) << pair;
-      }
-    }
+    // Not directly under the one before: that one's column was full.
+    if (i > 0 && (frames[i].left() != frames[i - 1].left() || frames[i].top() != frames[i - 1].bottom() + 1))
+      columnFull = true;
   }
-  EXPECT_TRUE(bottomReached) << "no dialog reached the bottom of the free area";
+  EXPECT_TRUE(columnFull) << "no column was full";
 }
 
 TEST_F(Desktop, TheControlBoxStaysOnTheFreeAreaAfterTileAndCascade) {

@@ -13,6 +13,7 @@
 #include "platform/testing/uidriver.h"
 #include "platform/testing/wm.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/tests/wholescreen.h"
 
 namespace wmtest {
 
@@ -69,6 +70,11 @@ inline ::testing::AssertionResult ButtonsSeen(QWidget* window) {
   return ::testing::AssertionFailure() << hidden;
 }
 
+// The whole screen as the X server shows it.
+inline wholescreen::Eyes XEyes() {
+  return {robottest::FrameOnScreen, [](QWidget*) { return robottest::FreeArea(); }, robottest::SettleShownWindows};
+}
+
 class Desktop : public apptest::AppTest {
  protected:
   // The splash stays (as long as the settings let it) until a test runs
@@ -100,18 +106,22 @@ class Desktop : public apptest::AppTest {
   }
 
   // The user opens the main view and adds robots 2 to `robots` from the
-  // Simulation menu, once the splash has gone; after Window > Tile and
-  // after Window > Cascade every control box lies whole on the free area
-  // and each of its buttons is seen.
+  // Simulation menu, once the splash has gone, the whole screen clear after
+  // each (WholeScreen); after Window > Tile and after Window > Cascade the
+  // whole screen is clear again, every control box lies whole on the free
+  // area and each of its buttons is seen.
   void ControlBoxesStayClear(int robots) {
     const std::string sim = "ｼﾐｭﾚｰｼｮﾝ(&S)", win = "ｳｨﾝﾄﾞｳ(&W)";
     ASSERT_TRUE(client->FireTimerId(SPLASH_TIMER)) << "the splash's time is up";
     Pump();
+    wholescreen::WholeScreen screen(XEyes(), *app);
     ASSERT_TRUE(Choose({sim, "パース表示 (開始 &P)"}));
+    EXPECT_TRUE(screen.Clear("the main view"));
     for (int n = 2; n <= robots; ++n) {
       const std::string number = std::to_string(n);
       const std::string item = n < 10 ? "ロボット&" + number : n == 10 ? "ロボット1&0" : "ロボット" + number;
       ASSERT_TRUE(Choose({sim, item}));
+      EXPECT_TRUE(screen.Clear("robot " + number));
     }
     std::set<TWindow*> boxes{client->PersView()->CtlDlg.GetRaw()};
     for (int slot = 1; slot < ManageRobot::MaxRobots; ++slot) boxes.insert(client->CtlDlg[slot].GetRaw());
@@ -120,6 +130,7 @@ class Desktop : public apptest::AppTest {
     for (const char* arrange : {"並べて表示(&T)", "重ねて表示(&C)"}) {
       SCOPED_TRACE(arrange);
       ASSERT_TRUE(Choose({win, arrange}));
+      EXPECT_TRUE(screen.Clear(arrange));
       for (TWindow* box : boxes) ASSERT_TRUE(robottest::WaitShown(TopOf(box)));
       for (TWindow* box : boxes) {
         QWidget* top = TopOf(box);
