@@ -60,6 +60,13 @@ bool SettleWindow(HWND hwnd, TPoint wanted) {
   return ::SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE) != FALSE;
 }
 
+bool SetCaptionSettled(TWindow& window, const char* caption) {
+  const TRect placed = window.GetWindowRect();
+  window.SetCaption(caption);
+  if (!(window.GetWindowRect().Size() != placed.Size())) return true;
+  return SettleWindow(window.HWindow, placed.TopLeft());
+}
+
 bool PlaceBoxBelow(HWND box, HWND window) {
   RECT w{}, b{};
   if (!::GetWindowRect(window, &w) || !::GetWindowRect(box, &b)) return false;

@@ -32,6 +32,9 @@ std::vector<TRect> OtherWindows(HWND hwnd);
 // covers no other window of the program; else to the nearest place where
 // it does; else to `wanted`, moved onto the free area.
 bool SettleWindow(HWND hwnd, TPoint wanted);
+// Gives the window its caption; where a longer caption widens it, the
+// window is settled again from where it stood (SettleWindow).
+bool SetCaptionSettled(TWindow& window, const char* caption);
 // Moves a box (a control box) to its window: below it where the free area
 // has room, else beside it (PlaceBelow).
 bool PlaceBoxBelow(HWND box, HWND window);

@@ -235,9 +235,10 @@ void robotMDIClient::CmColorsDialog() {
     AllSelectDlg* dlg = OpenAllSelectDlg(view, this, kColorsDialog, &PtDlgColors);
     if (dlg) {
       PtDlgColors.Set(dlg, 0);
+      // Placed with its caption, which may widen it.
       if (dlg->Create()) {
-        PlaceBesideView(*view, *dlg);
         dlg->SetCaption("Colors");
+        PlaceBesideView(*view, *dlg);
       }
     }
   }

@@ -2,6 +2,7 @@
 // or the ground height field switched on, loaded, saved, shaped and coloured.
 #include "diagnostics/harlic.h"
 #include "dorvin/dorvin.h"
+#include "idlg/dlgpos.h"
 #include "rbmain/robotall.h"
 #include "rbmain/settings.h"
 #include "rbmain/view/persview.h"
@@ -77,7 +78,7 @@ void RobotPersWin::CmCustomGround() {
   PTDlg.Set(dlg, 0);
   if (!dlg) return;
   dlg->Create();
-  dlg->SetCaption("Ground");
+  SetCaptionSettled(*dlg, "Ground");
 }
 
 void RobotPersWin::CmColorSheet() {

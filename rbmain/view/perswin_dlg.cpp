@@ -2,6 +2,7 @@
 #include <new>
 
 #include "dorvin/dorvin.h"
+#include "idlg/dlgpos.h"
 #include "rbmain/settings.h"
 #include "rbmain/view/perswin.h"
 #include "tpersdlg/tpersdlg.h"
@@ -78,7 +79,7 @@ void PersWin::OpenCameraVector(bool eye) {
   if (!dlg) return;
   holder.Set(dlg, 0);
   dlg->Create();
-  dlg->SetCaption(eye ? "Eye Vector" : "Look Vector");
+  SetCaptionSettled(*dlg, eye ? "Eye Vector" : "Look Vector");
 }
 
 void PersWin::CmEyeVectorDialog() { OpenCameraVector(true); }
