@@ -101,6 +101,9 @@ function(robot_add_gtest target)
     # The leak checker finds the test main's suppressions only through the
     # dynamic symbol table.
     target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=__lsan_default_suppressions")
+    # Undefined behaviour is checked in the program's libraries; checking
+    # the tests' own code too would take a third of their build.
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
   if(T_XVFB)
     # Discovery and every test run go through xvfb-run.sh.
