@@ -267,9 +267,7 @@ bool OpenDiagnostic(platform::RecordOut& out, const std::string& name, const std
     out << head;
     if (out.Flush()) return true;
     error = out.Error();
-    out.close();
-    // What could not take its first lines is no record: nothing is left.
-    std::remove(platform::MapPath(name).c_str());
+    out.Remove();
   }
   if (!told) TellFailure(name, error);
   told = true;

@@ -25,7 +25,7 @@ void PlaceBelowView(TWindow& box) {
 
 // The cockpit goes below its view, right edges aligned, unless it would
 // cover another window of the program there.
-void PlaceCockpit(TDialog& dlg) {
+void PlaceCockpit(TWindow& dlg) {
   TWindow* view = dlg.GetParent();
   if (!view || !view->IsWindow()) return;
   const TRect p = view->GetWindowRect();

@@ -53,7 +53,7 @@ std::string FilterList(const char* filter) {
 
 }  // namespace
 
-TDialog* SetDlgNumberCaption(TDialog* dialog, const char* title, const unsigned& n, void (*place)(TDialog&)) {
+TDialog* SetDlgNumberCaption(TDialog* dialog, const char* title, const unsigned& n, void (*place)(TWindow&)) {
   PPTR<TDialog> dlg((std::string("dlg") + kSrc).c_str(), dialog, 0);
   dlg.get();
   if (!dlg.valid()) return nullptr;
@@ -69,14 +69,7 @@ TDialog* SetDlgNumberCaption(TDialog* dialog, const char* title, const unsigned&
     }
     std::ostringstream caption;
     caption << title << " [" << n + 1 << "]";
-    const TRect placed = dialog->GetWindowRect();
-    dialog->SetCaption(caption.str().c_str());
-    if (dialog->GetWindowRect().Size() != placed.Size()) {
-      if (place)
-        place(*dialog);
-      else
-        SettleWindow(dialog->HWindow, placed.TopLeft());
-    }
+    SetCaptionSettled(*dialog, caption.str().c_str(), place);
     if (show) dialog->ShowWindow(SW_SHOWNORMAL);
   } else {
     MessageBox(dialog->GetParentH(), "ウィンドウの生成に失敗", kSrc, MB_OK);

@@ -97,7 +97,7 @@ int GetFile(HWND owner, char* filter, char* path, int save);
 // covers no other window (SettleWindow), and shown only then. Answers the
 // dialog, null when dlg is null.
 TDialog* SetDlgNumberCaption(TDialog* dlg, const char* title, const unsigned& n,
-                             void (*place)(TDialog&) = nullptr);
+                             void (*place)(TWindow&) = nullptr);
 
 // The creators. The caller creates the window except where said.
 aboutdialog* Open_aboutdialog(TWindow* parent, TResId resId, TModule* module = nullptr);

@@ -60,11 +60,13 @@ bool SettleWindow(HWND hwnd, TPoint wanted) {
   return ::SetWindowPos(hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOZORDER | SWP_NOSIZE) != FALSE;
 }
 
-bool SetCaptionSettled(TWindow& window, const char* caption) {
+bool SetCaptionSettled(TWindow& window, const char* caption, void (*place)(TWindow&)) {
   const TRect placed = window.GetWindowRect();
   window.SetCaption(caption);
   if (!(window.GetWindowRect().Size() != placed.Size())) return true;
-  return SettleWindow(window.HWindow, placed.TopLeft());
+  if (!place) return SettleWindow(window.HWindow, placed.TopLeft());
+  place(window);
+  return true;
 }
 
 bool PlaceBoxBelow(HWND box, HWND window) {

@@ -33,8 +33,9 @@ std::vector<TRect> OtherWindows(HWND hwnd);
 // it does; else to `wanted`, moved onto the free area.
 bool SettleWindow(HWND hwnd, TPoint wanted);
 // Gives the window its caption; where a longer caption widens it, the
-// window is settled again from where it stood (SettleWindow).
-bool SetCaptionSettled(TWindow& window, const char* caption);
+// window is placed again: by `place` when given, else settled from where it
+// stood (SettleWindow).
+bool SetCaptionSettled(TWindow& window, const char* caption, void (*place)(TWindow&) = nullptr);
 // Moves a box (a control box) to its window: below it where the free area
 // has room, else beside it (PlaceBelow).
 bool PlaceBoxBelow(HWND box, HWND window);

@@ -137,6 +137,11 @@ bool RecordOut::close() {
   return buffer_->Close();
 }
 
+void RecordOut::Remove() {
+  close();
+  if (!name_.empty()) ::unlink(MapPath(name_).c_str());
+}
+
 int RecordOut::Error() const { return buffer_->Error(); }
 
 }  // namespace platform

@@ -31,6 +31,9 @@ class RecordOut : public std::ostream {
   // Flushes and closes; false when a write of this file failed. Error then
   // says why until the next open.
   bool close();
+  // Closes and removes the file: one that could not take its first lines
+  // is no record, and nothing of it is left.
+  void Remove();
   // The errno of the first failed write (0 while all is well).
   int Error() const;
   // The file as it was named to the open.

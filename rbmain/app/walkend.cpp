@@ -114,8 +114,8 @@ int robotMDIClient::RobotReset(Walk* robot) {
   if (logOpen && log.close()) {
     WalkLogFailed = false;
   } else if (*logName) {
-    // A log this run made and could not fill is no log: nothing is left.
-    if (logOpen && logMade) std::remove(platform::MapPath(logName).c_str());
+    // A log this run made and could not fill is no log.
+    if (logOpen && logMade) log.Remove();
     if (!WalkLogFailed) {
       WalkLogFailed = true;
       const int error = logOpen ? log.Error() : logError;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -202,9 +201,10 @@ bool TRoboClient::RecordStarted(RecordFile& file) {
 
 void TRoboClient::RecordFailed(RecordFile& file, bool discard) {
   const int error = file.out.Error() ? file.out.Error() : EIO;
-  file.out.close();
-  // A record refused before its first lines is no record: no empty file is left.
-  if (discard) std::remove(platform::MapPath(file.name).c_str());
+  if (discard)
+    file.out.Remove();
+  else
+    file.out.close();
   Flag.Clear(file.flagBit);
   const std::string text = file.name + MenuText("\n記録を書き込めません: ", "\nThe record cannot be written: ") +
                            WriteFailureReason(error) +
