@@ -182,28 +182,6 @@ std::vector<std::string> MenuShown(HWND frame, const std::vector<std::string>& p
   return ::testing::AssertionSuccess();
 }
 
-bool RoomForChild(HWND child, HWND comesUp) {
-  auto* window = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child));
-  QMdiArea* area = window ? window->mdiArea() : nullptr;
-  if (!area) return false;
-  auto* up = comesUp && comesUp != child ? qobject_cast<QMdiSubWindow*>(owl::OuterOf(comesUp)) : nullptr;
-  const QRect inside = area->viewport()->rect();
-  const QSize size = window->size();
-  const int title = window->contentsMargins().top();
-  std::vector<QRect> titleBars;
-  for (QMdiSubWindow* sub : area->subWindowList())
-    if (sub != window && sub->isVisible())
-      titleBars.emplace_back(sub->geometry().topLeft(), QSize(sub->width(), sub->contentsMargins().top()));
-  for (int y = inside.top(); y + size.height() <= inside.bottom() + 1; ++y)
-    for (int x = inside.left(); x + size.width() <= inside.right() + 1; ++x) {
-      const QRect place(QPoint(x, y), size);
-      if (up && up->geometry().intersects(QRect(place.topLeft(), QSize(size.width(), title)))) continue;
-      if (std::none_of(titleBars.begin(), titleBars.end(), [&](const QRect& t) { return t.intersects(place); }))
-        return true;
-    }
-  return false;
-}
-
 bool MenuItemHighlighted(const std::string& item) {
   auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   return popup && popup->activeAction() && Shown(popup->activeAction()) == QString::fromStdString(item);

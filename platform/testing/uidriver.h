@@ -41,10 +41,6 @@ void ClickWindow(HWND window);
 // client area and under no child in front of it; a failure names the child
 // and the one over it.
 ::testing::AssertionResult ChildTitleBarsInSight(HWND mdiClient);
-// Whether the client area has a place for the child where it covers no
-// other shown child's title bar and, when `comesUp` is given, that child
-// does not lie over the child's own title bar: every place is tried.
-bool RoomForChild(HWND child, HWND comesUp = nullptr);
 // A left click on the index-th button of a control bar.
 bool ClickBarButton(HWND bar, size_t index);
 size_t BarButtonCount(HWND bar);

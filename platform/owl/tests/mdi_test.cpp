@@ -547,14 +547,16 @@ TEST_F(MdiApp, NewChildrenOpenInsideTheClientWithEveryTitleBarInSight) {
   struct Case {
     const char* name;
     int x, y, w, h;
-    bool roomLeft;  // the area still has a place that hides no title bar
+    // The area still has a place where the child hides no title bar and
+    // none of the others, come to the front, hides its own.
+    bool roomLeft;
   };
   const Case cases[] = {
       {"free", 0, 0, 300, 200, true},
       {"on the first", 0, 0, 300, 200, true},
       {"beyond the right edge", domain.width() - 100, 0, 300, 200, true},
       {"beyond the bottom", 0, domain.height() - 50, 200, 150, true},
-      {"anywhere", CW_USEDEFAULT, 0, 0, 0, true},
+      {"anywhere", CW_USEDEFAULT, 0, 0, 0, false},  // two thirds of the area, over the first two at least
       {"anywhere again", CW_USEDEFAULT, 0, 0, 0, false},
       {"wider than the area", 0, 0, domain.width() + 300, 150, false},
       {"taller than the area", 100, 100, 300, domain.height() + 200, false},

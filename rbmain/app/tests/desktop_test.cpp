@@ -13,6 +13,7 @@
 #include "platform/owl/commdlg.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/printer.h"
+#include "platform/owl/scene.h"
 #include "platform/owl/widgets.h"
 #include "platform/testing/uidriver.h"
 #include "platform/window/keys.h"
