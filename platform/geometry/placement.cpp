@@ -225,7 +225,9 @@ TRect Child(const Scene& scene, Shape shape, std::optional<TPoint> asked) {
   const TRect area = scene.client;
   if (area.IsEmpty()) return TRect(asked.value_or(TPoint()), shape.size);
   shape.layer = Layer::Inside;
-  shape.size.cx = std::min(shape.size.cx, area.Width());
+  shape.size = TSize(std::min(shape.size.cx, area.Width()), std::min(shape.size.cy, area.Height()));
+  for (std::vector<TRect>* parts : {&shape.vital, &shape.needed})
+    for (TRect& r : *parts) r &= TRect(TPoint(), shape.size);
   if (asked) return Best(scene, shape, area, {*asked}, NearTo(*asked));
   // The first from the top left.
   return Best(scene, shape, area, {}, [&](TPoint p) {

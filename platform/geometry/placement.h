@@ -116,8 +116,8 @@ TRect OnCascade(const Scene& scene, const Shape& shape, Cascade& cascade);
 // Centred on the frame's screen.
 TRect Centred(const Scene& scene, const Shape& shape);
 
-// A window inside the frame: wholly in the client area (one wider than it
-// is narrowed to it, one taller keeps its title bar in it), at `asked`
+// A window inside the frame: wholly in the client area (one larger than it
+// is made as large as it), at `asked`
 // where that place is free, else at the place that covers the least, the
 // nearest to `asked` of those (the first from the top left when nothing
 // is asked).

@@ -100,8 +100,13 @@ class Program {
   }
   int Open(const std::string& name, const place::Shape& shape,
            const std::function<TRect(const place::Scene&, const place::Shape&)>& rule) {
-    const place::Scene now = Scene();
-    return Add(name, shape.At(rule(now, shape).TopLeft()));
+    const TRect at = rule(Scene(), shape);
+    // Made smaller where the room is smaller.
+    place::Shape placed = shape;
+    placed.size = at.Size();
+    for (std::vector<TRect>* parts : {&placed.vital, &placed.needed})
+      for (TRect& r : *parts) r &= TRect(TPoint(), at.Size());
+    return Add(name, placed.At(at.TopLeft()));
   }
   void Move(int id, TPoint corner) {
     place::Shape s = place::ShapeOf(Window(id));
@@ -129,16 +134,15 @@ class Program {
   double font_ = 1;
 };
 
-// Where the step left a window off its screen's work area, or a window
-// inside the frame beyond the client area (its title bar, when larger).
+// Where the step left a window off its screen's work area or over the
+// frame's bars, or a window inside the frame beyond the client area.
 std::vector<std::string> OffTheirRoom(const sight::Look& look) {
   std::vector<std::string> faults;
   for (const sight::Seen& s : look.windows) {
     const TRect& f = s.window.frame;
     if (s.window.layer == Layer::Frame) continue;
     if (s.window.layer == Layer::Inside) {
-      const TRect bar = s.window.vital.empty() ? f : s.window.vital.front();
-      if ((bar & look.scene.client) != bar) faults.push_back("\"" + s.name + "\" " + Text(f) + " beyond the client area");
+      if ((f & look.scene.client) != f) faults.push_back("\"" + s.name + "\" " + Text(f) + " beyond the client area");
       continue;
     }
     const place::Screen* screen = place::ScreenOf(look.scene.screens, f);

@@ -306,8 +306,9 @@ TEST_F(Desktop, ThePrintPreviewPagesAndPrintsByItsButtons) {
 namespace {
 
 // Two screens side by side (the suite runs with the offscreen platform's
-// screens from tests/data/twoscreens.json), the frame maximised on the
-// right one.
+// screens from tests/data/twoscreens.json, given by the CTest tests
+// robotapp.twoscreens.*; skipped on any other desktop), the frame maximised
+// on the right one.
 class TwoScreens : public apptest::AppTest {
  protected:
   void Configure(SettingsRecord& s) override {
@@ -319,11 +320,13 @@ class TwoScreens : public apptest::AppTest {
     s.MainWinMAX = 1;
   }
   void SetUp() override {
+    const QList<QScreen*> screens = QWidget().screen()->virtualSiblings();
+    if (screens.size() != 2 || screens[1]->geometry().left() != 1024)
+      GTEST_SKIP() << "needs the desktop of two screens side by side";
     AppTest::SetUp();
     frame = app->GetMainWindow();
     QWidget* top = wholescreen::WholeScreen::Top(frame);
     ASSERT_TRUE(top);
-    ASSERT_EQ(top->screen()->virtualSiblings().size(), 2) << "the second screen";
     ASSERT_EQ(top->screen()->geometry().left(), 1024) << "the frame on the right screen";
     robottest::ActivateAndFocus(frame->HWindow);
   }

@@ -47,7 +47,9 @@ class WholeScreen {
   WholeScreen(Eyes eyes, robotApp& app) : eyes_(std::move(eyes)), app_(app) {}
 
   // The screen after the step: no window of the program over the frame's
-  // title, menu or tool bars, or off the frame's screen; and no window the
+  // title, menu or tool bars, or off the frame's screen, or passing the
+  // edge of the free area (a window inside the frame, of the client area);
+  // and no window the
   // step opened, moved or sized over what another keeps in sight (a title
   // bar, the frame's bars, a box's play row; a view's picture, a dialog's
   // fields) while it had room elsewhere (sight::Faults).
@@ -58,8 +60,14 @@ class WholeScreen {
     std::vector<std::string> faults = sight::Faults(last_, now);
     const place::Screen* screen = place::ScreenOf(now.scene.screens, now.scene.frame);
     for (const sight::Seen& s : now.windows) {
-      if (s.window.layer < place::Layer::TopLevel) continue;
       const TRect& f = s.window.frame;
+      if (s.window.layer == place::Layer::Inside && (f & now.scene.client) != f)
+        faults.push_back("\"" + s.name + "\" " + sight::Text(f) + " passes the client area " +
+                         sight::Text(now.scene.client));
+      if (s.window.layer < place::Layer::TopLevel) continue;
+      if (screen && (f & screen->work) != f)
+        faults.push_back("\"" + s.name + "\" " + sight::Text(f) + " passes the edge of the free area " +
+                         sight::Text(screen->work));
       if (!(f & now.scene.bars).IsNull())
         faults.push_back("\"" + s.name + "\" " + sight::Text(f) + " lies over the frame's bars " +
                          sight::Text(now.scene.bars));
