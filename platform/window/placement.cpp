@@ -170,9 +170,10 @@ QRect NormalFrameGeometry(QWidget* window) {
 }
 
 QSize FreeClientSize(QWidget* window) {
-  QScreen* screen = window ? window->screen() : nullptr;
+  const std::vector<place::Screen> screens = Screens();
+  const place::Screen* screen = window ? place::ScreenOf(screens, ToTRect(FrameGeometry(window))) : nullptr;
   if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  return screen->availableGeometry().size().shrunkBy(FrameMargins(window));
+  return ToQRect(screen->work).size().shrunkBy(FrameMargins(window));
 }
 
 void FitTitle(QWidget* window) {

@@ -39,7 +39,7 @@ QRect NormalPlace(QWidget* window);
 QRect NormalFrameGeometry(QWidget* window);
 
 // The largest client area of the top-level window whose frame fits the
-// available area of its screen.
+// work area of its screen (place::ScreenOf).
 QSize FreeClientSize(QWidget* window);
 
 // A top-level window too narrow for the window manager to show its caption
