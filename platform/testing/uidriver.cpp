@@ -182,6 +182,22 @@ std::vector<std::string> MenuShown(HWND frame, const std::vector<std::string>& p
   return ::testing::AssertionSuccess();
 }
 
+void DragChildByTitleBar(HWND child, POINT by) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child));
+  if (!sub) {
+    ADD_FAILURE() << "not a window inside the frame";
+    return;
+  }
+  // On the title bar, clear of its icon and buttons; the window follows the
+  // mouse, so each point is taken where the window stands then.
+  const QPoint grip = sub->mapToGlobal(QPoint(sub->width() / 2, std::max(1, sub->contentsMargins().top() / 2)));
+  QTest::mouseMove(sub, sub->mapFromGlobal(grip));  // the mouse comes to rest on the title bar first
+  QTest::mousePress(sub, Qt::LeftButton, Qt::NoModifier, sub->mapFromGlobal(grip));
+  for (int step = 1; step <= 4; ++step)
+    QTest::mouseMove(sub, sub->mapFromGlobal(grip + QPoint(by.x, by.y) * step / 4));
+  QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, sub->mapFromGlobal(grip + QPoint(by.x, by.y)));
+}
+
 bool MenuItemHighlighted(const std::string& item) {
   auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   return popup && popup->activeAction() && Shown(popup->activeAction()) == QString::fromStdString(item);

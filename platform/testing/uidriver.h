@@ -37,6 +37,8 @@ bool MenuItemHighlighted(const std::string& item);
 void CloseMenus();
 // A left click in the middle of the window.
 void ClickWindow(HWND window);
+// The user drags a window inside the frame by its title bar, `by` further.
+void DragChildByTitleBar(HWND child, POINT by);
 // Whether every shown child of the MDI client has its title bar inside the
 // client area and under no child in front of it; a failure names the child
 // and the one over it.

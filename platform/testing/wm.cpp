@@ -248,6 +248,24 @@ bool DragFrameTo(QWidget* window, QRect frame) {
   return done;
 }
 
+bool DragFrameUnheard(QWidget* window, QRect frame) {
+  const QRect now = FrameOnScreen(window), client = ClientOnScreen(Id(window));
+  const QSize size = frame.size() - (now.size() - client.size());
+  AskWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+                   {1u | (0xFu << 8) | (2u << 12), static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
+                    static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height())});
+  QElapsedTimer waited;
+  waited.start();
+  while (FrameOnScreen(window) != frame) {
+    if (waited.elapsed() > kPatienceMs) {
+      ADD_FAILURE() << "the window manager did not move \"" << window->windowTitle().toStdString() << "\"";
+      return false;
+    }
+    QThread::msleep(2);
+  }
+  return true;
+}
+
 QRect FreeArea() {
   const std::vector<uint32_t> a = Property(Root(), "_NET_WORKAREA", XCB_ATOM_CARDINAL);
   if (a.size() < 4) return {};

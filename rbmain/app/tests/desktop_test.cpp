@@ -123,6 +123,25 @@ TEST_F(Desktop, TheStatusBarShowsTheHintOfTheItemTheMouseRestsOn) {
   }
 }
 
+// The user drags the main view by its title bar: its control box follows,
+// below it, left edges aligned.
+TEST_F(Desktop, TheControlBoxFollowsTheMainViewDraggedByItsTitleBar) {
+  ASSERT_TRUE(app->lw.Valid());
+  robottest::CloseByTitleBar(app->lw.GetRaw()->HWindow);  // the splash, which stays while StartDlgCount is 0
+  Pump();
+  ASSERT_TRUE(OpenMainView());
+  RobotPersWin* view = client->PersView();
+  ASSERT_TRUE(view->CtlDlg.Valid());
+  TDialog* box = view->CtlDlg.GetRaw();
+  const TRect before = view->GetWindowRect();
+  robottest::DragChildByTitleBar(view->HWindow, POINT{60, 20});
+  Pump();
+  const TRect v = view->GetWindowRect(), b = box->GetWindowRect();
+  ASSERT_EQ(v.TopLeft(), before.TopLeft().OffsetBy(60, 20)) << "the view was dragged";
+  EXPECT_EQ(b.left, v.left);
+  EXPECT_EQ(b.top, v.bottom);
+}
+
 // The cockpit opens below its view, right edges aligned, where that place
 // is free (here the control box, which the view keeps there, is closed);
 // its caption, which names the robot, leaves it so.

@@ -24,9 +24,11 @@
 #include "platform/owl/commdlg.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/printer.h"
+#include "platform/owl/scene.h"
 #include "platform/owl/widgets.h"
 #include "platform/testing/uidriver.h"
 #include "platform/testing/wm.h"
+#include "platform/window/placement.h"
 #include "rbmain/app/printout.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "rbmain/app/wmtests/wmkit.h"
@@ -134,6 +136,27 @@ TEST_F(Desktop, TheMainFrameReopensAsTheUserLeftIt) {
       EXPECT_EQ(Text(robottest::FrameOnScreen(top)), Text(normal)) << "un-maximised";
     }
   }
+}
+
+// The user moves the frame, and the program places a window before it has
+// heard of the move (a busy machine): the placement takes the frame, its
+// bars and its client area where the window system shows them now.
+TEST_F(Desktop, PlacementTakesTheFrameWhereTheScreenShowsItNow) {
+  QWidget* top = TopOf(frame);
+  if (top->isMaximized()) {
+    ASSERT_TRUE(robottest::MaximizeByTitleBar(top, false));
+  }
+  ASSERT_TRUE(robottest::DragFrameTo(top, QRect(20, 20, 800, 600)));
+  const place::Scene known = owl::GatherScene();
+  ASSERT_EQ(known.frame, wholescreen::ToTRect(robottest::FrameOnScreen(top)));
+  const QRect moved(90, 70, 800, 600);
+  ASSERT_TRUE(robottest::DragFrameUnheard(top, moved));
+  ASSERT_NE(wholescreen::ToTRect(platform::FrameGeometry(top)), wholescreen::ToTRect(moved))
+      << "the program has heard of the move already";
+  const place::Scene now = owl::GatherScene();
+  EXPECT_EQ(now.frame, wholescreen::ToTRect(moved));
+  EXPECT_EQ(now.bars, known.bars.OffsetBy(70, 50));
+  EXPECT_EQ(now.client, known.client.OffsetBy(70, 50));
 }
 
 // The cascade on a screen of its own (the control box closed): one dialog
