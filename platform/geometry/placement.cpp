@@ -84,15 +84,20 @@ Cost CostWithin(const Scene& scene, const Shape& shape, const TRect& at, const C
 }
 
 // The place of the shape in the area that covers the least (Cost); of
-// those, the first of `preferred` (each moved onto the area), else the one
-// `order` puts first.
+// those, the first of `preferred` that lies wholly on the area, else the
+// one `order` puts first (a preferred place moved onto the area among
+// them).
 TRect Best(const Scene& scene, const Shape& shape, const TRect& area, const std::vector<TPoint>& preferred,
            const std::function<int64_t(TPoint)>& order) {
-  std::vector<TPoint> first;
+  std::vector<TPoint> first, moved;
   for (TPoint p : preferred) {
-    const TRect r = Onto(area, TRect(p, shape.size));
+    const TRect r(p, shape.size);
+    if ((r & area) != r) {
+      moved.push_back(Onto(area, r).TopLeft());
+      continue;
+    }
     if (CostAt(scene, shape, r).Free()) return r;
-    first.push_back(r.TopLeft());
+    first.push_back(p);
   }
   struct Pick {
     Cost cost;
@@ -105,7 +110,8 @@ TRect Best(const Scene& scene, const Shape& shape, const TRect& area, const std:
     }
   };
   std::optional<Pick> best;
-  for (TPoint p : Corners(scene, shape.size, area, first)) {
+  moved.insert(moved.end(), first.begin(), first.end());
+  for (TPoint p : Corners(scene, shape.size, area, moved)) {
     const Pick pick{CostWithin(scene, shape, TRect(p, shape.size), best ? &best->cost : nullptr),
                     std::find(first.begin(), first.end(), p) - first.begin(), order(p), p};
     if (!best || pick < *best) best = pick;

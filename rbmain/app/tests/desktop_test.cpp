@@ -124,7 +124,8 @@ TEST_F(Desktop, TheStatusBarShowsTheHintOfTheItemTheMouseRestsOn) {
 }
 
 // The user drags the main view by its title bar: its control box follows,
-// below it, left edges aligned.
+// below it, left edges aligned (beside it, tops aligned, on a screen too
+// short for that).
 TEST_F(Desktop, TheControlBoxFollowsTheMainViewDraggedByItsTitleBar) {
   ASSERT_TRUE(app->lw.Valid());
   robottest::CloseByTitleBar(app->lw.GetRaw()->HWindow);  // the splash, which stays while StartDlgCount is 0
@@ -138,8 +139,12 @@ TEST_F(Desktop, TheControlBoxFollowsTheMainViewDraggedByItsTitleBar) {
   Pump();
   const TRect v = view->GetWindowRect(), b = box->GetWindowRect();
   ASSERT_EQ(v.TopLeft(), before.TopLeft().OffsetBy(60, 20)) << "the view was dragged";
-  EXPECT_EQ(b.left, v.left);
-  EXPECT_EQ(b.top, v.bottom);
+  const QRect work = owl::WidgetOf(box->HWindow)->screen()->availableGeometry();
+  if (v.bottom + b.Height() <= work.bottom() + 1) {
+    EXPECT_EQ(b.TopLeft(), TPoint(v.left, v.bottom));
+  } else {
+    EXPECT_EQ(b.TopLeft(), TPoint(v.right, v.top));
+  }
 }
 
 // The cockpit opens below its view, right edges aligned, where that place
