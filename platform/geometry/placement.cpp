@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <tuple>
 
 namespace place {
@@ -10,8 +9,13 @@ namespace place {
 namespace {
 
 int64_t Area(const TRect& a, const TRect& b) {
-  const TRect c = a & b;
-  return static_cast<int64_t>(c.Width()) * c.Height();
+  const int64_t w = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const int64_t h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 int64_t Distance2(TPoint a, TPoint b) {
@@ -62,8 +66,9 @@ std::vector<TPoint> Corners(const Scene& scene, TSize size, const TRect& area, c
 Cost CostWithin(const Scene& scene, const Shape& shape, const TRect& at, const Cost* bound) {
   Cost c;
   c.bars = Area(at, scene.bars);
+  if (bound && *bound < c) return c;
   for (const Window& w : scene.windows) {
-    if ((w.frame & at).IsNull()) continue;
+    if (!Overlap(w.frame, at)) continue;
     if (std::tie(w.layer, w.stack) > std::tie(shape.layer, shape.stack)) {
       // It lies over the window placed.
       for (const TRect& v : shape.vital) c.vital += Area(w.frame, v.OffsetBy(at.left, at.top));
@@ -178,10 +183,6 @@ TRect Onto(const TRect& area, TRect r) {
   r.Offset(std::max(area.left - r.left, std::min(0, static_cast<int>(area.right - r.right))),
            std::max(area.top - r.top, std::min(0, static_cast<int>(area.bottom - r.bottom))));
   return r;
-}
-
-bool Cost::operator<(const Cost& o) const {
-  return std::tie(bars, vital, needed, overlap) < std::tie(o.bars, o.vital, o.needed, o.overlap);
 }
 
 Cost CostAt(const Scene& scene, const Shape& shape, const TRect& at) { return CostWithin(scene, shape, at, nullptr); }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "platform/geometry/geometry.h"
@@ -83,7 +84,9 @@ struct Cost {
   int64_t frames = 0;
   bool Free() const { return bars == 0 && vital == 0 && needed == 0 && overlap == 0; }
   // By bars, vital, needed and overlap (frames weigh only after the rule).
-  bool operator<(const Cost& o) const;
+  bool operator<(const Cost& o) const {
+    return std::tie(bars, vital, needed, overlap) < std::tie(o.bars, o.vital, o.needed, o.overlap);
+  }
 };
 Cost CostAt(const Scene& scene, const Shape& shape, const TRect& at);
 

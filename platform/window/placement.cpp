@@ -53,8 +53,10 @@ QMargins& Learned(bool fixed) {
 // A window the window manager has not taken on yet: when it does, it may
 // place the window its own way and drop where the program put it (before
 // or after the window was shown, whichever came first on a busy machine).
-// Once the window is on the screen, it goes where the program put it last,
-// at the size it has then.
+// Once the window is on the screen, where the window system shows it is
+// looked at: a window elsewhere goes where the program put it last (at the
+// size it has then), and is looked at again when the window system says it
+// moved, until it shows there.
 class PendingPlace : public QObject {
  public:
   explicit PendingPlace(QWidget* window) : QObject(window), window_(window) {
@@ -68,34 +70,46 @@ class PendingPlace : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == window_) {
       if (event->type() == QEvent::Show) Watch();
+      if (event->type() == QEvent::Move && exposed_) Check();
       return false;
     }
-    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
-    watched->removeEventFilter(this);
-    window_->removeEventFilter(this);
-    done = true;
-    deleteLater();
-    // A window maximised meanwhile stands where the window manager keeps it.
-    if (!Normal(window_)) return false;
-    // Told again even where the toolkit believes the window already is (the
-    // window manager may have put it elsewhere, unheard of yet), so the
-    // toolkit must see a change to send anything.
-    const QSize client = window_->size();
-    window_->setGeometry(window_->geometry().translated(1, 0));
-    PlaceWindow(window_, frame, client);
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && !exposed_) {
+      exposed_ = true;
+      Check();
+    }
     return false;
   }
 
  private:
   // The native window exists once the window is shown.
   void Watch() {
-    if (QWindow* handle = window_->windowHandle(); handle && handle != watched_) {
+    if (QWindow* handle = window_->windowHandle(); handle && handle != watched_.data()) {
       handle->installEventFilter(this);
       watched_ = handle;
     }
   }
+  void Check() {
+    const QMargins m = FrameMargins(window_);
+    const QPoint wanted = frame + QPoint(m.left(), m.top());
+    // A window maximised meanwhile stands where the window manager keeps it.
+    const QPoint known = window_->geometry().topLeft();
+    if (!Normal(window_) || known + ShownShift(window_) == wanted) {
+      Finish();
+      return;
+    }
+    // Until the toolkit hears where the window went, it believes it stands
+    // where it was put: the next move it hears of is looked at.
+    if (known != wanted) PlaceWindow(window_, frame, window_->size());
+  }
+  void Finish() {
+    done = true;
+    window_->removeEventFilter(this);
+    if (watched_) watched_->removeEventFilter(this);
+    deleteLater();
+  }
   QWidget* window_;
-  QWindow* watched_ = nullptr;
+  QPointer<QWindow> watched_;
+  bool exposed_ = false;
 };
 
 class ExposeWatch : public QObject {

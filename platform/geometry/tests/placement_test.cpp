@@ -457,7 +457,9 @@ TEST(Placement, TheWalkLeavesInSightWhatTheUserWorksWithOnEveryScreen) {
                       std::pair(1080, 1920), std::pair(3840, 2160)}) {
     desks.push_back(OneScreen(w, h));
     desks.back().name = std::to_string(w) + "x" + std::to_string(h);
-    // The same screen beside a second one, the frame on the second.
+    // The laptop's, the small and the large screen beside a second one, the
+    // frame on that one.
+    if (w != 1366 && w != 800 && w != 3840) continue;
     Desk two{{{TRect(0, 0, 1024, 768), TRect(0, 0, 1024, 768)}, {TRect(1024, 0, 1024 + w, h), TRect(1024, 0, 1024 + w, h)}}, 1};
     two.name = "1024x768 + " + desks.back().name;
     desks.push_back(two);

@@ -176,15 +176,17 @@ class WholeScreen {
         w.needed.push_back(ToTRect(QRect(inside->mapToGlobal(QPoint(0, 0)), inside->size())) & scene.client);
       look.windows.push_back({sub, sub->windowTitle().toStdString(), w});
     }
-    for (QWidget* w : robottest::ShownWindows())
+    // A window gone is forgotten (another may come at its address); one
+    // shown again comes on top.
+    const std::vector<QWidget*> shown = robottest::ShownWindows();
+    std::erase_if(came_, [&](QWidget* w) { return std::find(shown.begin(), shown.end(), w) == shown.end(); });
+    for (QWidget* w : shown)
       if (w != frame && (w->windowType() & Qt::Popup) != Qt::Popup &&
           std::find(came_.begin(), came_.end(), w) == came_.end())
         came_.push_back(w);
     RobotPersWin* view = client->PersView();
     QWidget* mainBox = view && view->CtlDlg.Valid() ? Top(view->CtlDlg.GetRaw()) : nullptr;
     for (QWidget* w : came_) {
-      const std::vector<QWidget*> shown = robottest::ShownWindows();
-      if (std::find(shown.begin(), shown.end(), w) == shown.end()) continue;
       const TRect f = ToTRect(eyes_.frame(w));
       const TRect inside = ToTRect(w->geometry());
       place::Window seen{f, {TRect(f.left, f.top, f.right, inside.top)}, {inside}, place::Layer::TopLevel};
