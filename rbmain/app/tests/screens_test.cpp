@@ -154,27 +154,14 @@ INSTANTIATE_TEST_SUITE_P(Roads, SharpViews,
                          ::testing::Values(Road{"MemoryBackBuffer", false}, Road{"OpenGL", true}),
                          [](const auto& info) { return info.param.name; });
 
-class SharpPreview : public apptest::ShownFrameTest {
- protected:
-  void Configure(SettingsRecord& s) override {
-    ShownFrameTest::Configure(s);
-    s.UseWalkComFile = 1;
-  }
-  void TearDown() override {
-    owl::ClearModalScripts();
-    ShownFrameTest::TearDown();
-  }
-};
+using SharpPreview = apptest::WalkCommandFrameTest;
 
 // The preview's page is the printed page brought down to the screen's own
 // pixels: its letters keep strokes one pixel of the screen wide.
 TEST_F(SharpPreview, ThePreviewPageShowsTheScreensOwnPixels) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "ORD_STOP\t" + std::to_string(i) + "\t100\t0.0625\t0\n";
-  robottest::WriteFile("walk.wcm", text);
-  fileAnswer = "walk.wcm";
-  ASSERT_TRUE(Choose(kEditWalkCommand));
-  ASSERT_TRUE(client->PtEditWalkCmWin.Valid());
+  ASSERT_TRUE(OpenWalkCommandEditor("walk.wcm", text));
   // A PDF printer of 150 dots to the inch: finer than the screen's pixels
   // of the page, and quick to lay out.
   app->Printer.Set(new TPrinter(app.get()), 0);
