@@ -284,9 +284,11 @@ QWidget* TEdit::MakeWidget(QWidget* parent) {
   // with it); the dialog then hears it as before.
   QObject::connect(e, &QLineEdit::returnPressed, e, [h = Handle()] { ::SendMessage(h, WM_KEYDOWN, VK_RETURN, 0); });
   // The user is in the field once the user moves its caret or selects in it
-  // (a click, a drag, a double click, keys), not when the program does.
-  auto userMoved = [this] {
-    if (!programChange_) userIn_ = true;
+  // (a click, a drag, a double click, keys), not when the program does. The
+  // widget may signal while it goes, after its edit: the edit is looked up.
+  auto userMoved = [h = Handle()] {
+    if (auto* edit = dynamic_cast<TEdit*>(platform::WindowObject::FromHandle(h)); edit && !edit->programChange_)
+      edit->userIn_ = true;
   };
   QObject::connect(e, &QLineEdit::cursorPositionChanged, e, userMoved);
   QObject::connect(e, &QLineEdit::selectionChanged, e, userMoved);
