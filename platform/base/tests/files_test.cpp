@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/files.h"
+#include "platform/base/language.h"
 #include "platform/base/recordout.h"
 #include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
@@ -125,6 +126,40 @@ TEST(Files, SaysWhyAFileWasNotRead) {
       EXPECT_EQ(message.find(c.file), 0u);
       EXPECT_NE(message.find(c.shown), std::string::npos) << message;
     }
+  }
+}
+
+// A save that fails says why wholly in the menus' language, whatever the
+// desktop's language (the suite runs again under a German locale, where the
+// C library's own words are German): the file, the reason and that the old
+// file is kept.
+TEST(Files, AWriteFailureIsToldWhollyInTheMenusLanguage) {
+  robottest::WriteFile("old.ini", "kept");
+  const struct {
+    int error;
+    const char *ja, *en;
+  } cases[] = {
+      {ENOSPC, "ディスクに空きがありません", "the disk is full"},
+      {EISDIR, "同じ名前のフォルダがあります", "a folder has that name"},
+      {ENXIO, "普通のファイルではありません", "it is not a plain file"},
+      {EIO, "入出力エラーで書き込みに失敗しました", "the writing failed with an input/output error"},
+      {EFBIG, "ファイルが大きすぎます", "the file is too large"},
+      {4321, "書き込みに失敗しました (エラー番号 4321)", "the writing failed (error number 4321)"},
+  };
+  struct English {
+    English() { platform::EnglishTexts() = 1; }
+    ~English() { platform::EnglishTexts() = 0; }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const std::string ja = platform::SaveFailureText("old.ini", c.error);
+    EXPECT_EQ(ja, std::string("old.ini\nファイルに書き込めません: ") + c.ja + ".\n元のファイルはそのまま残っています.");
+    std::string en;
+    {
+      English english;
+      en = platform::SaveFailureText("old.ini", c.error);
+    }
+    EXPECT_EQ(en, std::string("old.ini\nThe file cannot be written: ") + c.en + ".\nThe old file is kept as it was.");
   }
 }
 

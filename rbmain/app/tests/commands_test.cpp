@@ -247,7 +247,7 @@ TEST_F(AppTest, RecordDataNamesItsFileAfterTheRunCount) {
   ASSERT_EQ(robottest::Boxes().Boxes().size(), shown + 1);
   EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
   EXPECT_EQ(robottest::Boxes().Boxes().back().text,
-            "gone/Bipd0004.rcd\n記録ファイルを作れません: フォルダがありません (No such file or directory).");
+            "gone/Bipd0004.rcd\n記録ファイルを作れません: フォルダがありません.");
   EXPECT_FALSE(client->Flag.Test(0x1));
 }
 

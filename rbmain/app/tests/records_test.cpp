@@ -203,7 +203,7 @@ TEST_F(Records, AFailedRecordIsSaidInTheMenusLanguage) {
     ASSERT_TRUE(Choose({"&File", "Record &Data"}));
   }
   EXPECT_EQ(Texts(), std::vector<std::string>{client->TraceFileName() +
-                                              "\nThe record cannot be written: the disk is full (No space left on device).\n"
+                                              "\nThe record cannot be written: the disk is full.\n"
                                               "Recording has stopped."});
 }
 

@@ -93,7 +93,7 @@ TEST_F(ViewTest, ARecordFileThatCannotBeOpenedIsReported) {
     ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
     EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
     EXPECT_EQ(robottest::Boxes().Boxes().back().text,
-              std::string(c.name) + "\n記録ファイルを作れません: フォルダがありません (No such file or directory).");
+              std::string(c.name) + "\n記録ファイルを作れません: フォルダがありません.");
     EXPECT_FALSE(client->Flag.Test(c.flag)) << "recording stops";
     robottest::Boxes().Clear();
   }
