@@ -262,6 +262,9 @@ class Walk : public cCycleTime {
   // that tick's recorded length.
   double ReplayTime = 0;
   double ReplayTick = 0;
+  // Whether the command file holds a whole line after the one being carried
+  // out; a line that the file does not finish is never carried out.
+  bool CommandFileGoesOn = false;
   // The length of the last tick recorded: a tick of another length is
   // recorded even without an order.
   double RecordedTick = 0;

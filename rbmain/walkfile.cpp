@@ -188,6 +188,9 @@ uint32_t Walk::ParseCommandLine(const char* line) {
   return order;
 }
 
+// A line the file does not finish (one a killed recording left cut) is not
+// taken: it may hold part of a word. The answer is whether a whole line was
+// read.
 bool Walk::ReadCommandLine(char* buffer) {
   buffer[0] = 0;
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
@@ -195,6 +198,7 @@ bool Walk::ReadCommandLine(char* buffer) {
   if (!in) return false;
   std::string line;
   std::getline(*in, line);
+  if (in->eof()) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > CommandLineRead) line.resize(CommandLineRead);
   std::memcpy(buffer, line.c_str(), line.size() + 1);
@@ -209,7 +213,7 @@ bool Walk::ReadCommandLine(char* buffer) {
   for (const auto& c : clocks)
     if (words.size() > c.at && !quenda::Takes(words[c.at], -c.limit, c.limit))
       TellCommandNumber(words[0] + c.what, words[c.at], 0, -c.limit, c.limit, quenda::Bounds::Datum);
-  return !in->eof();
+  return true;
 }
 
 uint32_t Walk::StartCommandFile() {
@@ -231,8 +235,8 @@ uint32_t Walk::StartCommandFile() {
   // none of this run's.
   ResetSkip();
   client->SeekStartMark();
-  ReadCommandLine(CommandLineAct.get());
-  ReadCommandLine(CommandLineNext.get());
+  CommandLineNext[0] = 0;
+  CommandFileGoesOn = ReadCommandLine(CommandLineAct.get()) && ReadCommandLine(CommandLineNext.get());
   ParseCommandLine(CommandLineAct.get());
   return Mode;
 }
@@ -262,9 +266,11 @@ void Walk::AdvanceReplayClock(const TimerEx& view) {
 uint32_t Walk::AdvanceCommandFile() {
   if (State & STT_LOADFILEFIRST) {
     State &= ~STT_LOADFILEFIRST;
+    if (!CommandLineAct) return Order;
     // Parsed again: since the start, state updates have put their own
     // foothold in the touch point and a forced order may have taken the word.
-    if (CommandLineAct) return ParseCommandLine(CommandLineAct.get());
+    ParseCommandLine(CommandLineAct.get());
+    if (!CommandFileGoesOn) AskContinueAtFileEnd();
     return Order;
   }
   Order = ORD_NOORD;
@@ -272,10 +278,10 @@ uint32_t Walk::AdvanceCommandFile() {
   if (!CommandLineAct || !CommandLineNext || !child) return ORD_NOORD;
   if (!LineDue(CommandLineNext.get(), ReplayTime, ReplayTick)) return ORD_NOORD;
   std::memcpy(CommandLineAct.get(), CommandLineNext.get(), CommandLineSize);
-  const bool more = ReadCommandLine(CommandLineNext.get());
+  CommandFileGoesOn = ReadCommandLine(CommandLineNext.get());
   if (const double dt = ReadLineTick(CommandLineAct.get())) ReplayTick = dt;
   ParseCommandLine(CommandLineAct.get());
-  if (!more) AskContinueAtFileEnd();
+  if (!CommandFileGoesOn) AskContinueAtFileEnd();
   return Order;
 }
 

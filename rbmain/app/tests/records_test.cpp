@@ -17,6 +17,7 @@
 #include "platform/base/files.h"
 #include "platform/testing/savefault.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/tests/walkrecords.h"
 #include "rbmain/walkdefs.h"
 
 namespace {
@@ -235,11 +236,8 @@ TEST_F(Records, ADiskThatReallyFillsStopsBothRecordsWithOneWordEach) {
   EXPECT_FALSE(client->Flag.Test(APL_RECORD));
   // Each record ends at its last whole line: no cut row is left to be read
   // as another value.
-  for (const std::string& name : {client->TraceFileName(), client->CommandRecordName()}) {
-    const std::string text = robottest::ReadFile(name);
-    ASSERT_FALSE(text.empty()) << name;
-    EXPECT_EQ(text.back(), '\n') << name << " ends in " << text.substr(text.size() > 40 ? text.size() - 40 : 0);
-  }
+  for (const std::string& name : {client->TraceFileName(), client->CommandRecordName()})
+    apptest::ExpectEndsAtALineEnd(name, robottest::ReadFile(name));
 }
 
 // ---------------------------------------------------------------- record names

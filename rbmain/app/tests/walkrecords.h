@@ -35,6 +35,35 @@ inline std::vector<Row> Rows(const std::string& text) {
   return rows;
 }
 
+// The words of an order line of a command record: the order word, the four
+// numbers of its tick, then its target, speed and foothold.
+inline size_t OrderLineWords(const std::string& word) {
+  if (word == "ORD_LIFT" || word == "ORD_TOUCHDOWN" || word == "ORD_TOUCHUP") return 10;
+  if (word == "ORD_APPROACH") return 14;
+  if (word == "ORD_CHANGEPIVOT") return 9;
+  return 5;
+}
+
+// A record ends where a line of it ends. Its lines begin with their line
+// break, so the file's last character closes a whole line: a mass-point
+// row of nine numbers (the velocity's fourth one is 1), or an order line
+// with every word its order carries.
+inline void ExpectEndsAtALineEnd(const std::string& name, const std::string& text) {
+  const size_t at = text.rfind('\n');
+  ASSERT_NE(at, std::string::npos) << name;
+  ASSERT_LT(at + 1, text.size()) << name << " ends in a line break";
+  std::istringstream last(text.substr(at + 1));
+  std::vector<std::string> words;
+  for (std::string w; last >> w;) words.push_back(w);
+  const std::string tail = text.substr(at + 1);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".rcd") == 0) {
+    EXPECT_EQ(words.size(), 9u) << name << " ends in " << tail;
+    EXPECT_EQ(words.back(), "1") << name << " ends in " << tail;
+  } else if (!words.empty() && words[0] != "WALKSTARTMARK") {
+    EXPECT_EQ(words.size(), OrderLineWords(words[0])) << name << " ends in " << tail;
+  }
+}
+
 // The time of the next-to-last order line of a command file: reading the
 // last line ends the replay, and the walk's own rule goes on from there.
 inline double ReplayEnd(const std::string& text) {
