@@ -231,6 +231,7 @@ uint32_t Walk::StartCommandFile() {
   State |= STT_LOADFILE | STT_LOADFILEFIRST;
   Act |= ACT_LOADFILE;
   Mode |= RULE_COMMANDFILE;
+  OwnTimeLine = true;
   // A Cancel in the boxes of an earlier file, or run of this one, silences
   // none of this run's.
   ResetSkip();
@@ -242,7 +243,12 @@ uint32_t Walk::StartCommandFile() {
 }
 
 void Walk::AdvanceReplayClock(const TimerEx& view) {
-  if (!(Mode & RULE_COMMANDFILE)) return;
+  if (!OwnTimeLine) return;
+  if (!(Mode & RULE_COMMANDFILE)) {
+    ReplayTick = view._GetInterval();
+    ReplayTime += ReplayTick;
+    return;
+  }
   if (State & STT_LOADFILEFIRST) {
     // The replay's clock is the recording's: the first line names the first
     // tick, whatever the view's time, speed or drawing road is now.
@@ -286,7 +292,7 @@ uint32_t Walk::AdvanceCommandFile() {
 }
 
 TimerEx& Walk::TickTimer(TimerEx& view, std::optional<TimerEx>& replayed) {
-  if (!(Mode & RULE_COMMANDFILE) || !(ReplayTick > 0)) return view;
+  if (!OwnTimeLine || !(ReplayTick > 0)) return view;
   replayed.emplace(view);
   replayed->SetCounter(ReplayTime);
   replayed->SetInterval(ReplayTick);
@@ -294,7 +300,7 @@ TimerEx& Walk::TickTimer(TimerEx& view, std::optional<TimerEx>& replayed) {
 }
 
 double Walk::PlayTime() {
-  if (Mode & RULE_COMMANDFILE) return ReplayTime;
+  if (OwnTimeLine) return ReplayTime;
   InterfaceRobotChild* child = PtRoboChild.GetRaw();
   return child ? child->GetTime() : 0.0;
 }

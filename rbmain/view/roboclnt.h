@@ -71,8 +71,9 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   }
   // Why a write failed, in the menus' language.
   std::string WriteFailureReason(int error) const;
-  // Once a frame: a record whose write failed is said and stops.
+  // After every tick: a record whose write failed is said and stops.
   void CheckRecords();
+  void TickEnded() override { CheckRecords(); }
 
   // The walk count that numbers the record files: the robot whose run
   // starts, or else the current robot's, while the main view exists;

@@ -1,15 +1,32 @@
-// Reading the record files of a walk run: the rows of a mass-point record
-// and where the replay of a command file ends; comparing two walks by their
-// mass-point records.
+// Reading the record files of a walk run: the rows of a mass-point record,
+// the walk log's fields and where the replay of a command file ends;
+// comparing two walks by their mass-point records.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace apptest {
+
+// The parts of a text between separators.
+inline std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, sep)) parts.push_back(part);
+  return parts;
+}
+
+// A number as the walk log writes it: two significant digits.
+inline std::string TwoDigits(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2g", v);
+  return buf;
+}
 
 // One row of a mass-point record: the time and eight numbers.
 struct Row {
