@@ -242,11 +242,13 @@ TEST_P(RunRecords, EveryFrameOfEveryRobotIsKeptOnceOnOneTimeLinePerFile) {
   Command(kRecordData, 1);
   events.push_back({Event::kNewRecords});
 
-  // Robot 1 alone steered and recorded.
+  // Robot 1 alone steered and recorded: its walk command record and its run's
+  // mass-point record carry one number.
   Command(kRecordWalkCommand, 1);
   events.push_back({Event::kEnd, 0});
   events.push_back({Event::kNewRecords});
   const std::string commands = client->CommandRecordName();
+  EXPECT_EQ(commands.substr(0, commands.size() - 4), client->TraceFileName().substr(0, commands.size() - 4));
   const size_t recording = RecordFiles().size() - 1;
   for (int i = 0; i < 3; ++i) Click(kAccelerate);
   Play(40);
