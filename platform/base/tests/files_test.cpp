@@ -283,6 +283,45 @@ TEST(Files, ANewFileNeverEmptiesAnOldOne) {
   EXPECT_EQ(platform::HighestFileNumber("Bipd", "wcm"), -1);
 }
 
+// A record reaches the disk in whole lines. Its lines begin with their line
+// break, so whatever stops the program, the file ends where a line ends and
+// holds what was written up to there; a line longer than the writer's
+// buffer is handed over whole as well. Flush and close hand over the rest.
+TEST(Files, ARecordReachesTheDiskInWholeLines) {
+  platform::RecordOut out;
+  ASSERT_TRUE(out.OpenNew("lines.rcd"));
+  std::string written;
+  std::uintmax_t seen = 0;
+  auto check = [&](const std::string& piece) {
+    out << piece;
+    written += piece;
+    const std::uintmax_t now = std::filesystem::file_size("lines.rcd");
+    if (now == seen) return;
+    seen = now;
+    const std::string disk = robottest::ReadFile("lines.rcd");
+    ASSERT_EQ(disk, written.substr(0, disk.size()));
+    ASSERT_EQ(written[disk.size()], '\n') << "cut inside a line: ..." << disk.substr(disk.size() - 30);
+  };
+  check("head line\nTime x y");
+  for (int i = 0; i < 800; ++i) {
+    const std::string row = "\n" + std::to_string(i) + "\t" + std::string(static_cast<size_t>(i * 37 % 300), 'r');
+    if (i % 200 == 7) {
+      // A line of 40000 characters, written a thousand at a time.
+      check("\n" + std::to_string(i));
+      for (int k = 0; k < 40; ++k) check("\t" + std::string(999, 'L'));
+    } else {
+      check(row);
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_GT(seen, 0u);
+  EXPECT_TRUE(out.Flush());
+  EXPECT_EQ(robottest::ReadFile("lines.rcd"), written);
+  check("\nlast");
+  EXPECT_TRUE(out.close());
+  EXPECT_EQ(robottest::ReadFile("lines.rcd"), written);
+}
+
 TEST(SafeOut, AReallyFullDiskLeavesTheOldFile) {
   robottest::SmallTmpfs disk("disk", "64k");
   if (!disk.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";

@@ -62,9 +62,10 @@ TEST_F(Keeping, RecordingNeverEmptiesTheRecordsOfAnEarlierStart) {
   const std::map<std::string, std::string> both = Records();
   EXPECT_EQ(both.size(), 6u);
   for (const auto& [name, text] : first) EXPECT_EQ(both.at(name), text) << name;
+  // The reset run's two records carry one number.
   EXPECT_TRUE(both.count("Bipd0003.rcd"));
-  ASSERT_TRUE(both.count("Bipd0002.wcm"));
-  EXPECT_NE(both.at("Bipd0002.wcm").find("WALKSTARTMARK"), std::string::npos);
+  ASSERT_TRUE(both.count("Bipd0003.wcm"));
+  EXPECT_NE(both.at("Bipd0003.wcm").find("WALKSTARTMARK"), std::string::npos);
 }
 
 // A list entry with blanks and Japanese, written by hand with a blank after

@@ -100,8 +100,9 @@ TEST_F(ViewTest, ARecordFileThatCannotBeOpenedIsReported) {
 }
 
 // Files of an earlier start of the program (numbered from 0 again) are never
-// emptied: a new record is numbered past the highest such file, whatever
-// the letter case.
+// emptied: a new record is numbered past the highest record of either kind,
+// whatever the letter case, and the two records of a run share a number
+// while the second one's is free.
 TEST_F(ViewTest, ANewRecordIsNumberedPastTheFilesInItsFolder) {
   const std::string kept = "earlier run\n";
   for (const char* name : {"Bipd0000.rcd", "bipd0004.RCD", "Bipd0002.wcm", "Bipd0009.rbt", "Bipd00x7.rcd"})
@@ -110,7 +111,10 @@ TEST_F(ViewTest, ANewRecordIsNumberedPastTheFilesInItsFolder) {
   EXPECT_EQ(client->OpenTraceFile(), 0);
   EXPECT_EQ(client->TraceFileName(), "Bipd0005.rcd");
   EXPECT_EQ(client->OpenCommandRecordFile(), 0);
-  EXPECT_EQ(client->CommandRecordName(), "Bipd0003.wcm");
+  EXPECT_EQ(client->CommandRecordName(), "Bipd0005.wcm");
+  // A second command record beside the same mass-point record.
+  EXPECT_EQ(client->OpenCommandRecordFile(), 0);
+  EXPECT_EQ(client->CommandRecordName(), "Bipd0006.wcm");
   for (const char* name : {"Bipd0000.rcd", "bipd0004.RCD", "Bipd0002.wcm"})
     EXPECT_EQ(robottest::ReadFile(name), kept) << name;
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
