@@ -31,7 +31,9 @@ using apptest::menu::kUseOpenGL;
 constexpr int kStop = 102, kPlay = 104, kFast = 107, kTwice = 108, kSlow = 110;
 constexpr int kAccelerate = 90, kLeft = 92;
 
-enum Road { kMemory, kOpenGL };
+using apptest::DrawingRoad;
+using apptest::kMemory;
+using apptest::kOpenGL;
 
 // A button of the control box, and how long the view then plays.
 struct Stretch {
@@ -46,15 +48,15 @@ constexpr int kResetWalk = -1;
 
 struct ReplayCase {
   const char* name;
-  Road recordOn;
+  DrawingRoad recordOn;
   std::vector<Stretch> recording;
-  Road replayOn;  // another road than the recording's: after a restart
+  DrawingRoad replayOn;  // another road than the recording's: after a restart
   int replayButton;
 };
 
 class ReplayTest : public apptest::ShownFrameTest {
  protected:
-  virtual Road StartRoad() const { return kMemory; }
+  virtual DrawingRoad StartRoad() const { return kMemory; }
   void Configure(SettingsRecord& s) override {
     ShownFrameTest::Configure(s);
     s.UseWalkComFile = 1;
@@ -78,7 +80,7 @@ class ReplayTest : public apptest::ShownFrameTest {
     robottest::ClickWindow(box->GetDlgItem(button));
   }
   // Opens the main view on the road asked for, with the mass-point record on.
-  void OpenView(Road road) {
+  void OpenView(DrawingRoad road) {
     if ((client->Option.Test(CLOPT_OGL) != 0) != (road == kOpenGL)) {
       ASSERT_TRUE(Choose(kUseOpenGL));
     }
@@ -200,7 +202,7 @@ double Seconds(const std::vector<Stretch>& stretches) {
 
 class ReplayRoads : public ReplayTest, public ::testing::WithParamInterface<ReplayCase> {
  protected:
-  Road StartRoad() const override { return GetParam().recordOn; }
+  DrawingRoad StartRoad() const override { return GetParam().recordOn; }
 };
 
 TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {

@@ -37,7 +37,9 @@ std::vector<std::string> RobotItem(int n) {
 // The control box's play buttons and its accelerate button.
 constexpr int kStop = 102, kPlay = 104, kAccelerate = 90;
 
-enum Road { kMemory, kOpenGL };
+using apptest::DrawingRoad;
+using apptest::kMemory;
+using apptest::kOpenGL;
 
 // What the test saw happen, in order: a frame began; a robot kept a row of
 // it; a robot's run ended (a walk.log line); a robot's walk started again
@@ -49,7 +51,7 @@ struct Event {
 
 class RunRecordsTest : public apptest::ShownFrameTest {
  protected:
-  virtual Road StartRoad() const { return kMemory; }
+  virtual DrawingRoad StartRoad() const { return kMemory; }
   virtual int SetWalkComFile() const { return 1; }
   void Configure(SettingsRecord& s) override {
     ShownFrameTest::Configure(s);
@@ -225,12 +227,12 @@ class RunRecordsTest : public apptest::ShownFrameTest {
 struct JourneyCase {
   const char* name;
   int robots;
-  Road road;
+  DrawingRoad road;
 };
 
 class RunRecords : public RunRecordsTest, public ::testing::WithParamInterface<JourneyCase> {
  protected:
-  Road StartRoad() const override { return GetParam().road; }
+  DrawingRoad StartRoad() const override { return GetParam().road; }
 };
 
 // One program through every ending, the robots' rows recorded throughout.

@@ -85,12 +85,12 @@ class OnRoad : public apptest::ShownFrameTest, public ::testing::WithParamInterf
   }
 };
 
-struct Road {
+struct SharpRoad {
   const char* name;
   bool openGL;
 };
 
-class SharpViews : public OnRoad<Road> {};
+class SharpViews : public OnRoad<SharpRoad> {};
 
 // The square of a stop button's face, across its middle: how many pixels of
 // ink, and how many neither ink nor the button's face (a blurred edge).
@@ -151,7 +151,7 @@ TEST_P(SharpViews, EveryViewShowsTheScreensOwnPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, SharpViews,
-                         ::testing::Values(Road{"MemoryBackBuffer", false}, Road{"OpenGL", true}),
+                         ::testing::Values(SharpRoad{"MemoryBackBuffer", false}, SharpRoad{"OpenGL", true}),
                          [](const auto& info) { return info.param.name; });
 
 using SharpPreview = apptest::WalkCommandFrameTest;

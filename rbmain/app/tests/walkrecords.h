@@ -12,6 +12,9 @@
 
 namespace apptest {
 
+// The two roads a view draws by: the memory back buffer and OpenGL.
+enum DrawingRoad { kMemory, kOpenGL };
+
 // The parts of a text between separators.
 inline std::vector<std::string> Split(const std::string& s, char sep) {
   std::vector<std::string> parts;
