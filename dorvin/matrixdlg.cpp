@@ -134,6 +134,7 @@ void MatrixDialog::StepElement(int r, int c, double delta) {
   (*m)[r][c] += delta;
   // A step shows the stepped element even over a half-typed text.
   Valu[4 * r + c]->ClearModify();
+  Valu[4 * r + c]->EndUserEdit();
   SetupEdit();
 }
 

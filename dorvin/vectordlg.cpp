@@ -58,8 +58,6 @@ const bool registered = [] {
   return true;
 }();
 
-bool Modified(TEditValu* field) { return field && field->HWindow && field->IsModified(); }
-
 std::optional<double> Typed(TEditValu* field) { return field ? field->TypedValu() : std::nullopt; }
 
 void ShowValue(TEditValu* field, double value) {
@@ -111,9 +109,6 @@ bool VectorDialog::EvInitDialog(HWND focus) {
 }
 
 LRESULT VectorDialog::WMSetupEdit(WPARAM, LPARAM) {
-  // While the user types in one field (until Enter or leaving it), none of
-  // the four is rewritten.
-  if (Modified(X) || Modified(Y) || Modified(Z) || Modified(Norm)) return 1;
   vctr3* bound = Bound();
   if (!bound) return 1;
   vctr3 v = *bound;
@@ -183,7 +178,7 @@ LRESULT VectorDialogT::WMSetupEdit(WPARAM, LPARAM) {
   if (!bound) return 0;
   vctr3 v = *bound;
   VectorDialog::WMSetupEdit(0, 0);
-  if (!Modified(T)) ShowValue(T, v.t);
+  ShowValue(T, v.t);
   return 0;
 }
 

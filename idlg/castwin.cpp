@@ -1,16 +1,19 @@
 // "castwin.ini": the cascade's restart point, read when the library is
 // loaded and written back when it is unloaded (a missing file so fills
-// itself), unless the program saved it first. A file missing at load, or
-// one whose values must be asked about, is told once the program can show a
-// box.
+// itself), unless the program saved it first; the user's lines stay as
+// written. A file missing at load, or one whose values must be asked
+// about, is told once the program can show a box.
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
 #include "platform/base/files.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/takenvalues.h"
+#include "sstr/keyedsave.h"
 #include "sstr/sstr.h"
 
 namespace {
@@ -59,6 +62,8 @@ bool LoadCastWin(const char* fileName, bool tell) {
   DlgCascade& c = GetDlgCascade();
   for (const CastWinKey& k : kKeys) c.*k.value = k.start;
   saved = false;
+  platform::TakenValues taken(fileName);
+  taken.Forget();
   platform::ReadError error;
   std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName, platform::kParameterFileLimit, &error);
   unread = !in && error != platform::ReadError::Missing;
@@ -70,30 +75,27 @@ bool LoadCastWin(const char* fileName, bool tell) {
     return false;
   }
   ResetSkip();
-  if (tell) {
+  {
+    // Before the program can ask, a file that would need asking about is
+    // read again once it can.
+    std::optional<quenda::HeldBoxes> held;
+    if (!tell) held.emplace();
     for (const CastWinKey& k : kKeys) GetData(*in, fileName, k.name, c.*k.value, k.start, kMin, kMax);
-    return true;
+    askLater = held && held->Count() > 0;
   }
-  // Before the program can ask, a file that would need asking about is read
-  // again once it can; until then it is not saved over.
-  quenda::HeldBoxes held;
-  for (const CastWinKey& k : kKeys) GetData(*in, fileName, k.name, c.*k.value, k.start, kMin, kMax);
-  askLater = unread = held.Count() > 0;
+  // A key read, refused or skipped keeps the user's line until its value is set anew.
+  for (const CastWinKey& k : kKeys) taken.Take("", k.name, std::to_string(c.*k.value));
   return true;
 }
 
 bool SaveCastWin(const char* fileName) {
   saved = true;
   if (unread) return false;
-  platform::SafeOut out;
-  if (out.Open(fileName)) {
-    const std::string rule(50, '=');
-    out << "\n" << rule << "\n" << __ProgramName() << "\n" << "InitialFile " << CastWinFileName << "\n" << rule << "\n";
-    const DlgCascade& c = GetDlgCascade();
-    for (const CastWinKey& k : kKeys) SetData(out, k.name, c.*k.value);
-    if (out.Commit()) return true;
-  }
-  ::MessageBox(nullptr, out.ErrorText().c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
+  quenda::KeyedSave save(fileName, std::string("InitialFile ") + CastWinFileName);
+  const DlgCascade& c = GetDlgCascade();
+  for (const CastWinKey& k : kKeys) save.Put(k.name, std::to_string(c.*k.value));
+  if (save.Save()) return true;
+  ::MessageBox(nullptr, save.FailureText().c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
   return false;
 }
 

@@ -48,7 +48,8 @@ bool TEditValu::SetValu(double valu) {
   // A number too wide for the field is shown in general form rather than cut.
   const unsigned fit = TextLimit && TextLimit < TEDITVALULEN ? TextLimit : TEDITVALULEN - 1;
   if (static_cast<unsigned>(n) > fit) platform::FormatC(textbuf, sizeof textbuf, "%g", valu);
-  if (!IsModified()) {
+  // A field the user is in keeps what the user sees, selects and types.
+  if (!UserIsIn()) {
     Before = valu;
     SetText(textbuf);
   }
@@ -60,6 +61,7 @@ double TEditValu::GetValu() {
   int n = GetText(textbuf, static_cast<int>(sizeof textbuf));
   const bool typed = IsModified();
   ClearModify();
+  EndUserEdit();
   if (n <= 0) HARLIC_REPORT(1, kSrc, "GetText(textbuf,TEDITVALULEN)");
   Shown = Before = platform::ReadTypedNumber(textbuf).value_or(typed ? Before : Shown);
   return Shown;
@@ -74,10 +76,10 @@ std::optional<double> TEditValu::TypedValu() {
 }
 
 void TEditValu::EndTyping() {
-  if (HWindow && IsModified()) {
-    ClearModify();
-    SetValu(Shown);
-  }
+  if (!HWindow || !UserIsIn()) return;
+  ClearModify();
+  EndUserEdit();
+  SetValu(Shown);
 }
 
 void TEditValu::EvKillFocus(HWND gaining) {

@@ -1,7 +1,7 @@
 // TEditValu: the numeric field of every dialog. It shows a double through a
-// printf format, leaves the text alone while the user is typing in it (the
-// edit's modified flag, from the first key typed to Enter or to leaving the
-// field), and reads the text back as a number.
+// printf format, leaves the text alone while the user is in the field (from
+// the first caret move, selection or key of the user's to Enter or to
+// leaving the field: TEdit::UserIsIn), and reads the text back as a number.
 #pragma once
 
 #include <memory>
@@ -26,7 +26,7 @@ class TEditValu : public TEdit {
 
   // Answers the format buffer, or null when the format does not fit.
   const char* SetFormat(const char* format);
-  // The value in force: shown unless the user is typing in the field.
+  // The value in force: shown unless the user is in the field.
   bool SetValu(double valu);
   // The field's number, which ends the user's typing: a text that is not
   // one whole number gives the value the field held before it.

@@ -78,6 +78,7 @@ bool APIJoyStick::LoadInit() {
   if (API_CENTER_X == static_cast<unsigned>(kCentreFromEnds)) API_CENTER_X = JoyMidpoint(c.wXmin, c.wXmax);
   if (API_CENTER_Y == static_cast<unsigned>(kCentreFromEnds)) API_CENTER_Y = JoyMidpoint(c.wYmin, c.wYmax);
   STICK_MAX = JoySteps(STICK_MAX);
+  TookKeys(Keys());
   SetUnits();
   return true;
 }

@@ -61,6 +61,7 @@ std::vector<JoyStick::IniKey> IBMJoyStick::Keys() {
 bool IBMJoyStick::LoadInit() {
   LoadKeys(Keys());
   STICK_MAX = JoySteps(STICK_MAX);
+  TookKeys(Keys());
   SetUnits();
   return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/base/language.h"
 #include "platform/base/msgbox.h"
 #include "platform/base/profile.h"
+#include "platform/base/takenvalues.h"
 #include "platform/joystick/joystick.h"
 
 bool IsJoyStickApi(unsigned id) {
@@ -47,18 +48,25 @@ bool JoyStick::LoadKeys(const std::vector<IniKey>& keys) {
   return true;
 }
 
+std::string JoyStick::FieldText(const IniKey& k) {
+  return std::to_string(std::visit([](auto* field) { return static_cast<int>(*field); }, k.field));
+}
+
+void JoyStick::TookKeys(const std::vector<IniKey>& keys) {
+  platform::TakenValues taken(kJoyIniFile);
+  for (const IniKey& k : keys) taken.Take(k.section, k.key, FieldText(k));
+}
+
 bool JoyStick::SaveKeys(const std::vector<IniKey>& keys) {
   // Every key goes into one save of the file, so a file that cannot be
-  // written is told once, not once a key.
+  // written is told once, not once a key. A key keeps the user's line while
+  // it holds what the load took it for.
   platform::ProfileFile file(kJoyIniFile);
   std::string failure;
   if (file.Status() != platform::ReadError::None) {
     failure = platform::ReadErrorText(kJoyIniFile, file.Status(), platform::kParameterFileLimit);
   } else {
-    for (const IniKey& k : keys) {
-      const int v = std::visit([](auto* field) { return static_cast<int>(*field); }, k.field);
-      file.Set(k.section, k.key, std::to_string(v).c_str());
-    }
+    for (const IniKey& k : keys) file.Put(k.section, k.key, FieldText(k), FieldText(k));
     if (!file.Save()) failure = platform::SaveFailureText(kJoyIniFile, file.SaveError());
   }
   if (failure.empty()) return true;

@@ -3,6 +3,7 @@
 // calibration of both kinds lives in the profile file "IBMJSTK.INI".
 #pragma once
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -54,9 +55,15 @@ class JoyStick {
     std::variant<int*, unsigned*> field;
   };
   static bool LoadKeys(const std::vector<IniKey>& keys);
+  // After the load has made its values ready (a step count out of range is
+  // the default): what each key stands for, so that a save keeps the
+  // user's line of a value that was not set anew.
+  static void TookKeys(const std::vector<IniKey>& keys);
   // Writes every key in one save of the file; a file that cannot be read or
   // written is left as it is, and one box says so.
   static bool SaveKeys(const std::vector<IniKey>& keys);
+
+  static std::string FieldText(const IniKey& k);
 
   // Output scale: normalised ÷ steps × STICK_PROP thousandths.
   double Scale(double normalised, unsigned steps) const;

@@ -106,11 +106,20 @@ std::optional<std::string> Value(const char* section, const char* key) {
   return Current().file->Get(section, key);
 }
 
-void Write(const char* section, const char* key, const std::string& value) {
+// What a number read or written stands for: equal texts, equal values.
+std::string Canon(double value) { return NumberText(value); }
+
+void Taken(const char* section, const char* key, const std::string& value) {
   Session s;
-  State& st = Current();
-  if (st.bad.count(Where(section, key))) return;
-  st.file->Set(section, key, value.c_str());
+  Current().file->Took(section, key, value);
+}
+
+// The user's line stays while it stands for `value` (see
+// platform/base/takenvalues.h): a refused word, digits or a form of the
+// user's own.
+void Write(const char* section, const char* key, const std::string& text, const std::string& value) {
+  Session s;
+  Current().file->Put(section, key, text, value);
 }
 
 double ReadChecked(const char* section, const char* key, double def, RealCheck check, bool asFloat) {
@@ -179,10 +188,14 @@ std::string NumberText(double value, bool asFloat) {
 
 void Refuse(const char* section, const char* key, double def, const char* why) {
   if (auto text = Value(section, key)) Bad(section, key, *text, NumberText(def), why);
+  Taken(section, key, Canon(def));
 }
 
-int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed) {
-  if (auto it = Current().given.find(Where(section, key)); it != Current().given.end()) def = it->second;
+void Took(const char* section, const char* key, const std::string& value) { Taken(section, key, value); }
+
+namespace {
+
+int32_t IntOf(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed) {
   auto text = Value(section, key);
   if (!text) return def;
   const std::string t = Trim(*text);
@@ -197,7 +210,18 @@ int32_t ReadInt(const char* section, const char* key, int def, std::initializer_
   return def;
 }
 
-void WriteInt(const char* section, const char* key, long long value) { Write(section, key, std::to_string(value)); }
+}  // namespace
+
+int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed) {
+  if (auto it = Current().given.find(Where(section, key)); it != Current().given.end()) def = it->second;
+  const int32_t v = IntOf(section, key, def, allowed);
+  Taken(section, key, Canon(v));
+  return v;
+}
+
+void WriteInt(const char* section, const char* key, long long value) {
+  Write(section, key, std::to_string(value), Canon(static_cast<double>(value)));
+}
 
 bool WriteGiven(const char* section, const char* key, int32_t value) {
   Current().given[Where(section, key)] = value;
@@ -205,16 +229,24 @@ bool WriteGiven(const char* section, const char* key, int32_t value) {
 }
 
 double ReadReal(const char* section, const char* key, double def, RealCheck check) {
-  return ReadChecked(section, key, def, check, false);
+  const double v = ReadChecked(section, key, def, check, false);
+  Taken(section, key, Canon(v));
+  return v;
 }
 
 float ReadFloat(const char* section, const char* key, double def, RealCheck check) {
-  return static_cast<float>(ReadChecked(section, key, def, check, true));
+  const float v = static_cast<float>(ReadChecked(section, key, def, check, true));
+  Taken(section, key, Canon(v));
+  return v;
 }
 
-void WriteReal(const char* section, const char* key, double value) { Write(section, key, ExactText(value)); }
+void WriteReal(const char* section, const char* key, double value) {
+  Write(section, key, ExactText(value), Canon(value));
+}
 
-void WriteFloat(const char* section, const char* key, float value) { Write(section, key, ExactText(value)); }
+void WriteFloat(const char* section, const char* key, float value) {
+  Write(section, key, ExactText(value), Canon(value));
+}
 
 void WriteWhole(const char* section, const char* key, double value) {
   if (value == std::trunc(value) && value == Truncate(value))
@@ -238,11 +270,12 @@ int32_t Truncate(double value) {
 }
 
 uint16_t ReadWord(const char* section, const char* key, int def, int min, int max) {
-  const uint16_t v = static_cast<uint16_t>(static_cast<uint32_t>(ReadInt(section, key, def)) & 0xFFFFu);
+  uint16_t v = static_cast<uint16_t>(static_cast<uint32_t>(ReadInt(section, key, def)) & 0xFFFFu);
   if (min < max && (v < min || v > max)) {
     Bad(section, key, Value(section, key).value_or(""), std::to_string(def));
-    return static_cast<uint16_t>(def);
+    v = static_cast<uint16_t>(def);
   }
+  Taken(section, key, Canon(v));
   return v;
 }
 
@@ -251,7 +284,7 @@ std::string ReadText(const char* section, const char* key, const char* def) {
   return text ? *text : std::string(def);
 }
 
-void WriteText(const char* section, const char* key, const char* value) { Write(section, key, value); }
+void WriteText(const char* section, const char* key, const char* value) { Write(section, key, value, value); }
 
 double ReadAndWriteReal(const char* section, const char* key, double def) {
   double v = ReadReal(section, key, def);

@@ -3,12 +3,13 @@
 //
 // While a Session lives, the file is read once into memory and every read and
 // write goes there; the outermost Session writes the file once, and only when
-// a value changed. A value that is not a number, or lies outside what OpenGL
-// or the drawing code can use, keeps its default and is not written back (the
-// user's text stays as it was); the Session then shows one box that names the
-// file and every such key, and does not show the same box again until the
-// problems change. A value is written back in a form that reads back as the
-// same value.
+// a value changed. A key's line stays as the user wrote it while the value
+// written back is the one read from it (platform/base/takenvalues.h). A
+// value that is not a number, or lies outside what OpenGL or the drawing
+// code can use, keeps its default, and the user's text stays as it was; the
+// Session then shows one box that names the file and every such key, and
+// does not show the same box again until the problems change. A value
+// written anew is written in a form that reads back as the same value.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,9 @@ float ReadFloat(const char* section, const char* key, double def, RealCheck chec
 // its default is in force, and the user's text, when the file holds one,
 // stays and is named in the box.
 void Refuse(const char* section, const char* key, double def, const char* why);
+// The value in force for a key read with ReadText, as WriteText will be
+// given it: the user's text stays while that is written back.
+void Took(const char* section, const char* key, const std::string& value);
 // The fewest digits that read back as the value (as a float when asFloat).
 std::string NumberText(double value, bool asFloat = false);
 // "%.2f" when that reads back as the value in about as few digits, else the

@@ -210,5 +210,6 @@ void STREAM3D::Init_data() {
     if (numbers) std::memcpy(TeapotColor, read, sizeof read);
     else Refuse("DEBAG", "TeapotColor", 1.0, nullptr);
   }
+  Took("DEBAG", "TeapotColor", ColourText(TeapotColor));
   WriteText("DEBAG", "TeapotColor", ColourText(TeapotColor).c_str());
 }

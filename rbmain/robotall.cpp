@@ -359,15 +359,14 @@ int BipedRobot::Destroy() {
   return 1;
 }
 
-void BipedRobot::WriteTraceRecord() {
+void BipedRobot::WriteTraceRecord(double time) {
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
   if (!client) return;
   const vctr3 v = GetVelosityVectorW();
   const vctr3 mp = GetMassPoint(false);
-  const double t = PlayTime();
   std::ostream& out = client->TraceFile;
   out << "\n";
-  vectortext::WriteNumber(out, t);
+  vectortext::WriteNumber(out, time);
   out << "\t" << mp << "\t" << v;
 }
 

@@ -152,7 +152,7 @@ class BipedRobot : public BipedRobot_Instance, public Walk {
   vctr3 GetRightFootPoint() override;
   void Dynamic(TimerEx& timer) override;
   void FreeLegStep(TimerEx& timer) override;
-  void WriteTraceRecord() override;
+  void WriteTraceRecord(double time) override;
   int32_t RecordStickTrace() override;
   virtual PColor* GetBodyColor();
   vctr3 GetFreeClotchPoint() override;

@@ -6,9 +6,13 @@
 #include "diagnostics/harlic.h"
 #include "ogl/inifile.h"
 #include "platform/base/files.h"
+#include "platform/base/numtext.h"
+#include "platform/base/takenvalues.h"
 #include "platform/window/window.h"
 #include "rbmain/settings_io.h"
 #include "rbmain/settings_keys.h"
+#include "sstr/keyedsave.h"
+#include "sstr/numtext.h"
 #include "sstr/sstr.h"
 #include "sstr/vsstr.h"
 
@@ -119,31 +123,27 @@ void ReadKey(std::istream& f, const char* file, const SettingKey& k, R& r, setti
   }
 }
 
-void WriteKey(std::ostream& out, const SettingKey& k, const R& r) {
+// A value as the file holds it; reals in the fewest digits that read back
+// as the same number.
+std::string ValueText(const SettingKey& k, const R& r) {
   switch (k.kind) {
     case SettingKind::Int:
     case SettingKind::Long:
-      SetData(out, k.name, static_cast<int>(r.*std::get<int32_t R::*>(k.field)));
-      break;
+      return std::to_string(r.*std::get<int32_t R::*>(k.field));
     case SettingKind::Colour:
-      SetData(out, k.name, static_cast<int>(static_cast<int32_t>(r.*std::get<uint32_t R::*>(k.field))));
-      break;
+      return std::to_string(static_cast<int32_t>(r.*std::get<uint32_t R::*>(k.field)));
     case SettingKind::ULong:
-      SetData(out, k.name, static_cast<unsigned>(r.*std::get<uint32_t R::*>(k.field)));
-      break;
+      return std::to_string(r.*std::get<uint32_t R::*>(k.field));
     case SettingKind::Real:
-      SetData(out, k.name, r.*std::get<double R::*>(k.field));
-      break;
+      return platform::ExactNumberText(r.*std::get<double R::*>(k.field));
     case SettingKind::Vctr3:
-      SetData(out, k.name, r.*std::get<vctr3 R::*>(k.field));
-      break;
+      return quenda::Text(r.*std::get<vctr3 R::*>(k.field));
     case SettingKind::Vctri:
-      SetData(out, k.name, r.*std::get<vctri R::*>(k.field));
-      break;
+      return quenda::Text(r.*std::get<vctri R::*>(k.field));
     case SettingKind::Text:
-      SetData(out, k.name, static_cast<const char*>(r.*std::get<char (R::*)[SETTINGS_TEXT_SIZE]>(k.field)));
-      break;
+      return r.*std::get<char (R::*)[SETTINGS_TEXT_SIZE]>(k.field);
   }
+  return {};
 }
 
 // The file is read group by group: the switches, counts, identifiers, flags
@@ -202,14 +202,17 @@ int LoadInit(SettingsRecord& r, const char* fileName) {
     }
   }
   unheld.Tell(fileName);
+  // What each key stands for now, read, refused or skipped: its line stays
+  // as the user wrote it until the value is set anew.
+  platform::TakenValues taken(fileName);
+  for (const SettingKey& k : SettingKeys()) taken.Take("", k.name, ValueText(k, r));
   return in->bad() ? 1 : 0;
 }
 
 int SaveInit(SettingsRecord& r, const char* fileName) {
   if (!HARLIC_CHECK(fileName, kSrc)) return 1;
-  platform::SafeOut out;
-  if (!settings_io::OpenForSave(out, fileName, std::string("InitialFile ") + fileName)) return 1;
-  for (const SettingKey& k : SettingKeys()) WriteKey(out, k, r);
-  return settings_io::CloseSaved(out, fileName) ? 0 : 1;
+  quenda::KeyedSave save(fileName, std::string("InitialFile ") + fileName);
+  for (const SettingKey& k : SettingKeys()) save.Put(k.name, ValueText(k, r));
+  return settings_io::Save(save, fileName) ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "diagnostics/harlic.h"
+#include "platform/base/takenvalues.h"
 #include "rbmain/settings_io.h"
 #include "sstr/sstr.h"
 
@@ -53,6 +54,8 @@ int _LoadInitFile(FileNameList& list, const char* fileName) {
     unheld.Take(key.c_str(), entry, list.Entry[i], FILE_NAME_LIST_TEXT_SIZE, kDefault);
   }
   unheld.Tell(fileName);
+  platform::TakenValues taken(fileName);
+  for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i) taken.Take("", Key(i), list.Entry[i]);
   return in->bad() ? 1 : 0;
 }
 
@@ -60,8 +63,7 @@ int LoadFileNameList(FileNameList& list, const char* fileName) { return _LoadIni
 
 int SaveFileNameList(const FileNameList& list, const char* fileName) {
   if (!HARLIC_CHECK(fileName, kSrc)) return 1;
-  platform::SafeOut out;
-  if (!settings_io::OpenForSave(out, fileName, "InitialFile for FileNameDuror.ini")) return 1;
-  for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i) SetData(out, Key(i).c_str(), list.Entry[i]);
-  return settings_io::CloseSaved(out, fileName) ? 0 : 1;
+  quenda::KeyedSave save(fileName, "InitialFile for FileNameDuror.ini");
+  for (int i = 0; i < FILE_NAME_LIST_ENTRIES; ++i) save.Put(Key(i).c_str(), list.Entry[i]);
+  return settings_io::Save(save, fileName) ? 0 : 1;
 }

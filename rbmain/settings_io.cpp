@@ -9,35 +9,33 @@
 #include "platform/base/files.h"
 #include "platform/base/language.h"
 #include "platform/base/msgbox.h"
+#include "platform/base/takenvalues.h"
 #include "sstr/sstr.h"
 
 namespace settings_io {
 
 namespace {
 
-const std::string kRule(50, '=');
-
-// Files that are there but were not read, or not whole: saving over them
-// would replace what the user has with what was never read from it.
+// Files that are there but were not read: saving over them would replace
+// what the user has with what was never read from it.
 std::set<std::string>& Unread() {
   static std::set<std::string> files;
   return files;
 }
 
-// The errno of each file's last failed save that was told; a good save
+// What each file's last failed save that was told said; a good save
 // forgets it.
-std::map<std::string, int>& Told() {
-  static std::map<std::string, int> told;
+std::map<std::string, std::string>& Told() {
+  static std::map<std::string, std::string> told;
   return told;
 }
 int tellOnce = 0;
 
-void SaveFailed(const char* fileName, int error) {
+void SaveFailed(const char* fileName, const std::string& text) {
   auto told = Told().find(fileName);
-  const bool repeat = told != Told().end() && told->second == error;
-  Told()[fileName] = error;
+  const bool repeat = told != Told().end() && told->second == text;
+  Told()[fileName] = text;
   if (repeat && tellOnce > 0) return;
-  const std::string text = platform::SaveFailureText(fileName, error);
   MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -45,6 +43,7 @@ void SaveFailed(const char* fileName, int error) {
 
 std::unique_ptr<std::istream> OpenForLoad(const char* fileName, const char* missingText) {
   ResetSkip();
+  platform::TakenValues(fileName).Forget();
   platform::ReadError error;
   std::unique_ptr<std::istream> in = platform::OpenTextIn(fileName, platform::kParameterFileLimit, &error);
   if (in || error == platform::ReadError::Missing) Unread().erase(fileName);
@@ -58,26 +57,15 @@ std::unique_ptr<std::istream> OpenForLoad(const char* fileName, const char* miss
   return in;
 }
 
-bool OpenForSave(platform::SafeOut& out, const char* fileName, const std::string& headLine) {
+bool Save(quenda::KeyedSave& save, const char* fileName) {
   if (Unread().count(fileName)) return false;
-  if (!out.Open(fileName)) {
-    SaveFailed(fileName, out.Error());
-    return false;
-  }
-  out << '\n' << kRule << '\n' << __ProgramName() << '\n' << headLine << '\n' << kRule << '\n';
-  return true;
-}
-
-bool CloseSaved(platform::SafeOut& out, const char* fileName) {
-  if (out.Commit()) {
+  if (save.Save()) {
     Told().erase(fileName);
     return true;
   }
-  SaveFailed(fileName, out.Error());
+  SaveFailed(fileName, save.FailureText());
   return false;
 }
-
-void KeepAsItIs(const char* fileName) { Unread().insert(fileName); }
 
 void TextsNotHeld::Take(const char* key, const std::string& text, char* field, size_t size, const char* def) {
   const bool zero = text.find('\0') != std::string::npos;
@@ -95,10 +83,10 @@ void TextsNotHeld::Take(const char* key, const std::string& text, char* field, s
 
 void TextsNotHeld::Tell(const char* fileName) {
   if (said_.empty()) return;
-  KeepAsItIs(fileName);
-  const std::string text = fileName + said_ +
-                           platform::LanguageText("\nその項目には既定値を使います. このファイルは書き換えません.",
-                                                  "\nThose items take their defaults. This file is not written over.");
+  const std::string text =
+      fileName + said_ +
+      platform::LanguageText("\nその項目には既定値を使います. ファイルのその行は書かれたまま残します.",
+                             "\nThose items take their defaults; their lines stay in the file as written.");
   MessageBox(nullptr, text.c_str(), __ProgramName(), MB_OK);
   said_.clear();
 }

@@ -1,5 +1,5 @@
 // What the settings file and the start-up file list share: opening for a load,
-// the file header and the report of a save that fails.
+// and the report of a save that fails.
 #pragma once
 
 #include <fstream>
@@ -8,40 +8,33 @@
 #include <string>
 
 #include "platform/base/files.h"
+#include "sstr/keyedsave.h"
 
 namespace settings_io {
 
-// Clears the keyword reader's skip state and opens the file; when it is
+// Clears the keyword reader's skip state and what the file's keys were taken
+// for (the load takes them again), and opens the file; when it is
 // missing, shows missingText in a box captioned with the program name and
 // returns null; when it is there but cannot be read, or is far larger than a
 // settings file, the box names the file and says why.
 std::unique_ptr<std::istream> OpenForLoad(const char* fileName, const char* missingText);
 
-// Starts the new file and writes the header: an empty line,
-// a rule, the program name, the given line and a second rule. The keys that
-// follow each begin with their line feed. False, after the failure box, when
-// the file cannot be opened. A file that OpenForLoad found but could not read
-// is left as it is: false, without a box (the load said why).
-bool OpenForSave(platform::SafeOut& out, const char* fileName, const std::string& headLine);
-
-// Puts the written file in place of the old one; false, after the failure
-// box, when the writing failed (the old file is then unchanged).
-bool CloseSaved(platform::SafeOut& out, const char* fileName);
-
-// The saves that follow leave the file as it is: it holds what the load
-// could not take whole, and writing it back would lose that.
-void KeepAsItIs(const char* fileName);
+// Saves the file through `save` (quenda::KeyedSave: the user's lines stay
+// but for the values set since the load). False, after the failure box,
+// when the file cannot be written. A file that OpenForLoad found but could
+// not read is left as it is: false, without a box (the load said why).
+bool Save(quenda::KeyedSave& save, const char* fileName);
 
 // The texts of one load that cannot be held whole: longer than their
 // fields, or with a zero byte. Such a text is not cut: its field takes the
-// default, the file is kept as it is, and one box at the end of the load
-// names every one of them.
+// default, its line stays in the file as written, and one box at the end of
+// the load names every one of them.
 class TextsNotHeld {
  public:
   // Copies the text into the field of `size` bytes when it can be held
   // there whole, else def (which fits), and notes the key.
   void Take(const char* key, const std::string& text, char* field, size_t size, const char* def);
-  // After the load: the box, and KeepAsItIs, when any text was not held.
+  // After the load: the box, when any text was not held.
   void Tell(const char* fileName);
 
  private:

@@ -43,19 +43,24 @@ vctr3 CentrifugalOf(const vctr3& R, const vctr3& V) {
 
 void Walk::Step(TimerEx& view) {
   if (!Running(view)) return;
+  struct Stepping {
+    explicit Stepping(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Stepping() { flag_ = false; }
+    bool& flag_;
+  } stepping(InStep);
   Tick();
   UpdateState(true);
   AdvanceReplayClock(view);
   DecideOrder();
   std::optional<TimerEx> replayed;
   TimerEx& timer = TickTimer(view, replayed);
-  RunTime += timer._GetInterval();
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
   if (client && client->Flag.Test(APL_RECORD)) RecordCommandLine(timer);
   Order &= ~ORD_FORCED;
 
   // The free leg and the dynamics run after no order and after leg actions.
   bool moves = true;
+  bool ended = false;
   switch (Order) {
     case ORD_NOORD:
       break;
@@ -79,6 +84,7 @@ void Walk::Step(TimerEx& view) {
       break;
     case ORD_RESET:
       moves = false;
+      ended = true;
       OrderReset(true);
       break;
     case ORD_CHANGEPIVOT:
@@ -99,7 +105,17 @@ void Walk::Step(TimerEx& view) {
     Dynamic(timer);
     Clock += timer.GetMode() != 0 ? timer._GetInterval() : 0.0;
   }
+  // The tick that ended a run belongs to no run: the next run's record
+  // begins with its first tick, as the record of its replay does.
+  if (!ended) TickWalked(timer);
+  if (ReplayEndsWithTick) EndReplay();
   ShowOrderText();
+}
+
+void Walk::TickWalked(const TimerEx& timer) {
+  RunTime += timer.GetMode() != 0 ? timer._GetInterval() : 0.0;
+  InterfaceRobotClient* client = PtRoboClient.GetRaw();
+  if (client && client->Flag.Test(APL_TRACEFILE)) WriteTraceRecord(timer.GetCounter());
 }
 
 int32_t Walk::Tick() {
@@ -542,6 +558,10 @@ vctr3 Walk::OrderReset(bool end) {
   if (end) EndWalk();
   Reset();
   Setup();
+  // The records learn of it before a replay starts on the new time line. A
+  // robot still being made, not yet in its view, has walked nothing.
+  if (InterfaceRobotClient* client = PtRoboClient.GetRaw(); client && (end || PtRoboChild.Valid()))
+    client->WalkStartsAgain(*this);
   StartCommandFile();
   return TouchPoint;
 }
@@ -551,12 +571,16 @@ void Walk::EndWalk() {
   CommandLineNext.reset();
   // The walk-end report numbers the run that ended; the next run's record
   // files are numbered after it is counted, so they never reopen its files.
-  InterfaceRobotClient* client = PtRoboClient.GetRaw();
-  if (client) client->RobotReset(GetRobot());
+  if (InterfaceRobotClient* client = PtRoboClient.GetRaw()) client->RobotReset(GetRobot());
   if (InterfaceRobotChild* child = PtRoboChild.GetRaw()) child->ResetChild(GetRobot());
-  RunTime = 0;
   ++WalkCount;
-  if (client) client->OpenRunRecords(GetRobot());
+}
+
+void Walk::EndReplay() {
+  ReplayEndsWithTick = false;
+  State &= ~STT_LOADFILE;
+  Act &= ~ACT_LOADFILE;
+  Mode &= ~RULE_COMMANDFILE;
 }
 
 void Walk::AskContinueAtFileEnd() {
@@ -573,10 +597,13 @@ void Walk::AskContinueAtFileEnd() {
   }
   if (child) child->UnHold();
   if (answer == IDYES) {
-    State &= ~STT_LOADFILE;
-    Act &= ~ACT_LOADFILE;
-    Mode &= ~RULE_COMMANDFILE;
     if (InterfaceRobotClient* client = PtRoboClient.GetRaw()) client->Flag.Clear(APL_REPLAY);
+    // The tick that took the file's last line carries it out as replayed,
+    // with its targets and its recorded length.
+    if (InStep)
+      ReplayEndsWithTick = true;
+    else
+      EndReplay();
   } else {
     Order = ORD_RESET;
     if (child) child->GetTimer().SetMode(0, -1.0);

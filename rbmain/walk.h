@@ -99,8 +99,9 @@ class Walk : public cCycleTime {
   virtual vctr3 OrderJumpDown();
   virtual vctr3 OrderReset(bool end);
 
-  // One line of the client's mass-point trace file.
-  virtual void WriteTraceRecord() = 0;
+  // One row of the client's mass-point record: the tick's time, the mass
+  // point and its velocity after the tick.
+  virtual void WriteTraceRecord(double time) = 0;
 
   virtual void RecordCommandLine(TimerEx& timer);
   virtual int ShowOrderText();
@@ -155,9 +156,11 @@ class Walk : public cCycleTime {
   // The foothold and the fixed-cycle period, computed without side effects.
   vctr3 PeekTouchPointW(double margin);
 
-  // End of a run; the end-of-file question of a replay.
+  // End of a run; the end-of-file question of a replay; the end of a replay
+  // that the walk goes on from by itself.
   void EndWalk();
   void AskContinueAtFileEnd();
+  void EndReplay();
 
   // Walk parameter file.
   std::ostream& SaveWalkData(std::ostream& out);
@@ -183,10 +186,10 @@ class Walk : public cCycleTime {
   // A replayed tick: the replay's clock moves on by the tick's recorded
   // length; it starts at the time of the file's first line.
   void AdvanceReplayClock(const TimerEx& view);
-  // The timer a tick walks with: the view's, or during a replay the
-  // recording's time and tick length, whatever the view's play speed.
+  // The timer a tick walks with: the view's, or on the walk's own time line
+  // (a replay's) its time and tick length, whatever the view's play speed.
   TimerEx& TickTimer(TimerEx& view, std::optional<TimerEx>& replayed);
-  // The walk's play time: the view's, or the recording's during a replay.
+  // The walk's play time: the view's, or that of its own time line.
   double PlayTime();
 
   // Pose matrices.
@@ -216,8 +219,9 @@ class Walk : public cCycleTime {
   bool OverLegArea = false;
   double Clock = 0;
   // The simulated time of this robot's run: the ticks it has walked since
-  // its last run ended. The view's clock goes back to 0 at the end of any
-  // robot's run, so it measures only a robot that walks alone.
+  // its walk last started, the tick that ended a run not counted. The view's
+  // clock goes back to 0 wherever any robot's walk starts again, so it
+  // measures only a robot that walks alone.
   double RunTime = 0;
   double LiftDownTime;
   double TouchDownTime;
@@ -258,10 +262,19 @@ class Walk : public cCycleTime {
   // Set when the approach line being replayed named the foothold it was
   // recorded with: the approach then goes there, whatever the heading now.
   bool CommandFoothold = false;
-  // The replay's clock: the recorded time of the tick being replayed, and
-  // that tick's recorded length.
+  // The walk's own time line: a replay's clock, the recorded time of the
+  // tick being replayed and that tick's recorded length. After the replay
+  // the walk goes on from there at the view's pace, until the view's clock
+  // starts again: a record never switches clocks in the middle of a run.
+  bool OwnTimeLine = false;
+  // Inside the walk's tick; the replay ends with the tick that asked.
+  bool InStep = false;
+  bool ReplayEndsWithTick = false;
   double ReplayTime = 0;
   double ReplayTick = 0;
+  // Whether the command file holds a whole line after the one being carried
+  // out; a line that the file does not finish is never carried out.
+  bool CommandFileGoesOn = false;
   // The length of the last tick recorded: a tick of another length is
   // recorded even without an order.
   double RecordedTick = 0;
@@ -277,6 +290,8 @@ class Walk : public cCycleTime {
   vctr3 ChangedSupport(const vctr3& oldPivot, const vctr3& touch);
   vctr3 PivotTarget();
   bool ReadCommandLine(char* buffer);
+  // The bookkeeping of a tick the run walked: its time, its record row.
+  void TickWalked(const TimerEx& timer);
   void DebugLegAction(int line, const vctr3& target, const vctr3* given);
   // The foothold from the step vector; the mark and the touch point are
   // written only when commit is true.

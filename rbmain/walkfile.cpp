@@ -188,6 +188,9 @@ uint32_t Walk::ParseCommandLine(const char* line) {
   return order;
 }
 
+// A line the file does not finish (one a killed recording left cut) is not
+// taken: it may hold part of a word. The answer is whether a whole line was
+// read.
 bool Walk::ReadCommandLine(char* buffer) {
   buffer[0] = 0;
   InterfaceRobotClient* client = PtRoboClient.GetRaw();
@@ -195,6 +198,7 @@ bool Walk::ReadCommandLine(char* buffer) {
   if (!in) return false;
   std::string line;
   std::getline(*in, line);
+  if (in->eof()) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > CommandLineRead) line.resize(CommandLineRead);
   std::memcpy(buffer, line.c_str(), line.size() + 1);
@@ -209,7 +213,7 @@ bool Walk::ReadCommandLine(char* buffer) {
   for (const auto& c : clocks)
     if (words.size() > c.at && !quenda::Takes(words[c.at], -c.limit, c.limit))
       TellCommandNumber(words[0] + c.what, words[c.at], 0, -c.limit, c.limit, quenda::Bounds::Datum);
-  return !in->eof();
+  return true;
 }
 
 uint32_t Walk::StartCommandFile() {
@@ -227,18 +231,24 @@ uint32_t Walk::StartCommandFile() {
   State |= STT_LOADFILE | STT_LOADFILEFIRST;
   Act |= ACT_LOADFILE;
   Mode |= RULE_COMMANDFILE;
+  OwnTimeLine = true;
   // A Cancel in the boxes of an earlier file, or run of this one, silences
   // none of this run's.
   ResetSkip();
   client->SeekStartMark();
-  ReadCommandLine(CommandLineAct.get());
-  ReadCommandLine(CommandLineNext.get());
+  CommandLineNext[0] = 0;
+  CommandFileGoesOn = ReadCommandLine(CommandLineAct.get()) && ReadCommandLine(CommandLineNext.get());
   ParseCommandLine(CommandLineAct.get());
   return Mode;
 }
 
 void Walk::AdvanceReplayClock(const TimerEx& view) {
-  if (!(Mode & RULE_COMMANDFILE)) return;
+  if (!OwnTimeLine) return;
+  if (!(Mode & RULE_COMMANDFILE)) {
+    ReplayTick = view._GetInterval();
+    ReplayTime += ReplayTick;
+    return;
+  }
   if (State & STT_LOADFILEFIRST) {
     // The replay's clock is the recording's: the first line names the first
     // tick, whatever the view's time, speed or drawing road is now.
@@ -262,9 +272,11 @@ void Walk::AdvanceReplayClock(const TimerEx& view) {
 uint32_t Walk::AdvanceCommandFile() {
   if (State & STT_LOADFILEFIRST) {
     State &= ~STT_LOADFILEFIRST;
+    if (!CommandLineAct) return Order;
     // Parsed again: since the start, state updates have put their own
     // foothold in the touch point and a forced order may have taken the word.
-    if (CommandLineAct) return ParseCommandLine(CommandLineAct.get());
+    ParseCommandLine(CommandLineAct.get());
+    if (!CommandFileGoesOn) AskContinueAtFileEnd();
     return Order;
   }
   Order = ORD_NOORD;
@@ -272,15 +284,15 @@ uint32_t Walk::AdvanceCommandFile() {
   if (!CommandLineAct || !CommandLineNext || !child) return ORD_NOORD;
   if (!LineDue(CommandLineNext.get(), ReplayTime, ReplayTick)) return ORD_NOORD;
   std::memcpy(CommandLineAct.get(), CommandLineNext.get(), CommandLineSize);
-  const bool more = ReadCommandLine(CommandLineNext.get());
+  CommandFileGoesOn = ReadCommandLine(CommandLineNext.get());
   if (const double dt = ReadLineTick(CommandLineAct.get())) ReplayTick = dt;
   ParseCommandLine(CommandLineAct.get());
-  if (!more) AskContinueAtFileEnd();
+  if (!CommandFileGoesOn) AskContinueAtFileEnd();
   return Order;
 }
 
 TimerEx& Walk::TickTimer(TimerEx& view, std::optional<TimerEx>& replayed) {
-  if (!(Mode & RULE_COMMANDFILE) || !(ReplayTick > 0)) return view;
+  if (!OwnTimeLine || !(ReplayTick > 0)) return view;
   replayed.emplace(view);
   replayed->SetCounter(ReplayTime);
   replayed->SetInterval(ReplayTick);
@@ -288,7 +300,7 @@ TimerEx& Walk::TickTimer(TimerEx& view, std::optional<TimerEx>& replayed) {
 }
 
 double Walk::PlayTime() {
-  if (Mode & RULE_COMMANDFILE) return ReplayTime;
+  if (OwnTimeLine) return ReplayTime;
   InterfaceRobotChild* child = PtRoboChild.GetRaw();
   return child ? child->GetTime() : 0.0;
 }

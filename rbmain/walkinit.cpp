@@ -98,6 +98,7 @@ Walk::~Walk() { PtMpArea.Delete(); }
 
 void Walk::Reset() {
   Clock = 0;
+  RunTime = 0;
   Order = ORD_NOORD;
   Act = 0;
   State = OldState = STT_START;

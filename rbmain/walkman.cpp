@@ -8,6 +8,7 @@
 #include "platform/base/msgbox.h"
 #include "rbmain/settings.h"
 #include "rbmain/walk.h"
+#include "rbmain/walkdefs.h"
 #include "sstr/sstr.h"
 #include "win3d/timerex.h"
 
@@ -112,8 +113,34 @@ int InterfaceRobotClient::RobotReset(Walk* robot) {
   return 0;
 }
 
+int InterfaceRobotClient::StepRobots(TimerEx& timer) {
+  const double interval = timer.GetMode() != 0 ? timer._GetInterval() : 0.0;
+  if (interval == 0.0 || timer.GetMag() == 0.0) return 0;
+  tick_ = ++ticks_;
+  int stepped = 0;
+  for (int i = 0; i < MaxRobots; ++i) {
+    if (Walk* robot = RobotAt(i)) {
+      robot->Step(timer);
+      ++stepped;
+    }
+  }
+  tick_ = 0;
+  if (stepped > 0) TickEnded();
+  return stepped;
+}
+
+void InterfaceRobotClient::WalkStartsAgain(Walk& robot) {
+  if (InterfaceRobotChild* child = robot.PtRoboChild.GetRaw()) child->GetTimer().SetCounter(0.0);
+  // A replay keeps the recording's clock; the others count from 0 with the view.
+  robot.OwnTimeLine = false;
+  for (int i = 0; i < MaxRobots; ++i)
+    if (Walk* other = RobotAt(i); other && !(other->Mode & RULE_COMMANDFILE)) other->OwnTimeLine = false;
+  if (tick_ != 0 && recordsTick_ == tick_) return;
+  recordsTick_ = tick_;
+  OpenRunRecords(&robot);
+}
+
 void InterfaceRobotClient::OpenRunRecords(Walk* robot) {
-  ++runsStarted_;
   RunRobot = robot;
   if (Flag.Test(APL_TRACEFILE)) OpenTraceFile(0, 0);
   if (Flag.Test(APL_RECORD)) OpenCommandRecordFile();
@@ -179,7 +206,6 @@ int InterfaceRobotChild::ResetChild(Walk* robot) {
   const SettingsRecord& s = GetSettings();
   ResetRobot.Set(robot, 0);
   ResetRobot.get();
-  GetTimer().SetCounter(0.0);
   SetupWinLog(__ProgramName2(), static_cast<unsigned>(s.LogFiles), s.HarlicReset == 0 ? 1 : 0);
   if (s.HarlicReset != 0) SetupHarlic(__ProgramName2(), nullptr);
   return 0;

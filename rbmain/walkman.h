@@ -142,13 +142,18 @@ class InterfaceRobotClient : public ManageRobot {
   virtual LRESULT SendMessage(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
   virtual BOOL PostMessage(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
 
-  // The start of a robot's next run, once the ended run is counted: opens
-  // the trace and command record files that the option word asks for, so
-  // the new run gets files of its own and the ended run keeps its records.
-  void OpenRunRecords(Walk* robot);
-  // How many runs have started new record files: a frame in which this
-  // changed writes none of its rows into them.
-  unsigned RunsStarted() const { return runsStarted_; }
+  // One tick of every robot in use, in slot order, while the play timer
+  // runs with a non-zero interval and magnification. Answers the robots
+  // stepped.
+  int StepRobots(TimerEx& timer);
+  // A robot's walk starts again (its run ended, or a reset started it anew):
+  // the view's clock starts again at 0, every robot that does not replay
+  // leaves its own time line for it, and the records go on in new files,
+  // one set for all the walks that start again in one tick.
+  void WalkStartsAgain(Walk& robot);
+  // Opens the trace and command record files that the option word asks for,
+  // so the new runs get files of their own and the ended ones keep theirs.
+  virtual void OpenRunRecords(Walk* robot);
 
   // Closes the three files and deletes every robot when the current slot
   // holds one; false (nothing done) otherwise.
@@ -173,6 +178,9 @@ class InterfaceRobotClient : public ManageRobot {
   PPTR<Walk> ResetRobot;
 
  protected:
+  // After a tick in which robots stepped.
+  virtual void TickEnded() {}
+
   // The robot whose run the record files being opened belong to; set only
   // inside OpenRunRecords.
   Walk* RunRobot = nullptr;
@@ -182,7 +190,9 @@ class InterfaceRobotClient : public ManageRobot {
   // file is refused.
   std::unique_ptr<std::istream> ReadCommandFile(const std::string& name);
 
-  unsigned runsStarted_ = 0;
+  // The tick being stepped (0 outside StepRobots) and the tick whose walks
+  // started the records open now.
+  unsigned long tick_ = 0, ticks_ = 0, recordsTick_ = 0;
 };
 
 class InterfaceRobotChild {
@@ -202,7 +212,7 @@ class InterfaceRobotChild {
   virtual int UnHold() = 0;
   virtual HWND GetChildHandle() = 0;
 
-  // The end of a walk in this view: play time 0, logs opened again.
+  // The end of a walk in this view: its logs opened again.
   int ResetChild(Walk* robot);
 
   PPTR<Walk> ResetRobot;

@@ -134,7 +134,7 @@ TEST_F(EditWindow, AFileThatCannotBeWrittenIsNamedAndTheTextStaysChanged) {
   EXPECT_FALSE(e->SaveAs());
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
   EXPECT_EQ(robottest::Boxes().Boxes()[0].text,
-            path + "\nファイルに書き込めません: フォルダがありません (No such file or directory).");
+            path + "\nファイルに書き込めません: フォルダがありません.");
   EXPECT_TRUE(e->IsModified());
   EXPECT_EQ(Title(), "無題");
 }

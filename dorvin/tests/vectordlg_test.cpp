@@ -56,17 +56,19 @@ TEST_F(Monitors, VectorDialogsShowComponentsAndLength) {
   EXPECT_EQ(Text(withT, 176), "2.00000");
 }
 
-TEST_F(Monitors, AModifiedFieldHoldsTheFourButNotT) {
+// The field the user is in (here x, its number selected to copy it) holds
+// its text through a refresh; the others follow the vector.
+TEST_F(Monitors, TheFieldTheUserIsInHoldsTheOthersFollow) {
   v = vctr3(3, 4, 0, 1);
   VectorDialogT* d = OpenVectorDialogT(view, 175, 0, "v", &v, nullptr);
   ASSERT_TRUE(d && d->HWindow);
-  d->X->SetModify(true);  // the user is typing in x
   robottest::MoveFocusTo(d->X->HWindow);
+  robottest::PressKey(d->X->HWindow, 'A', false, true);
   v = vctr3(6, 8, 1, 7);
   d->SendMessage(RWM_SETUPEDIT, 0, 0);
   EXPECT_EQ(Text(d, 171), "3.00000");
-  EXPECT_EQ(Text(d, 172), "4.00000");
-  EXPECT_EQ(Text(d, 174), "5.00000");
+  EXPECT_EQ(Text(d, 172), "8.00000");
+  EXPECT_EQ(Text(d, 174), "10.04988");
   EXPECT_EQ(Text(d, 176), "7.00000");
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "idlg/editvalu.h"
@@ -129,6 +130,40 @@ TEST_F(EditValu, AFieldThatOnlyShowsGoesBackToItsValueWhenTheTypingEnds) {
     EXPECT_EQ(edit->GetText(), "5");
     Leave();
   }
+}
+
+// A refresh leaves a field the user is in as the user has it: the text and
+// the selection the user made stay until Enter or leaving the field, and a
+// refresh that changes nothing rewrites nothing; the field the dialog gave
+// the focus to follows its value.
+TEST_F(EditValu, ARefreshLeavesTheSelectionOfTheUserAlone) {
+  auto selection = [this] {
+    int start = 0, end = 0;
+    edit->GetSelection(start, end);
+    return std::pair(start, end);
+  };
+  ASSERT_TRUE(edit->SetValu(1800));
+  robottest::MoveFocusTo(edit->HWindow);
+  ASSERT_TRUE(edit->SetValu(1801));
+  EXPECT_EQ(edit->GetText(), "1801.00000") << "focused by the dialog, not by the user";
+  for (const End& e : kEnds) {
+    SCOPED_TRACE(e.how);
+    robottest::MoveFocusTo(edit->HWindow);
+    robottest::PressKey(edit->HWindow, VK_END);
+    robottest::PressKey(edit->HWindow, VK_HOME, true);
+    ASSERT_EQ(selection(), std::pair(0, 10));
+    EXPECT_TRUE(edit->SetValu(1802));
+    EXPECT_EQ(edit->GetText(), "1801.00000");
+    EXPECT_EQ(selection(), std::pair(0, 10));
+    (this->*e.end)();
+    EXPECT_EQ(edit->GetText(), "1802.00000");
+    EXPECT_TRUE(edit->SetValu(1801));
+    EXPECT_EQ(edit->GetText(), "1801.00000");
+  }
+  // The program's own selection stays through a refresh of the same value.
+  edit->SetSelection(0, 4);
+  EXPECT_TRUE(edit->SetValu(1801));
+  EXPECT_EQ(selection(), std::pair(0, 4));
 }
 
 TEST_F(EditValu, AnEmptyFieldReadsAsZeroWithALogLineOnly) {

@@ -62,7 +62,8 @@ TEST_F(SettingsTest, TheFileRoundTrips) {
   { Renderer second; }
   EXPECT_EQ(Ini(), once);
 
-  // Edited values are written back in the file's forms where those keep them.
+  // What the user wrote stays in the user's own forms, also where the
+  // renderer takes less of it (a position is a whole number).
   WriteIni("[PERS]\neye.x=1e3\nFovy=23\n[SIGHT]\nlook.x=12.5\n[LIGHT0]\nlight_position[0]=2500.9\n"
            "light_position[1]=-40\n");
   Renderer r;
@@ -72,45 +73,41 @@ TEST_F(SettingsTest, TheFileRoundTrips) {
   EXPECT_DOUBLE_EQ(r.GetLook().x, 12.5);
   EXPECT_FLOAT_EQ(r.Lights().GetLight(0).GetPosition()[0], 2500.0f);
   EXPECT_FLOAT_EQ(r.Lights().GetLight(0).GetPosition()[1], -40.0f);
-  for (const char* line : {"eye.x=1000.00", "Fovy=23", "look.x=12.50", "light_position[0]=2500", "light_position[1]=-40"})
+  for (const char* line : {"eye.x=1e3", "Fovy=23", "look.x=12.5", "light_position[0]=2500.9", "light_position[1]=-40"})
     EXPECT_TRUE(Has(ini, line)) << line;
   // [SIGHT] stands where the file had it, after [PERS].
   EXPECT_LT(ini.find("[PERS]"), ini.find("[SIGHT]"));
 }
 
-// Every value in force is written back so that the next start reads the same
-// value, without a box, and leaves the file as it is.
+// Every value the user wrote stays in the file as written, the next start
+// reads the same value without a box, and leaves the file as it is.
 TEST_F(SettingsTest, AValueWrittenBackReadsBackAsTheSameValue) {
   struct Case {
     std::string file;
-    const char* written;  // the line written back, where the test names it
     std::function<double(Renderer&)> value;
     double expected;
   } cases[] = {
-      {"[PERS]\nFovy=0.5\n", "Fovy=0.50", [](Renderer& r) { return r.GetFovy(); }, 0.5},
-      {"[PERS]\nFovy=23.7\n", "Fovy=23.70", [](Renderer& r) { return r.GetFovy(); }, 23.7},
-      {"[PERS]\nFovy=179.5\n", "Fovy=179.50", [](Renderer& r) { return r.GetFovy(); }, 179.5},
-      {"[PERS]\nNearPlane=0.001\n", "NearPlane=0.001", [](Renderer& r) { return r.GetNearPlane(); }, 0.001},
-      {"[PERS]\nNearPlane=0.001\nFarPlane=0.004\n", "FarPlane=0.004", [](Renderer& r) { return r.GetFarPlane(); },
-       0.004},
-      {"[PERS]\nFarPlane=1e100\n", nullptr, [](Renderer& r) { return r.GetFarPlane(); }, 1e100},
-      {"[SIGHT]\nlook.x=12.345\n", "look.x=12.345", [](Renderer& r) { return r.GetLook().x; }, 12.345},
-      {"[DEPTH]\nClearDepth=0.999\n", "ClearDepth=0.999", [](Renderer& r) { return r.ClearDepth; }, 0.999},
-      {"[LIGHT]\ndef_material_specular[0]=0.333\n", "def_material_specular[0]=0.333",
-       [](Renderer& r) { return r.def_material_specular[0]; }, 0.333f},
-      {"[LIGHT]\ndef_mat_shininess[0]=128\n", "def_mat_shininess[0]=128.00",
-       [](Renderer& r) { return r.def_mat_shininess[0]; }, 128},
-      {"[LIGHT]\nlight_ambient[2]=3e38\n", nullptr, [](Renderer& r) { return r.light_ambient[2]; }, 3e38f},
-      {"[LIGHT0]\nlight_diffuse[1]=0.125\n", "light_diffuse[1]=0.125",
-       [](Renderer& r) { return r.Lights().GetLight(0).GetDiffuse()[1]; }, 0.125},
-      {"[LIGHT0]\nQuadraticAtt=0.0001\n", "QuadraticAtt=0.0001",
+      {"[PERS]\nFovy=0.5\n", [](Renderer& r) { return r.GetFovy(); }, 0.5},
+      {"[PERS]\nFovy=23.7\n", [](Renderer& r) { return r.GetFovy(); }, 23.7},
+      {"[PERS]\nFovy=179.5\n", [](Renderer& r) { return r.GetFovy(); }, 179.5},
+      {"[PERS]\nNearPlane=0.001\n", [](Renderer& r) { return r.GetNearPlane(); }, 0.001},
+      {"[PERS]\nNearPlane=0.001\nFarPlane=0.004\n", [](Renderer& r) { return r.GetFarPlane(); }, 0.004},
+      {"[PERS]\nFarPlane=1e100\n", [](Renderer& r) { return r.GetFarPlane(); }, 1e100},
+      {"[SIGHT]\nlook.x=12.345\n", [](Renderer& r) { return r.GetLook().x; }, 12.345},
+      {"[DEPTH]\nClearDepth=0.999\n", [](Renderer& r) { return r.ClearDepth; }, 0.999},
+      {"[LIGHT]\ndef_material_specular[0]=0.333\n", [](Renderer& r) { return r.def_material_specular[0]; },
+       0.333f},
+      {"[LIGHT]\ndef_mat_shininess[0]=128\n", [](Renderer& r) { return r.def_mat_shininess[0]; }, 128},
+      {"[LIGHT]\nlight_ambient[2]=3e38\n", [](Renderer& r) { return r.light_ambient[2]; }, 3e38f},
+      {"[LIGHT0]\nlight_diffuse[1]=0.125\n", [](Renderer& r) { return r.Lights().GetLight(0).GetDiffuse()[1]; },
+       0.125},
+      {"[LIGHT0]\nQuadraticAtt=0.0001\n",
        [](Renderer& r) { return r.Lights().GetLight(0).GetQuadraticAtt(); }, 0.0001f},
-      {"[LIGHT0]\nlight_position[0]=2147483647\n", "light_position[0]=2147483647",
+      {"[LIGHT0]\nlight_position[0]=2147483647\n",
        [](Renderer& r) { return r.Lights().GetLight(0).GetPosition()[0]; }, 2147483648.0},
-      {"[LIGHT0]\nlight_position[2]=-2147483648\n", "light_position[2]=-2147483648",
+      {"[LIGHT0]\nlight_position[2]=-2147483648\n",
        [](Renderer& r) { return r.Lights().GetLight(0).GetPosition()[2]; }, -2147483648.0},
-      {"[DEBAG]\nTeapotColor=0.1234567 1 1\n", "TeapotColor=0.1234567\t1\t1",
-       [](Renderer& r) { return r.TeapotColor[0]; }, 0.1234567},
+      {"[DEBAG]\nTeapotColor=0.1234567 1 1\n", [](Renderer& r) { return r.TeapotColor[0]; }, 0.1234567},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -120,9 +117,8 @@ TEST_F(SettingsTest, AValueWrittenBackReadsBackAsTheSameValue) {
       EXPECT_EQ(c.value(first), c.expected);
     }
     const std::string once = Ini();
-    if (c.written) {
-      EXPECT_TRUE(Has(once, c.written)) << once;
-    }
+    const size_t lines = c.file.find('\n') + 1;
+    EXPECT_TRUE(Has(once, c.file.substr(lines, c.file.size() - 1 - lines))) << once;
     Renderer second;
     EXPECT_EQ(c.value(second), c.expected);
     EXPECT_EQ(Ini(), once);
@@ -249,14 +245,14 @@ TEST_F(SettingsTest, AFailedSaveOfTheSettingsLeavesTheFileAndSaysSoOnce) {
   }, 1, "STRM3D.INI");
 }
 
-TEST_F(SettingsTest, ValuesOutOfRangeAreReplaced) {
+TEST_F(SettingsTest, AWordTakenInItsSixteenBitsStaysAsWritten) {
   // 65548 is 12 in the 16 bits the count is kept in.
   WriteIni("[LIGHT]\nLightNum=3\n[SHADING]\nDishElement=65548\n");
   Renderer r;
   EXPECT_EQ(r.Lights().Count(), 3);
   EXPECT_EQ(GetDishElement(), 12);
   std::string ini = Ini();
-  EXPECT_TRUE(Has(ini, "DishElement=12"));
+  EXPECT_TRUE(Has(ini, "DishElement=65548"));
   for (int i = 0; i < 8; ++i)
     EXPECT_EQ(ini.find("[LIGHT" + std::to_string(i) + "]") != std::string::npos, i < 3) << i;
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
@@ -280,10 +276,9 @@ TEST_F(SettingsTest, TeapotColourTextForms) {
   struct Case {
     std::string text;
     double r, g, b;
-    const char* written;
   } cases[] = {
-      {"0.5 0.25\t1", 0.5, 0.25, 1, "TeapotColor=0.5\t0.25\t1"},
-      {std::string(127, '0'), 1, 1, 1, "TeapotColor=1\t1\t1"},
+      {"0.5 0.25\t1", 0.5, 0.25, 1},
+      {std::string(127, '0'), 1, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -293,7 +288,7 @@ TEST_F(SettingsTest, TeapotColourTextForms) {
     EXPECT_DOUBLE_EQ(r.TeapotColor[1], c.g);
     EXPECT_DOUBLE_EQ(r.TeapotColor[2], c.b);
     EXPECT_DOUBLE_EQ(r.TeapotSize, 7.5);
-    EXPECT_TRUE(Has(Ini(), c.written));
+    EXPECT_TRUE(Has(Ini(), "TeapotColor=" + c.text));
   }
 }
 

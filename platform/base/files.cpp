@@ -552,40 +552,42 @@ void SafeOut::Discard() {
 }
 
 std::string WriteErrorReason(int error) {
-  const char* reason;
-  switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-      reason = LanguageText("ディスクに空きがありません", "the disk is full");
-      break;
-    case EROFS:
-      reason = LanguageText("読み取り専用のディスクです", "the disk is read-only");
-      break;
-    case EACCES:
-    case EPERM:
-      reason = LanguageText("書き込む権限がありません", "no permission to write it");
-      break;
-    case ENOENT:
-    case ENOTDIR:
-      reason = LanguageText("フォルダがありません", "its folder does not exist");
-      break;
-    case EISDIR:
-      reason = LanguageText("同じ名前のフォルダがあります", "a folder has that name");
-      break;
-    case ENAMETOOLONG:
-      reason = LanguageText("名前が長すぎます", "the name is too long");
-      break;
-    case ENXIO:
-      reason = LanguageText("普通のファイルではありません", "it is not a plain file");
-      break;
-    case ELOOP:
-      reason = LanguageText("リンクが循環しています", "its links go round in a loop");
-      break;
-    default:
-      reason = LanguageText("書き込みに失敗しました", "the writing failed");
-      break;
-  }
-  return std::string(reason) + " (" + std::strerror(error) + ")";
+  // The program's own words for every reason a write meets, in the menus'
+  // language: the C library's text follows the desktop's language instead.
+  struct Reason {
+    int error;
+    const char *ja, *en;
+  };
+  static const Reason kReasons[] = {
+      {ENOSPC, "ディスクに空きがありません", "the disk is full"},
+      {EDQUOT, "ディスクに空きがありません", "the disk is full"},
+      {EROFS, "読み取り専用のディスクです", "the disk is read-only"},
+      {EACCES, "書き込む権限がありません", "no permission to write it"},
+      {EPERM, "書き込む権限がありません", "no permission to write it"},
+      {ENOENT, "フォルダがありません", "its folder does not exist"},
+      {ENOTDIR, "フォルダがありません", "its folder does not exist"},
+      {EISDIR, "同じ名前のフォルダがあります", "a folder has that name"},
+      {ENAMETOOLONG, "名前が長すぎます", "the name is too long"},
+      {ENXIO, "普通のファイルではありません", "it is not a plain file"},
+      {ELOOP, "リンクが循環しています", "its links go round in a loop"},
+      {EIO, "入出力エラーで書き込みに失敗しました", "the writing failed with an input/output error"},
+      {EFBIG, "ファイルが大きすぎます", "the file is too large"},
+      {EMFILE, "開いているファイルが多すぎます", "too many files are open"},
+      {ENFILE, "開いているファイルが多すぎます", "too many files are open"},
+      {ENOMEM, "メモリが足りません", "there is not enough memory"},
+      {EBUSY, "使用中です", "it is in use"},
+      {ETXTBSY, "使用中です", "it is in use"},
+      {EXDEV, "別のディスクへは移せません", "it cannot be moved to another disk"},
+      {EINTR, "書き込みが中断されました", "the writing was interrupted"},
+      {EAGAIN, "書き込みが中断されました", "the writing was interrupted"},
+      {ESTALE, "ネットワーク上のファイルが見えなくなりました", "the file on the network is gone"},
+      {ENODEV, "その装置がありません", "the device is not there"},
+      {EMLINK, "フォルダの項目が多すぎます", "its folder holds too many entries"},
+  };
+  for (const Reason& r : kReasons)
+    if (r.error == error) return LanguageText(r.ja, r.en);
+  return EnglishTexts() ? "the writing failed (error number " + std::to_string(error) + ")"
+                        : "書き込みに失敗しました (エラー番号 " + std::to_string(error) + ")";
 }
 
 std::string SaveFailureText(std::string_view path, int error) {

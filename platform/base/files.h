@@ -114,7 +114,8 @@ class SafeOut : public std::ofstream {
 std::string SaveFailureText(std::string_view path, int error);
 
 // Why a write failed with the errno `error`, in the user's words (a full
-// disk, a read-only folder ...) and then the system's own text.
+// disk, a read-only folder ...) and in the menus' language, whatever the
+// desktop's language; an error of no known kind by its number.
 std::string WriteErrorReason(int error);
 
 // The steps of a save, for tests that make one fail.

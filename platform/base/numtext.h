@@ -7,6 +7,7 @@
 
 #include <locale.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -54,6 +55,15 @@ inline std::string FormatNumber(const char* format, double value) {
   if (n < 0) return {};
   return std::string(buffer, static_cast<std::size_t>(n) < sizeof buffer ? static_cast<std::size_t>(n)
                                                                             : sizeof buffer - 1);
+}
+
+// The fewest digits that read back as the value, laid out as "%g" lays
+// them out (0.3, 3000, 1e-05, 1.23456789e+08): what a settings file holds
+// of a real number the program sets.
+inline std::string ExactNumberText(double value) {
+  char buffer[32];
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
+  return std::string(buffer, r.ptr);
 }
 
 // strtod in the "C" notation: the longest leading number; *end (when given)

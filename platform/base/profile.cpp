@@ -8,17 +8,21 @@
 #include <vector>
 
 #include "platform/base/files.h"
+#include "platform/base/takenvalues.h"
 
 namespace {
 
+// Every line of the file is kept as it was read, blank lines and comments
+// too; only the line of a value the program changes is written anew.
 struct Entry {
-  std::string key;  // empty for a line that is not key=value (kept as is)
+  std::string key;  // empty for a line that is not key=value
   std::string value;
-  std::string raw;
+  std::string raw;  // the line as it is written
 };
 struct Section {
   std::string name;
   bool header = false;  // false only for the lines before the first section
+  std::string raw;      // the header line as the file has it; empty for a section the program adds
   std::vector<Entry> entries;
 };
 
@@ -105,9 +109,9 @@ struct ProfileFile::Data {
   std::unordered_map<std::string, std::vector<size_t>> sectionIndex;
   std::vector<std::unordered_map<std::string, size_t>> keyIndex;
 
-  void AddSection(std::string name, bool header) {
+  void AddSection(std::string name, bool header, std::string raw = {}) {
     sectionIndex[Folded(name)].push_back(sections.size());
-    sections.push_back({std::move(name), header, {}});
+    sections.push_back({std::move(name), header, std::move(raw), {}});
     keyIndex.emplace_back();
   }
   void AddEntry(Entry e) {
@@ -162,10 +166,9 @@ ProfileFile::ProfileFile(std::string_view file) : name_(file), data_(std::make_u
     if (!trimmed.empty() && trimmed[0] == '[') {
       size_t close = trimmed.find(']');
       data_->AddSection(Trim(std::string_view(trimmed).substr(1, close == std::string::npos ? std::string::npos : close - 1)),
-                        true);
+                        true, std::string(line));
       continue;
     }
-    if (trimmed.empty()) continue;  // blank lines are not kept
     Entry e;
     e.raw = line;
     size_t eq = trimmed.find('=');
@@ -214,6 +217,7 @@ void ProfileFile::Set(const char* section, const char* key, const char* value) {
     } else if (ReadBack(entries[k].value) != value) {
       // The file keeps the user's own text of a value that stays the same.
       entries[k].value = Written(value);
+      entries[k].raw = entries[k].key + "=" + entries[k].value;
       changed_ = true;
     }
     return;
@@ -225,9 +229,34 @@ void ProfileFile::Set(const char* section, const char* key, const char* value) {
   }
   s = found->front();
   std::vector<Entry>& entries = data_->sections[s].entries;
-  data_->keyIndex[s].emplace(Folded(key), entries.size());
-  entries.push_back({key, Written(value), {}});
+  // After the section's last line that is not blank: blank lines that part
+  // it from the next section stay where they are.
+  size_t at = entries.size();
+  while (at > 0 && Trim(entries[at - 1].raw).empty() && entries[at - 1].key.empty()) --at;
+  Entry e{key, Written(value), {}};
+  e.raw = e.key + "=" + e.value;
+  entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), std::move(e));
+  if (at + 1 == entries.size())
+    data_->keyIndex[s].emplace(Folded(key), at);
+  else
+    data_->Reindex();
   changed_ = true;
+}
+
+TakenValues& ProfileFile::Taken() {
+  if (!taken_) taken_ = std::make_unique<TakenValues>(name_);
+  return *taken_;
+}
+
+void ProfileFile::Took(const char* section, const char* key, const std::string& value) {
+  if (section && key) Taken().Take(section, key, value);
+}
+
+void ProfileFile::Put(const char* section, const char* key, const std::string& text, const std::string& value) {
+  if (!section || !key) return;
+  if (Get(section, key) && Taken().Holds(section, key, value)) return;
+  Set(section, key, text.c_str());
+  put_.emplace_back(section, key, value);
 }
 
 bool ProfileFile::Save() {
@@ -239,21 +268,30 @@ bool ProfileFile::Save() {
     saveError_ = out.Error();
     return false;
   }
-  bool first = true;
+  // A section the program adds is parted from what stands before it by a
+  // blank line.
+  bool parted = true;
+  auto line = [&](const std::string& text) {
+    out << text << "\n";
+    parted = Trim(text).empty();
+  };
   for (const Section& s : data_->sections) {
-    if (!s.header && s.entries.empty()) continue;
-    if (s.header) {
-      if (!first) out << "\n";
-      out << "[" << s.name << "]\n";
+    if (s.header && s.raw.empty()) {
+      if (!parted) line("");
+      line("[" + s.name + "]");
+    } else if (s.header) {
+      line(s.raw);
     }
-    first = false;
-    for (const Entry& e : s.entries) out << (e.key.empty() ? e.raw : e.key + "=" + e.value) << "\n";
+    for (const Entry& e : s.entries) line(e.raw);
   }
   if (!out.Commit()) {
     saveError_ = out.Error();
     return false;
   }
   changed_ = false;
+  // What the file holds now is what a later Put compares with.
+  for (const auto& [section, key, value] : put_) Taken().Take(section, key, value);
+  put_.clear();
   return true;
 }
 

@@ -1,7 +1,8 @@
 // Profile files ("[section]" and "key=value" lines) with the semantics of the
 // Windows profile calls: sections and keys match without regard to letter
-// case, lines end in LF, CR LF or CR, other sections are kept on write, a
-// missing file is created on write. A value is written so that it reads back
+// case, lines end in LF, CR LF or CR, every line but those of the values
+// written is kept as it stands (blank lines and comments too), a missing
+// file is created on write. A value is written so that it reads back
 // the same (quoted when it has outer blanks or quotes). File names go through
 // platform::MapPath.
 #pragma once
@@ -10,12 +11,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/files.h"
 #include "platform/base/windef.h"
 
 namespace platform {
+
+class TakenValues;
 
 // A profile file held in memory: read once, changed key by key, saved once.
 // The Win32 calls below read or write the file whole on every call; a reader
@@ -37,6 +41,13 @@ class ProfileFile {
   // (the section at the end of the file); value null removes the key, key
   // null the section.
   void Set(const char* section, const char* key, const char* value);
+  // The value the program took the key for as it read it, in the form Put
+  // is given it (see platform/base/takenvalues.h).
+  void Took(const char* section, const char* key, const std::string& value);
+  // The value the program holds for the key: the user's line stays as
+  // written while `value` is what the key was taken for; otherwise `text`
+  // is written as Set writes it.
+  void Put(const char* section, const char* key, const std::string& text, const std::string& value);
   bool Changed() const { return changed_; }
   // Writes the file whole when something changed; false when that failed or
   // the file may not be written.
@@ -54,6 +65,9 @@ class ProfileFile {
   bool changed_ = false;
   int saveError_ = 0;
   std::unique_ptr<Data> data_;
+  std::unique_ptr<TakenValues> taken_;
+  std::vector<std::tuple<std::string, std::string, std::string>> put_;  // section, key, value
+  TakenValues& Taken();
 };
 
 // A value as the profile integer reader takes it: optional sign, decimal or

@@ -4,17 +4,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <vector>
 
 #include "platform/base/files.h"
 
 namespace platform {
 
-// A buffer over a file descriptor that remembers why a write failed: a
-// filebuf forgets the errno before anyone can ask.
+// A buffer over a file descriptor that remembers why a write failed (a
+// filebuf forgets the errno before anyone can ask), and hands the system
+// whole lines only: a record's lines begin with their line break, so a line
+// ends where the next one's break begins. Whatever stops the program, the
+// file then ends at the end of a line, as a closed record does; only an
+// explicit flush or the close hands over the line being written.
 class RecordOut::Buffer : public std::streambuf {
  public:
-  Buffer() { Empty(); }
+  Buffer() : data_(kChunk) { Empty(); }
   ~Buffer() override { Close(); }
 
   void Attach(int fd) {
@@ -30,7 +37,7 @@ class RecordOut::Buffer : public std::streambuf {
 
   bool Close() {
     if (fd_ < 0) return error_ == 0;
-    Drain();
+    Drain(Pending());
     if (::close(fd_) != 0 && !error_) error_ = errno ? errno : EIO;
     fd_ = -1;
     return error_ == 0;
@@ -38,14 +45,19 @@ class RecordOut::Buffer : public std::streambuf {
 
  protected:
   int_type overflow(int_type c) override {
-    if (!Drain()) return traits_type::eof();
+    // Up to the last line's break; a line longer than the buffer grows it.
+    const char* cut = pptr();
+    while (cut > pbase() && cut[-1] != '\n') --cut;
+    if (cut > pbase()) --cut;
+    if (!Drain(static_cast<size_t>(cut - pbase()))) return traits_type::eof();
+    if (pptr() == epptr()) Grow();
     if (!traits_type::eq_int_type(c, traits_type::eof())) {
       *pptr() = traits_type::to_char_type(c);
       pbump(1);
     }
     return traits_type::not_eof(c);
   }
-  int sync() override { return Drain() ? 0 : -1; }
+  int sync() override { return Drain(Pending()) ? 0 : -1; }
   // Only where the file stands: what is written and what waits to be.
   pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode which) override {
     if (off != 0 || dir != std::ios_base::cur || !(which & std::ios_base::out) || fd_ < 0) return pos_type(off_type(-1));
@@ -53,18 +65,31 @@ class RecordOut::Buffer : public std::streambuf {
   }
 
  private:
-  void Empty() { setp(data_, data_ + sizeof data_); }
+  static constexpr size_t kChunk = 1 << 14;
 
-  // Writes out the buffer. After a failure nothing more is written: the
-  // record ends at its last whole line (a cut row could be read as another
-  // value), and the error says why it stopped.
-  bool Drain() {
-    const char* p = pbase();
-    size_t n = static_cast<size_t>(pptr() - pbase());
+  size_t Pending() const { return static_cast<size_t>(pptr() - pbase()); }
+  void Empty() { setp(data_.data(), data_.data() + data_.size()); }
+  void Grow() {
+    const size_t kept = Pending();
+    data_.resize(data_.size() * 2);
     Empty();
-    if (fd_ < 0 || error_) return false;
+    pbump(static_cast<int>(kept));
+  }
+
+  // Writes out the first n characters of the buffer and keeps the rest.
+  // After a failure nothing more is written: the record ends at its last
+  // whole line (a cut row could be read as another value), and the error
+  // says why it stopped.
+  bool Drain(size_t n) {
+    const size_t kept = Pending() - n;
+    if (fd_ < 0 || error_) {
+      Empty();
+      return false;
+    }
+    const char* p = pbase();
     if (n > 0)
       if (int e = SaveFault(SaveStep::Write)) error_ = e;
+    const off_t from = written_;
     while (n > 0 && !error_) {
       const ssize_t w = ::write(fd_, p, n);
       if (w < 0 && errno == EINTR) continue;
@@ -72,24 +97,33 @@ class RecordOut::Buffer : public std::streambuf {
         error_ = w < 0 ? errno : EIO;
         break;
       }
-      for (ssize_t i = w; i > 0; --i)
-        if (p[i - 1] == '\n') {
-          whole_ = written_ + i;
-          break;
-        }
       written_ += w;
       p += w;
       n -= static_cast<size_t>(w);
     }
-    if (error_ && written_ != whole_ && ::ftruncate(fd_, whole_) == 0) written_ = whole_;
-    return error_ == 0;
+    if (!error_) {
+      whole_ = written_;
+      std::memmove(data_.data(), p, kept);
+      Empty();
+      pbump(static_cast<int>(kept));
+      return true;
+    }
+    // A line is whole up to where the next one's break begins.
+    for (const char* q = pbase() + (written_ - from); q > pbase(); --q)
+      if (q[-1] == '\n') {
+        whole_ = std::max(whole_, from + static_cast<off_t>(q - 1 - pbase()));
+        break;
+      }
+    if (written_ != whole_ && ::ftruncate(fd_, whole_) == 0) written_ = whole_;
+    Empty();
+    return false;
   }
 
   int fd_ = -1;
   int error_ = 0;
   off_t written_ = 0;  // the file's length
   off_t whole_ = 0;    // the end of its last whole line
-  char data_[1 << 14];
+  std::vector<char> data_;
 };
 
 RecordOut::RecordOut() : std::ostream(nullptr), buffer_(std::make_unique<Buffer>()) { rdbuf(buffer_.get()); }

@@ -283,6 +283,15 @@ QWidget* TEdit::MakeWidget(QWidget* parent) {
   // The edit hears Enter before its dialog does (a field takes its value
   // with it); the dialog then hears it as before.
   QObject::connect(e, &QLineEdit::returnPressed, e, [h = Handle()] { ::SendMessage(h, WM_KEYDOWN, VK_RETURN, 0); });
+  // The user is in the field once the user moves its caret or selects in it
+  // (a click, a drag, a double click, keys), not when the program does. The
+  // widget may signal while it goes, after its edit: the edit is looked up.
+  auto userMoved = [h = Handle()] {
+    if (auto* edit = dynamic_cast<TEdit*>(platform::WindowObject::FromHandle(h)); edit && !edit->programChange_)
+      edit->userIn_ = true;
+  };
+  QObject::connect(e, &QLineEdit::cursorPositionChanged, e, userMoved);
+  QObject::connect(e, &QLineEdit::selectionChanged, e, userMoved);
   return e;
 }
 
@@ -302,6 +311,8 @@ std::string TEdit::AllText() const {
 void TEdit::SetAllText(const std::string& text) {
   title_ = text;
   WindowObject::SetCaption(text);  // the system's GetWindowText reads the caption
+  // The same text again is no change: the caret and a selection stay.
+  if (AllText() == text) return;
   ++programChange_;
   QWidget* w = owl::WidgetOf(HWindow);
   if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(QString::fromStdString(text));
@@ -385,6 +396,14 @@ bool TEdit::ControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
     case EM_SETSEL:
       SetSelection(static_cast<int>(static_cast<intptr_t>(wParam)), static_cast<int>(lParam));
       return true;
+    case EM_GETSEL: {
+      int start = 0, end = 0;
+      GetSelection(start, end);
+      if (auto* s = reinterpret_cast<DWORD*>(wParam)) *s = static_cast<DWORD>(start);
+      if (auto* e = reinterpret_cast<DWORD*>(lParam)) *e = static_cast<DWORD>(end);
+      result = static_cast<LRESULT>(static_cast<DWORD>(start) | (static_cast<DWORD>(end) << 16));
+      return true;
+    }
     case EM_REPLACESEL:
       Insert(reinterpret_cast<const char*>(lParam));
       return true;
@@ -413,9 +432,13 @@ bool TEdit::ControlMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
 }
 
 void TEdit::EvKillFocus(HWND gaining) {
+  userIn_ = false;
   TStatic::EvKillFocus(gaining);
   Notify(EN_KILLFOCUS);
 }
+
+bool TEdit::UserIsIn() const { return userIn_ || modified_; }
+void TEdit::EndUserEdit() { userIn_ = false; }
 
 bool TEdit::IsModified() const { return ::SendMessage(HWindow, EM_GETMODIFY, 0, 0) != 0; }
 void TEdit::ClearModify() { ::SendMessage(HWindow, EM_SETMODIFY, FALSE, 0); }
@@ -451,6 +474,11 @@ int TEdit::GetLineIndex(int lineNumber) const {
 }
 
 void TEdit::SetSelection(int start, int end) {
+  ++programChange_;
+  struct Done {
+    int& n;
+    ~Done() { --n; }
+  } done{programChange_};
   QWidget* w = owl::WidgetOf(HWindow);
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     if (start < 0) e->deselect();

@@ -66,6 +66,12 @@ class TEdit : public TStatic {
   bool IsModified() const;
   void ClearModify();
   void SetModify(bool modified);
+  // Whether the user is in the field: typed in it, or moved its caret or
+  // selected in it since the focus came, until the focus leaves or
+  // EndUserEdit. A refresh does not rewrite such a field.
+  bool UserIsIn() const;
+  // The user's work in the field is taken (Enter): it follows its value again.
+  void EndUserEdit();
   int GetNumLines() const;
   int GetLineLength(int lineNumber) const;
   // Copies line lineNumber (0-based) into the buffer; false when there is no
@@ -110,6 +116,7 @@ class TEdit : public TStatic {
   void SetAllText(const std::string& text);
   bool multiline_ = false;
   bool modified_ = false;
+  bool userIn_ = false;
   int programChange_ = 0;
 
   DECLARE_RESPONSE_TABLE(TEdit);

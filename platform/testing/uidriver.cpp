@@ -211,6 +211,18 @@ void ClickWindow(HWND window) {
   if (QWidget* w = owl::WidgetOf(window)) QTest::mouseClick(w, Qt::LeftButton);
 }
 
+void DoubleClickAt(HWND window, POINT at) {
+  if (QWidget* w = owl::WidgetOf(window)) QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(at.x, at.y));
+}
+
+void DragWithin(HWND window, POINT from, POINT to) {
+  QWidget* w = owl::WidgetOf(window);
+  if (!w) return;
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(from.x, from.y));
+  QTest::mouseMove(w, QPoint(to.x, to.y));
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(to.x, to.y));
+}
+
 bool ClickBarButton(HWND bar, size_t index) {
   std::vector<QToolButton*> buttons = BarButtons(bar);
   if (index >= buttons.size()) return false;

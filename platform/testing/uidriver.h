@@ -37,6 +37,11 @@ bool MenuItemHighlighted(const std::string& item);
 void CloseMenus();
 // A left click in the middle of the window.
 void ClickWindow(HWND window);
+// A left double click at a point of the window (client coordinates).
+void DoubleClickAt(HWND window, POINT at);
+// The left button pressed at `from`, the mouse moved to `to` and the button
+// released there (client coordinates): a drag.
+void DragWithin(HWND window, POINT from, POINT to);
 // The user drags a window inside the frame by its title bar, `by` further.
 void DragChildByTitleBar(HWND child, POINT by);
 // Whether every shown child of the MDI client has its title bar inside the

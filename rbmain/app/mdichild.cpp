@@ -4,6 +4,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "diagnostics/harlic.h"
 #include "dorvin/editfile.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kSrc = "rbmain\\mdichild";
 // The text edit window's "cannot read" message.
 constexpr UINT IDS_CANNOTREAD = 32551;
-constexpr int kPrintLineMax = 255;
 constexpr int kListLineMax = 254;
 
 void Report(const char* text, unsigned line) { HarlicReportAt(0, kSrc, line, text); }
@@ -89,14 +89,15 @@ void robotMDIChild::Paint(TDC& dc, bool, TRect& rect) {
   if (perPage <= 0 || !edit) return;
   TPrintDialog::TData& setup = printer->GetSetup();
   setup.MinPage = 1;
-  setup.MaxPage = edit->GetNumLines() / perPage + 1;
+  const std::vector<std::string> rows = PrintRows(dc, edit->GetWindowTextString(), rect.Width());
+  setup.MaxPage = PagesOf(static_cast<int>(rows.size()), perPage);
   const int from = setup.FromPage == -1 ? 1 : setup.FromPage;
   const int to = setup.ToPage == -1 ? 1 : setup.ToPage;
-  char line[kPrintLineMax];
   for (int page = from; page <= to; ++page) {
     for (int i = 0; i < perPage; ++i) {
-      if (!edit->GetLine(line, sizeof line, (page - 1) * perPage + i)) break;
-      PrintTabbedLine(dc, 0, i * lineHeight, line);
+      const size_t row = static_cast<size_t>(page - 1) * perPage + i;
+      if (row >= rows.size()) break;
+      PrintTabbedLine(dc, 0, i * lineHeight, rows[row].c_str());
     }
   }
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "diagnostics/harlic.h"
 #include "platform/gdi/dc.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr UINT kResizeFlags = SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER;
-constexpr const char* kPreviewTitle = "印刷プレビュー";
 constexpr const char* kNoGraphicPrint = "グラフィックウィンドウは印刷できません";
 constexpr int kPageMargin = 15;
 constexpr int kPageGap = 30;
@@ -28,6 +29,9 @@ const struct PreviewFaces {
     for (const auto& [id, glyph] : faces) owl::RegisterFace(id, owl::Face{glyph});
   }
 } previewFaces;
+
+// The preview's title, in the menus' language.
+const char* PreviewTitle() { return MenuLanguageText("印刷プレビュー", "Print Preview"); }
 
 int RoundedScale(int value, int num, int den) { return den > 0 ? (value * 2 * num + den) / (2 * den) : value; }
 
@@ -88,22 +92,81 @@ int LinesPerPage(int pageHeight, int lineHeight) {
   return (pageHeight + lineHeight / 2) / lineHeight;
 }
 
-void PrintTabbedLine(TDC& dc, int x, int y, const char* text) {
+int PagesOf(int rows, int perPage) { return rows / perPage + 1; }
+
+namespace {
+
+// Tab stops every eight average character widths.
+int TabStop(TDC& dc) {
   TEXTMETRIC tm;
-  int average = dc.GetTextMetrics(tm) && tm.tmAveCharWidth > 0 ? static_cast<int>(tm.tmAveCharWidth) : 8;
-  const int stop = 8 * average;
-  int at = x;
-  const char* run = text;
-  for (const char* p = text;; ++p) {
-    if (*p != '\t' && *p != '\0') continue;
-    int n = static_cast<int>(p - run);
-    if (n > 0) {
-      dc.TextOut(at, y, run, n);
-      at += dc.GetTextExtent(run, n).cx;
+  return 8 * (dc.GetTextMetrics(tm) && tm.tmAveCharWidth > 0 ? static_cast<int>(tm.tmAveCharWidth) : 8);
+}
+
+// Calls run(start, length, x) for each run of text[0, n) between tabs, x
+// being where it begins; answers where the text ends.
+template <class Run>
+int ForEachTabbedRun(TDC& dc, int stop, std::string_view text, Run&& run) {
+  int at = 0;
+  size_t from = 0;
+  for (size_t i = 0;; ++i) {
+    if (i < text.size() && text[i] != '\t') continue;
+    if (i > from) {
+      const int n = static_cast<int>(i - from);
+      run(from, n, at);
+      at += dc.GetTextExtent(text.data() + from, n).cx;
     }
-    if (*p == '\0') break;
-    at = x + ((at - x) / stop + 1) * stop;
-    run = p + 1;
+    if (i >= text.size()) return at;
+    at = (at / stop + 1) * stop;
+    from = i + 1;
+  }
+}
+
+int TabbedWidth(TDC& dc, int stop, std::string_view text) {
+  return ForEachTabbedRun(dc, stop, text, [](size_t, int, int) {});
+}
+
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+}  // namespace
+
+void PrintTabbedLine(TDC& dc, int x, int y, const char* text) {
+  const std::string_view line(text);
+  ForEachTabbedRun(dc, TabStop(dc), line,
+                   [&](size_t from, int n, int at) { dc.TextOut(x + at, y, line.data() + from, n); });
+}
+
+std::vector<std::string> PrintRows(TDC& dc, const std::string& text, int width) {
+  const int stop = TabStop(dc);
+  std::vector<std::string> rows;
+  size_t begin = 0;
+  while (true) {
+    const size_t end = std::min(text.find('\n', begin), text.size());
+    std::string_view rest(text.data() + begin, end - begin);
+    while (width > 0 && TabbedWidth(dc, stop, rest) > width) {
+      // The character ends, one character at least, whose prefix fits.
+      std::vector<size_t> ends;
+      for (size_t i = 1; i <= rest.size(); ++i)
+        if (i == rest.size() || StartsCharacter(rest[i])) ends.push_back(i);
+      size_t low = 0, high = ends.size() - 1;  // ends[low] fits or is the first
+      while (low < high) {
+        const size_t mid = (low + high + 1) / 2;
+        if (TabbedWidth(dc, stop, rest.substr(0, ends[mid])) <= width)
+          low = mid;
+        else
+          high = mid - 1;
+      }
+      size_t cut = ends[low], next = cut;
+      const size_t blank = rest.substr(0, cut).find_last_of("\t ");
+      if (blank != std::string_view::npos && blank > 0) {
+        cut = blank;
+        next = blank + 1;
+      }
+      rows.emplace_back(rest.substr(0, cut));
+      rest.remove_prefix(next);
+    }
+    rows.emplace_back(rest);
+    if (end >= text.size()) return rows;
+    begin = end + 1;
   }
 }
 
@@ -172,19 +235,21 @@ void APXPrintOut::BeginPrinting() {
   PreparePage(page);
   auto* frame = dynamic_cast<TFrameWindow*>(Window);
   TWindow* client = frame ? frame->GetClientWindow() : nullptr;
-  int lineHeight;
+  auto* edit = dynamic_cast<TEdit*>(client);
+  int lineHeight, rows = 0;
   {
     PrintFont font(*DC, client);
     lineHeight = font.LineHeight();
+    if (edit) rows = static_cast<int>(PrintRows(*DC, edit->GetWindowTextString(), page.Width()).size());
   }
   const int perPage = LinesPerPage(page.Height(), lineHeight);
   int pages = 1;
   // A page lower than a line holds nothing: one page, printed empty.
   if (perPage > 0) {
-    if (auto* edit = dynamic_cast<TEdit*>(client))
-      pages = edit->GetNumLines() / perPage + 1;
+    if (edit)
+      pages = PagesOf(rows, perPage);
     else if (auto* list = dynamic_cast<TListBox*>(client))
-      pages = list->GetCount() / perPage + 1;
+      pages = PagesOf(list->GetCount(), perPage);
   }
   Printer->GetSetup().MinPage = 1;
   Printer->GetSetup().MaxPage = pages;
@@ -245,7 +310,7 @@ PreviewWindow::PreviewWindow(TWindow* parent, TPrinter* printer, TWindow* currWi
                       std::max(0, PrnDC->GetDeviceCaps(PHYSICALOFFSETY)));
   PaperExtent = TSize(std::max(PrintExtent->cx + offset.x, PrnDC->GetDeviceCaps(PHYSICALWIDTH)),
                       std::max(PrintExtent->cy + offset.y, PrnDC->GetDeviceCaps(PHYSICALHEIGHT)));
-  Printout = new APXPrintOut(Printer, kPreviewTitle, CurrWindow, true);
+  Printout = new APXPrintOut(Printer, PreviewTitle(), CurrWindow, true);
   Printout->SetPrintable(TRect(offset, *PrintExtent));
 
   PreviewSpeedBar = new TControlBar(this, TGadgetWindow::Horizontal, new TGadgetWindowFont(10));
@@ -436,7 +501,7 @@ void robotMDIClient::CmFilePrintPreview() {
   TPrinter* printer = app ? app->GetPrinter() : nullptr;
   if (!printer || !active) return;
   ++app->PrintCount;
-  auto* preview = new PreviewWindow(app->GetMainWindow(), printer, active, kPreviewTitle, new TLayoutWindow(nullptr));
+  auto* preview = new PreviewWindow(app->GetMainWindow(), printer, active, PreviewTitle(), new TLayoutWindow(nullptr));
   if (preview->Create()) {
     preview->ShowWindow(SW_SHOW);
     app->BeginModal(preview);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/gdi/gdiobjects.h"
 #include "platform/owl/owl.h"
@@ -116,6 +118,13 @@ class PrintFont {
 
 // Whole lines on a page, rounded; 0 for a page lower than half a line.
 int LinesPerPage(int pageHeight, int lineHeight);
+// The pages that rows of text fill at perPage rows a page (> 0).
+int PagesOf(int rows, int perPage);
 // Writes one line at (x, y), tabs expanded to the default stops (every
 // eight average character widths).
 void PrintTabbedLine(TDC& dc, int x, int y, const char* text);
+// The rows a text ("\n" between lines) takes on a page `width` wide in the
+// context's font: a line wider than the page goes on in the next row, broken
+// after the last tab or blank that fits, else before the first character
+// that would not, so the page holds every character of it.
+std::vector<std::string> PrintRows(TDC& dc, const std::string& text, int width);

@@ -169,19 +169,7 @@ int robotMDIClient::SelectRobot(int slot, const char* fileName) {
   CurrentRobot = slot;
   if (GetRobot(buffer)) {
     BipedRobot* robot = FocusRobot();
-    switch (CheckSlotWalkFile(slot, HWindow)) {
-      case 1: {
-        const char* path = GetFileNameList().WalkFile(slot + 1);
-        if (std::unique_ptr<std::istream> in = platform::OpenTextIn(path, platform::kParameterFileLimit))
-          robot->LoadWalkData(*in, path);
-        break;
-      }
-      case 2:
-        CmLoadWalkParam();
-        break;
-      default:
-        break;
-    }
+    LoadSlotWalkFile(slot);
     PPTRW<TDialog>& holder = CtlDlg[slot];
     CtrlBox* box = OpenCtrlBox(PersView(), slot == 0 ? 101 : 102, this, &robot->Direction, &holder);
     if (box) {
@@ -239,6 +227,24 @@ int robotMDIClient::CheckSlotWalkFile(int slot, HWND owner) {
   if (why == platform::ReadError::None) return 1;
   CannotOpenBox(owner, entry, why);
   return 0;
+}
+
+void robotMDIClient::LoadSlotWalkFile(int slot) {
+  BipedRobot* robot = FocusRobot();
+  if (!robot) return;
+  switch (CheckSlotWalkFile(slot, HWindow)) {
+    case 1: {
+      const char* path = GetFileNameList().WalkFile(slot + 1);
+      if (std::unique_ptr<std::istream> in = platform::OpenTextIn(path, platform::kParameterFileLimit))
+        robot->LoadWalkData(*in, path);
+      break;
+    }
+    case 2:
+      CmLoadWalkParam();
+      break;
+    default:
+      break;
+  }
 }
 
 void robotMDIClient::ArrangeControlBoxes() {
@@ -310,11 +316,14 @@ void robotMDIClient::CmOpenPersWin() {
     GetSlotRobotFile(CurrentRobot, buffer, HWindow);
     // Retry leaves the loop, Ignore tries again, Abort closes the client
     // after one more try. Abort in the existing-robot box ends the command.
-    for (int tries = 0; !GetRobot(buffer) && !createAborted && tries < 100; ++tries) {
+    bool made = false;
+    for (int tries = 0; !(made = GetRobot(buffer)) && !createAborted && tries < 100; ++tries) {
       int answer = MessageBox("パースウィンドウ", "robotMDIClient::CmOpenPersWin()", MB_ABORTRETRYIGNORE);
       if (answer == IDRETRY) break;
       if (answer == IDABORT) PostMessage(WM_CLOSE);
     }
+    // The slot's robot takes its walk file as the robots of the other slots do.
+    if (made) LoadSlotWalkFile(CurrentRobot);
     if (RobotPersWin* opened = PersView(); opened && opened->IsWindow()) {
       opened->SendMessage(RWM_CTRLBOX);
       if (CurrentRobot == 0 && opened->CtlDlg.Valid()) CtlDlg[0].Set(opened->CtlDlg.GetRaw(), 0);

@@ -59,6 +59,9 @@ class robotMDIClient : public TRoboClient {
   void ArrangeControlBoxes();
   bool GetSlotRobotFile(int slot, char* buffer, HWND owner);
   int CheckSlotWalkFile(int slot, HWND owner);
+  // The walk parameter file of the slot's start-up list entry, read into the
+  // robot the slot has just been given.
+  void LoadSlotWalkFile(int slot);
   void CeRobotSlot(int slot, TCommandEnabler& ce);
   void CmOpenPersWin();
   void CeOpenPersWin(TCommandEnabler& ce);

@@ -111,18 +111,14 @@ TEST_F(RobotTest, LegDrawFlagsByKind) {
 
 TEST_F(RobotTest, TraceRecordLineHoldsTimeMassPointAndVelocity) {
   RobotClient client;
-  RobotChild child;
   Bird_Man_Robot* r = CreateRobot(client, 0, Kind::Bird);
-  r->PtRoboChild.Set(&child, 0);
-  child.timer.SetCounter(1.5);
   r->MassVelocity = vctr3(10, -20, 30, 1);
   client.TraceFile.Open("trace.rcd");
-  r->WriteTraceRecord();
+  r->WriteTraceRecord(1.5);
   client.TraceFile.close();
   std::ostringstream expected;
   expected << "\n" << 1.5 << "\t" << r->GetMassPoint(false) << "\t" << vctr3(10, -20, 30, 1);
   EXPECT_EQ(ReadFile("trace.rcd"), expected.str());
-  r->PtRoboChild.Cls();
 }
 
 // The human knee bends the other way: its stretched leg has knee pitch 0.

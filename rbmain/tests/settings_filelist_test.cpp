@@ -113,7 +113,7 @@ TEST(FileNameList, MissingKeyIsPromptedAndTakesDefault) {
 
 // An entry is the rest of its line, as the list is written: paths with
 // blanks (trailing ones too) and Japanese names come back whole, after a
-// blank or a tab.
+// blank or a tab, and their lines are saved as the user wrote them.
 TEST(FileNameList, AnEntryIsTheRestOfItsLine) {
   std::string text = ListHead() + ListBody("C:\\Robot Files\\bird.rbt", "walk 3.wpr  ");
   text += "\r\nFILE_ROBOT06 My Robots/ロボット 1.rbt\r\nFILE_WALK06\t \tロボット の 歩行.wpr";
@@ -131,7 +131,7 @@ TEST(FileNameList, AnEntryIsTheRestOfItsLine) {
 
   ASSERT_EQ(SaveFileNameList(list, "inifiles.ini"), 0);
   const std::string saved = robottest::ReadFile("inifiles.ini");
-  EXPECT_NE(saved.find("\nFILE_ROBOT06\tMy Robots/ロボット 1.rbt\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\nFILE_ROBOT06 My Robots/ロボット 1.rbt\n"), std::string::npos) << saved;
   FileNameList back;
   ResetFileNameList(back);
   EXPECT_EQ(_LoadInitFile(back, "inifiles.ini"), 0);
@@ -139,9 +139,9 @@ TEST(FileNameList, AnEntryIsTheRestOfItsLine) {
 }
 
 // An entry the list cannot hold whole (longer than a field, or with a zero
-// byte past its first word) is named once and takes DEFAULT, and the file
-// is then left as the user wrote it: writing it back would lose the entry.
-TEST(FileNameList, AnEntryThatCannotBeHeldWholeLeavesTheFileAsItIs) {
+// byte past its first word) is named once and takes DEFAULT, and its line
+// stays in the file as the user wrote it.
+TEST(FileNameList, AnEntryThatCannotBeHeldWholeStaysInTheFile) {
   const std::string longPath = "C:\\" + std::string(400, 'p') + ".rbt";
   std::string text = ListHead() + ListBody(longPath, "walk.wpr");
   const std::string zero("\nFILE_ROBOT02\tmy file\0.rbt", 26);
@@ -159,13 +159,9 @@ TEST(FileNameList, AnEntryThatCannotBeHeldWholeLeavesTheFileAsItIs) {
   EXPECT_NE(said.find("inifiles.ini"), std::string::npos) << said;
   EXPECT_NE(said.find("FILE_ROBOT01"), std::string::npos) << said;
   EXPECT_NE(said.find("FILE_ROBOT02"), std::string::npos) << said;
-  EXPECT_NE(SaveFileNameList(list, "inifiles.ini"), 0);
+  EXPECT_EQ(SaveFileNameList(list, "inifiles.ini"), 0);
   EXPECT_EQ(Boxes().Boxes().size(), 1u);
   EXPECT_EQ(robottest::ReadFile("inifiles.ini"), text);
-  // Once the file is read whole again, it is saved again.
-  robottest::WriteFile("inifiles.ini", ListHead() + ListBody("robo.rbt", "walk.wpr"));
-  EXPECT_EQ(_LoadInitFile(list, "inifiles.ini"), 0);
-  EXPECT_EQ(SaveFileNameList(list, "inifiles.ini"), 0);
 }
 
 TEST(FileNameList, SaveThatCannotWriteSaysSoAndFails) {

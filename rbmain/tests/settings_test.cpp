@@ -292,7 +292,7 @@ TEST(SettingsFile, CancelSkipsTheRestOfThatFileOnly) {
 }
 
 // A value of every key that differs from its default and lies in its range;
-// reals carry more digits than the file keeps.
+// reals carry many digits, which the file keeps.
 void Perturb(SettingsRecord& r, const SettingKey& k, int index) {
   using R = SettingsRecord;
   auto integer = [&](double step) {
@@ -355,14 +355,9 @@ TEST(SettingsFile, SaveAndLoadGiveBackEveryValue) {
       case SettingKind::Colour:
         EXPECT_EQ(read.*std::get<uint32_t R::*>(k.field), written.*std::get<uint32_t R::*>(k.field)) << k.name;
         break;
-      case SettingKind::Real: {
-        double w = written.*std::get<double R::*>(k.field);
-        char g6[32];
-        std::snprintf(g6, sizeof g6, "%g", w);  // six significant digits, as the file holds them
-        EXPECT_EQ(read.*std::get<double R::*>(k.field), std::strtod(g6, nullptr)) << k.name;
-        EXPECT_NEAR(read.*std::get<double R::*>(k.field), w, std::fabs(w) * 1e-5) << k.name;
+      case SettingKind::Real:
+        EXPECT_EQ(read.*std::get<double R::*>(k.field), written.*std::get<double R::*>(k.field)) << k.name;
         break;
-      }
       case SettingKind::Vctr3:
       case SettingKind::Vctri: {
         const vctr3& a = k.kind == SettingKind::Vctr3 ? read.*std::get<vctr3 R::*>(k.field)
@@ -398,8 +393,9 @@ TEST(SettingsFile, FileOfTheOriginalProgramLoads) {
 }
 
 // A text longer than its field is not cut: the default is in force, one box
-// names the key, and the file keeps the text, since a save would lose it.
-TEST(SettingsFile, TextLongerThanItsFieldLeavesTheFileAsItIs) {
+// names the key, and the file keeps the text through saves, which still
+// write the values set since.
+TEST(SettingsFile, TextLongerThanItsFieldStaysInTheFile) {
   std::string longText(300, 'a');
   const std::string plain = SavedText(Defaults());
   const std::string file = WithLine(plain, "LogFile", "LogFile\t" + longText);
@@ -411,12 +407,63 @@ TEST(SettingsFile, TextLongerThanItsFieldLeavesTheFileAsItIs) {
   EXPECT_STREQ(r.InitFilesFile, "inifiles.ini");
   ASSERT_EQ(Boxes().Boxes().size(), 1u);
   EXPECT_NE(Boxes().Boxes()[0].text.find("Duror.ini\nLogFile: 255 "), std::string::npos) << Boxes().Boxes()[0].text;
-  EXPECT_NE(SaveInit(r, "Duror.ini"), 0);
-  EXPECT_EQ(robottest::ReadFile("Duror.ini"), file);
-  // Read whole again, it is saved again.
-  robottest::WriteFile("Duror.ini", plain);
-  EXPECT_EQ(Load(r), 0);
   EXPECT_EQ(SaveInit(r, "Duror.ini"), 0);
+  EXPECT_EQ(robottest::ReadFile("Duror.ini"), file);
+  r.Exact = 12;
+  EXPECT_EQ(SaveInit(r, "Duror.ini"), 0);
+  EXPECT_EQ(robottest::ReadFile("Duror.ini"), WithLine(file, "Exact", "Exact\t12"));
+}
+
+// A save writes anew only the values set since the load, and the keys the
+// file lacks; every other line stays as the user wrote it: a refused word,
+// comments after a value, the user's digits and blanks, keys a Cancel left
+// unread, banners and lines the program does not know.
+TEST(SettingsFile, ASaveKeepsEveryLineWhoseValueWasNotSet) {
+  const std::string complete = SavedText(Defaults());
+  struct Case {
+    const char* what;
+    std::vector<std::string> lines;  // the user's lines, in place of the keys' own
+    int answer;                      // to the one box of the load
+    std::function<void(SettingsRecord&)> set;
+    std::vector<std::string> written;  // the lines the save writes anew
+    const char* missing;               // a key the user's file lacks
+  } const cases[] = {
+      {"comments, digits, blanks and a refused word",
+       {"StepTime\t0.123456789\t; slower", "GSX0   500   the near edge", "Exact\t1,5", "PersEye\t3500 1800 2800 1",
+        "LogFile\tmy walk.log"},
+       IDOK, [](SettingsRecord&) {}, {}, nullptr},
+      {"a Cancel: the keys after it are not read",
+       {"MpSw_Dynamic\t5", "Exact\t0", "Rule\t777", "StepTime\t1.5", "DefRecordFileHead\tMyRuns/Bipd"},
+       IDCANCEL, [](SettingsRecord&) {}, {}, nullptr},
+      {"values set in the session, a refused and a cancelled one too",
+       {"Exact\t0", "StepTime\t1.5  ; mine", "JoyStickDIO\t0"},
+       IDCANCEL,
+       [](SettingsRecord& r) {
+         r.Exact = 4;
+         r.StepTime = 0.123456789;
+         r.JoyStickDIO = 1;
+       },
+       {"Exact\t4", "StepTime\t0.123456789", "JoyStickDIO\t1"}, nullptr},
+      {"a missing key", {"AfinOptimize\t0"}, IDOK, [](SettingsRecord&) {}, {}, "StepTime"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = "; the user's own banner" + complete + "\nAKeyOfMine\t12\n";
+    for (const std::string& line : c.lines) text = WithLine(text, line.substr(0, line.find_first_of(" \t")), line);
+    if (c.missing) text = WithLine(text, c.missing, "");
+    robottest::WriteFile("Duror.ini", text);
+    Boxes().Clear();
+    Boxes().Push(c.answer);
+    SettingsRecord r = Defaults();
+    EXPECT_EQ(Load(r), 0);
+    EXPECT_EQ(Boxes().Boxes().size(), 1u);
+    c.set(r);
+    EXPECT_EQ(SaveInit(r, "Duror.ini"), 0);
+    std::string want = text;
+    for (const std::string& line : c.written) want = WithLine(want, line.substr(0, line.find('\t')), line);
+    if (c.missing) want += std::string(c.missing) + "\t0.3\n";  // at the end, which still ends its line
+    EXPECT_EQ(robottest::ReadFile("Duror.ini"), want);
+  }
 }
 
 TEST(SettingsFile, SaveThatCannotWriteSaysSoAndFails) {

@@ -276,7 +276,7 @@ TEST_F(CommandFileTest, FirstLineCarriesItsArgumentsIntoItsTick) {
                {"ORD_CHANGEPIVOT\t3\t100\t0.0625\t0\t5\t0\t7\t1", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.forced);
-    robottest::WriteFile("first.wcm", std::string("x\nWALKSTARTMARK\n") + c.first + "\nORD_RESET\t9\t100\t0.0625\t0");
+    robottest::WriteFile("first.wcm", std::string("x\nWALKSTARTMARK\n") + c.first + "\nORD_RESET\t9\t100\t0.0625\t0\n");
     client.DeleteAllRobots();
     TestRobot* robot = AddRobot();
     child.timer.SetMode(1);
@@ -292,6 +292,47 @@ TEST_F(CommandFileTest, FirstLineCarriesItsArgumentsIntoItsTick) {
     EXPECT_EQ(Vec(robot->GetPivotFootPoint()), Vec(vctr3(5, 0, 7)));
     // The forced lift is not taken a second time.
     EXPECT_EQ(robot->Order, ORD_CHANGEPIVOT);
+  }
+}
+
+// A last line that the file does not finish (a recording killed inside it)
+// is never carried out: the replay ends, with its question, at the last
+// whole line, whatever the cut line holds. A last line with its line break
+// is whole.
+TEST_F(CommandFileTest, ALineTheFileDoesNotFinishIsNeverCarriedOut) {
+  const std::string lift = "ORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n";
+  const std::string touch = "ORD_TOUCHDOWN\t0.5\t100\t0.0625\t0\t10\t0\t20\t1\t700";
+  const struct {
+    const char* what;
+    std::string lines;
+    int asked;         // the tick that asks: the first, or the one of time 0.5
+    bool touchedDown;  // the touch-down line was carried out
+  } cases[] = {
+      {"its only line cut", "ORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t80", 0, false},
+      {"its second line cut", lift + touch.substr(0, touch.size() - 1), 0, false},
+      {"its third line cut", lift + touch + "\nORD_APPROACH\t0.75\t100\t0.0625\t0\t1\t2\t3\t1\t65", 8, true},
+      {"its last line whole", lift + touch + "\n", 8, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    robottest::WriteFile("cut.wcm", "x\nWALKSTARTMARK\n" + c.lines);
+    client.DeleteAllRobots();
+    TestRobot* robot = AddRobot();
+    ASSERT_TRUE(client.OpenWalkCommandFile("cut.wcm"));
+    robottest::Boxes().Push(IDYES);
+    int asked = -1;
+    for (int i = 0; i < 30; ++i) {
+      child.Frame(*robot);
+      if (asked < 0 && robottest::Boxes().Pending() == 0) asked = i;
+    }
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(robot->AproachSpeed == 700, c.touchedDown);
+    for (double cut : {80.0, 70.0, 65.0}) {
+      EXPECT_NE(robot->LiftSpeed, cut);
+      EXPECT_NE(robot->AproachSpeed, cut);
+    }
+    EXPECT_NE(Vec(robot->Aproach), Vec(vctr3(1, 2, 3)));
+    robottest::Boxes().Clear();
   }
 }
 
@@ -314,7 +355,7 @@ TEST_F(CommandFileTest, MissingStartMarkIsReportedAfterAnEarlierCancel) {
 TEST_F(CommandFileTest, YesAtTheEndHandsTheWalkToItsRule) {
   robottest::WriteFile("short.wcm",
                        "x\nWALKSTARTMARK\nORD_LIFT\t0\t100\t0.0625\t0\t0\t60\t0\t1\t800\n"
-                       "ORD_NOORD\t0.1\t100\t0.0625\t0");
+                       "ORD_NOORD\t0.1\t100\t0.0625\t0\n");
   TestRobot* robot = AddRobot();
   client.OpenWalkCommandFile("short.wcm");
   robottest::Boxes().Push(IDYES);

@@ -121,6 +121,30 @@ TEST_F(RegistryTest, WalkResetOpensTheFilesTheOptionsAskFor) {
   }
 }
 
+TEST_F(RegistryTest, StepsEveryRobotOnceInSlotOrderOnlyWhileTheTimerRuns) {
+  TestRobot* a = Put(3);
+  TestRobot* b = Put(7);
+  TimerEx timer(100, 1, 1, 1.0);
+  timer.SetMode(1, 0.01);
+  EXPECT_EQ(client.StepRobots(timer), 2);
+  EXPECT_EQ(a->dynamics, 1);
+  EXPECT_EQ(b->dynamics, 1);
+
+  struct Case {
+    unsigned mode;
+    double interval, mag;
+  } stopped[] = {{0, 0.01, 1}, {1, 0.0, 1}, {1, 0.01, 0}};
+  for (const Case& c : stopped) {
+    TimerEx t(100, 1, 1, 1.0);
+    t.SetMode(1, 0.01);
+    t.SetInterval(c.interval);
+    t.mode = c.mode;
+    t.mag = c.mag;
+    EXPECT_EQ(client.StepRobots(t), 0) << c.mode << " " << c.interval << " " << c.mag;
+    EXPECT_EQ(a->dynamics, 1);
+  }
+}
+
 TEST_F(RegistryTest, WalkWithoutViewAsksThroughTheClient) {
   TestRobot robot(&client);
   robottest::Boxes().Push(IDNO);

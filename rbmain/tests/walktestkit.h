@@ -80,7 +80,7 @@ class TestRobot : public Walk {
  public:
   explicit TestRobot(InterfaceRobotClient* client) : Walk(client) { Setup(); }
 
-  void WriteTraceRecord() override {}
+  void WriteTraceRecord(double) override {}
   FLAG& GetBodyFlag() override { return body; }
   int32_t ClearBodyFlag(int32_t mask) override { return body.Clear(mask); }
   void SetFreeLegTargetR(const vctr3& target, double speed) override {

@@ -122,17 +122,7 @@ void RobotPersWin::DrawScene(PPTR<Display>& dsp) {
   if (!d || !client) return;
   if (BipedRobot* focus = FocusRobot(*client))
     FollowRobot(*d, focus->GetMassPoint(false), ViewMode, GetSettings().LookHeight);
-  // The mass-point record: one row per robot for every frame that moved them.
-  // A frame in which a run ended writes none: its ticks belong to the runs
-  // whose records are closed, and a new run's record begins with its first
-  // tick, as the record of its replay does.
-  const unsigned runs = client->RunsStarted();
-  if (StepRobots(*client, PlayTimer) > 0) {
-    if (client->Flag.Test(APL_TRACEFILE) && client->RunsStarted() == runs)
-      for (int i = 0; i < ManageRobot::MaxRobots; ++i)
-        if (BipedRobot* r = RobotInSlot(*client, i)) r->WriteTraceRecord();
-    client->CheckRecords();
-  }
+  client->StepRobots(PlayTimer);
   if (ViewMode & VM_GROUND)
     *d << Ground_;
   else

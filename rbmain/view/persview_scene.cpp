@@ -1,4 +1,4 @@
-// Stepping and drawing all robots of the registry, and the camera and sheet
+// Drawing all robots of the registry, and the camera and sheet
 // arithmetic of the robot views.
 #include "rbmain/view/persview_scene.h"
 
@@ -11,26 +11,12 @@
 #include "rbmain/walkman.h"
 #include "win3d/display.h"
 #include "win3d/persview.h"
-#include "win3d/timerex.h"
 
 BipedRobot* RobotInSlot(ManageRobot& registry, int slot) {
   return static_cast<BipedRobot*>(registry.RobotAt(slot));
 }
 
 BipedRobot* FocusRobot(ManageRobot& registry) { return RobotInSlot(registry, registry.CurrentRobot); }
-
-int StepRobots(ManageRobot& registry, TimerEx& timer) {
-  const double interval = timer.GetMode() != 0 ? timer._GetInterval() : 0.0;
-  if (interval == 0.0 || timer.GetMag() == 0.0) return 0;
-  int stepped = 0;
-  for (int i = 0; i < ManageRobot::MaxRobots; ++i) {
-    if (BipedRobot* robot = RobotInSlot(registry, i)) {
-      robot->Step(timer);
-      ++stepped;
-    }
-  }
-  return stepped;
-}
 
 namespace {
 

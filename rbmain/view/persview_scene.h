@@ -1,6 +1,6 @@
-// The per-frame work that the robot views share: stepping every robot of the
-// registry, drawing every robot with the traces it has switched on, and the
-// camera and sheet arithmetic of the views that follow the focus robot.
+// The per-frame work that the robot views share: drawing every robot with
+// the traces it has switched on, and the camera and sheet arithmetic of the
+// views that follow the focus robot.
 #pragma once
 
 #include <cstdint>
@@ -11,17 +11,11 @@ class BipedRobot;
 class Display;
 class ManageRobot;
 class PersView;
-class TimerEx;
 
 // The robot of a registry slot, or null (no report) when the slot is empty.
 BipedRobot* RobotInSlot(ManageRobot& registry, int slot);
 // The focus robot: the one in the registry's current slot, or null.
 BipedRobot* FocusRobot(ManageRobot& registry);
-
-// One walk step for every robot in use, in slot order, while the play timer
-// runs with a non-zero interval and magnification. Answers the robots
-// stepped.
-int StepRobots(ManageRobot& registry, TimerEx& timer);
 
 // What a view draws of each robot beyond the traces all views draw.
 enum class RobotScene {

@@ -129,14 +129,28 @@ void WriteTime(std::ostream& out) {
 
 std::string TRoboClient::WriteFailureReason(int error) const { return platform::WriteErrorReason(error); }
 
-bool TRoboClient::OpenRecord(RecordFile& file, const char* head, const char* ext) {
+TRoboClient::RecordKind TRoboClient::RecordKindOf(const RecordFile& file) const {
+  const SettingsRecord& s = GetSettings();
+  if (&file == &TraceRecord) return {s.DefRecordFileHead, s.DefRecordFileExt};
+  return {s.DefRecordCmFileHead, s.DefRecordCmFileExt};
+}
+
+bool TRoboClient::OpenRecord(RecordFile& file) {
   // What the record before this one left unwritten stops the recording.
   if (!EndRecord(file)) return false;
-  // The number goes on past the run count, past this client's earlier
-  // records and past every such file in the folder (an earlier start of the
-  // program numbered its runs from 0 too): a record is always a new file.
-  long long number = std::max({static_cast<long long>(RecordNumber()), file.number + 1,
-                               platform::HighestFileNumber(head, ext) + 1LL});
+  const RecordKind own = RecordKindOf(file);
+  RecordFile& partner = &file == &TraceRecord ? CommandRecordFile : TraceRecord;
+  const RecordKind other = RecordKindOf(partner);
+  // The records of a run carry one number: the partner's, while it records
+  // and this kind has no file of that number; otherwise one past the run
+  // count and past every record of either kind in the folder (an earlier
+  // start of the program numbered its runs from 0 too), so a record is
+  // always a new file and never pairs with another run's.
+  const long long past = std::max({static_cast<long long>(RecordNumber()),
+                                   platform::HighestFileNumber(own.head, own.ext) + 1LL,
+                                   platform::HighestFileNumber(other.head, other.ext) + 1LL});
+  bool partnerTried = !partner.out.is_open() || partner.number < 0;
+  long long number = partnerTried ? past : partner.number;
   char name[1024] = {};
   file.name.clear();
   bool opened = false;
@@ -146,25 +160,26 @@ bool TRoboClient::OpenRecord(RecordFile& file, const char* head, const char* ext
   for (int tries = 0; tries < 100 && !opened && number <= INT_MAX; ++tries) {
     int n = static_cast<int>(number);
     error = 0;
-    if (!MakeNumberedFileName(name, head, ext, &n, sizeof name)) {
+    if (!MakeNumberedFileName(name, own.head, own.ext, &n, sizeof name)) {
       error = ENAMETOOLONG;
       break;
     }
     opened = file.out.OpenNew(name, &error);
-    if (!opened && error != EEXIST) break;
-    if (!opened) ++number;
+    if (opened || error != EEXIST) continue;
+    number = partnerTried ? number + 1 : std::max(past, number + 1);
+    partnerTried = true;
   }
   if (!opened) {
     std::string text;
     if (number > INT_MAX) {
       int last = INT_MAX;
-      MakeNumberedFileName(name, head, ext, &last, sizeof name);
+      MakeNumberedFileName(name, own.head, own.ext, &last, sizeof name);
       text = std::string(name) + MenuText("\n記録ファイルの番号がこれより先にありません. "
                                           "番号の大きい記録ファイルを移すと記録できます.",
                                           "\nNo record file can be numbered after this one. "
                                           "Move the records with the highest numbers away to record again.");
     } else {
-      text = std::string(*name ? name : head) +
+      text = std::string(*name ? name : own.head) +
              MenuText("\n記録ファイルを作れません: ", "\nThe record file cannot be made: ") +
              WriteFailureReason(error) + ".";
     }
@@ -219,10 +234,17 @@ void TRoboClient::CheckRecords() {
     if (file->out.is_open() && file->out.Error()) RecordFailed(*file);
 }
 
+void TRoboClient::OpenRunRecords(Walk* robot) {
+  // The ended runs' records close first: the new ones then share a number
+  // of their own.
+  for (RecordFile* file : {&TraceRecord, &CommandRecordFile})
+    if (Flag.Test(file->flagBit)) EndRecord(*file);
+  InterfaceRobotClient::OpenRunRecords(robot);
+}
+
 int TRoboClient::OpenTraceFile(int, int) {
   if (!Flag.Test(APL_TRACEFILE)) return 0;
-  const SettingsRecord& s = GetSettings();
-  if (!OpenRecord(TraceRecord, s.DefRecordFileHead, s.DefRecordFileExt)) return -1;
+  if (!OpenRecord(TraceRecord)) return -1;
   TraceFile << "X:FRONT Y:UP Z:RIGHT" << '\n' << "Time Mp.x Mp.y Mp.z Mp.t Mv.x Mv.y Mv.z Mv.t";
   // A disk already full is said now, not after a recording that left nothing.
   return RecordStarted(TraceRecord) ? 0 : -1;
@@ -230,9 +252,9 @@ int TRoboClient::OpenTraceFile(int, int) {
 
 int TRoboClient::OpenCommandRecordFile() {
   if (!Flag.Test(APL_RECORD)) return 0;
-  const SettingsRecord& s = GetSettings();
-  if (!OpenRecord(CommandRecordFile, s.DefRecordCmFileHead, s.DefRecordCmFileExt)) return -1;
-  CommandRecord << __ProgramName() << '\n' << "Duror Control Command History" << '\n' << '\n' << s.RoboWalkFileStart;
+  if (!OpenRecord(CommandRecordFile)) return -1;
+  CommandRecord << __ProgramName() << '\n' << "Duror Control Command History" << '\n' << '\n'
+                << GetSettings().RoboWalkFileStart;
   return RecordStarted(CommandRecordFile) ? 0 : -1;
 }
 

@@ -71,12 +71,15 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
   }
   // Why a write failed, in the menus' language.
   std::string WriteFailureReason(int error) const;
-  // Once a frame: a record whose write failed is said and stops.
+  // After every tick: a record whose write failed is said and stops.
   void CheckRecords();
+  void TickEnded() override { CheckRecords(); }
+  // The ended runs' records are closed before the new ones open.
+  void OpenRunRecords(Walk* robot) override;
 
-  // The walk count that numbers the record files: the robot whose run
-  // starts, or else the current robot's, while the main view exists;
-  // otherwise 0.
+  // The walk count that the record files' numbers start from: the robot
+  // whose run starts, or else the current robot's, while the main view
+  // exists; otherwise 0.
   int RecordNumber();
   // The names of the record files opened last; empty before the first.
   const std::string& TraceFileName() const { return TraceRecord.name; }
@@ -111,10 +114,16 @@ class TRoboClient : public TMDIClient, public InterfaceRobotClient {
     std::string name;
     long long number = -1;
   };
-  // Opens a new file head<number>.ext with its time line, numbered past
-  // every such file in the folder; a file that cannot be made is reported
-  // and its flag bit cleared.
-  bool OpenRecord(RecordFile& file, const char* head, const char* ext);
+  // The head and extension of a record's names, from the settings.
+  struct RecordKind {
+    const char* head;
+    const char* ext;
+  };
+  RecordKind RecordKindOf(const RecordFile& file) const;
+  // Opens a new file head<number>.ext with its time line, numbered as the
+  // other record of its run, or past every record in the folder; a file
+  // that cannot be made is reported and its flag bit cleared.
+  bool OpenRecord(RecordFile& file);
   // Whether the record is written whole so far (a closed one is); one that
   // is not is said and stopped.
   bool RecordSound(RecordFile& file);

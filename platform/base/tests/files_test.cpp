@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/files.h"
+#include "platform/base/language.h"
 #include "platform/base/recordout.h"
 #include "platform/testing/savefault.h"
 #include "platform/testing/testing.h"
@@ -125,6 +126,40 @@ TEST(Files, SaysWhyAFileWasNotRead) {
       EXPECT_EQ(message.find(c.file), 0u);
       EXPECT_NE(message.find(c.shown), std::string::npos) << message;
     }
+  }
+}
+
+// A save that fails says why wholly in the menus' language, whatever the
+// desktop's language (the suite runs again under a German locale, where the
+// C library's own words are German): the file, the reason and that the old
+// file is kept.
+TEST(Files, AWriteFailureIsToldWhollyInTheMenusLanguage) {
+  robottest::WriteFile("old.ini", "kept");
+  const struct {
+    int error;
+    const char *ja, *en;
+  } cases[] = {
+      {ENOSPC, "ディスクに空きがありません", "the disk is full"},
+      {EISDIR, "同じ名前のフォルダがあります", "a folder has that name"},
+      {ENXIO, "普通のファイルではありません", "it is not a plain file"},
+      {EIO, "入出力エラーで書き込みに失敗しました", "the writing failed with an input/output error"},
+      {EFBIG, "ファイルが大きすぎます", "the file is too large"},
+      {4321, "書き込みに失敗しました (エラー番号 4321)", "the writing failed (error number 4321)"},
+  };
+  struct English {
+    English() { platform::EnglishTexts() = 1; }
+    ~English() { platform::EnglishTexts() = 0; }
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const std::string ja = platform::SaveFailureText("old.ini", c.error);
+    EXPECT_EQ(ja, std::string("old.ini\nファイルに書き込めません: ") + c.ja + ".\n元のファイルはそのまま残っています.");
+    std::string en;
+    {
+      English english;
+      en = platform::SaveFailureText("old.ini", c.error);
+    }
+    EXPECT_EQ(en, std::string("old.ini\nThe file cannot be written: ") + c.en + ".\nThe old file is kept as it was.");
   }
 }
 
@@ -246,6 +281,45 @@ TEST(Files, ANewFileNeverEmptiesAnOldOne) {
   EXPECT_EQ(robottest::ReadFile("Bipd0002.rcd"), "today");
   EXPECT_EQ(platform::HighestFileNumber("bipd", "RCD"), 2);
   EXPECT_EQ(platform::HighestFileNumber("Bipd", "wcm"), -1);
+}
+
+// A record reaches the disk in whole lines. Its lines begin with their line
+// break, so whatever stops the program, the file ends where a line ends and
+// holds what was written up to there; a line longer than the writer's
+// buffer is handed over whole as well. Flush and close hand over the rest.
+TEST(Files, ARecordReachesTheDiskInWholeLines) {
+  platform::RecordOut out;
+  ASSERT_TRUE(out.OpenNew("lines.rcd"));
+  std::string written;
+  std::uintmax_t seen = 0;
+  auto check = [&](const std::string& piece) {
+    out << piece;
+    written += piece;
+    const std::uintmax_t now = std::filesystem::file_size("lines.rcd");
+    if (now == seen) return;
+    seen = now;
+    const std::string disk = robottest::ReadFile("lines.rcd");
+    ASSERT_EQ(disk, written.substr(0, disk.size()));
+    ASSERT_EQ(written[disk.size()], '\n') << "cut inside a line: ..." << disk.substr(disk.size() - 30);
+  };
+  check("head line\nTime x y");
+  for (int i = 0; i < 800; ++i) {
+    const std::string row = "\n" + std::to_string(i) + "\t" + std::string(static_cast<size_t>(i * 37 % 300), 'r');
+    if (i % 200 == 7) {
+      // A line of 40000 characters, written a thousand at a time.
+      check("\n" + std::to_string(i));
+      for (int k = 0; k < 40; ++k) check("\t" + std::string(999, 'L'));
+    } else {
+      check(row);
+    }
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_GT(seen, 0u);
+  EXPECT_TRUE(out.Flush());
+  EXPECT_EQ(robottest::ReadFile("lines.rcd"), written);
+  check("\nlast");
+  EXPECT_TRUE(out.close());
+  EXPECT_EQ(robottest::ReadFile("lines.rcd"), written);
 }
 
 TEST(SafeOut, AReallyFullDiskLeavesTheOldFile) {

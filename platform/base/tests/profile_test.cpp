@@ -94,7 +94,7 @@ TEST(Profile, AFailedWriteAnswersFalseAndLeavesTheFile) {
 TEST(Profile, AnEmptySectionNameStaysItsOwnSection) {
   robottest::WriteFile("e.ini", "[A]\na=1\n[]\nb=2\n");
   EXPECT_TRUE(WritePrivateProfileString("A", "c", "3", "e.ini"));
-  EXPECT_EQ(robottest::ReadFile("e.ini"), "[A]\na=1\nc=3\n\n[]\nb=2\n");
+  EXPECT_EQ(robottest::ReadFile("e.ini"), "[A]\na=1\nc=3\n[]\nb=2\n");
   EXPECT_EQ(Get("A", "b", "none", "e.ini"), "none");
 }
 
@@ -111,7 +111,7 @@ TEST(Profile, KeysOutsideANamedSectionAreRead) {
   EXPECT_EQ(profile.Get("", "under").value_or("none"), "3");
   profile.Set("", "under", "4");
   ASSERT_TRUE(profile.Save());
-  EXPECT_EQ(robottest::ReadFile("n.ini"), "top=1\n\n[A]\n\n[]\nunder=4\n");
+  EXPECT_EQ(robottest::ReadFile("n.ini"), "top=1\n[A]\n[]\nunder=4\n");
 }
 
 // What a caller reads is what it gets back after writing it, into the same
@@ -158,6 +158,47 @@ TEST(Profile, AFileThatWasNotReadIsNeverWrittenOver) {
   std::filesystem::create_directory("dir.ini");
   EXPECT_FALSE(WritePrivateProfileString("S", "k", "2", "dir.ini"));
   EXPECT_EQ(platform::ProfileFile("dir.ini").Status(), platform::ReadError::Unreadable);
+}
+
+// A write changes the line of its key and nothing else: the user's blank
+// lines, comments, blanks around "=" and headers stay byte for byte; a key
+// the file lacks goes after its section's last line that is not blank, a
+// section the file lacks after a blank line at the end.
+TEST(Profile, AWriteKeepsEveryOtherLineAsTheUserWroteIt) {
+  const std::string mine = "; my sticks\n\n [DATA32] \nSTICK_PROP = 700 \nFlag=1\n\n\n[Port32]\nSTICK_A_X=1";
+  robottest::WriteFile("k.ini", mine);
+  EXPECT_TRUE(WritePrivateProfileString("DATA32", "STICK_MAX", "32", "k.ini"));
+  EXPECT_TRUE(WritePrivateProfileString("data32", "flag", "3", "k.ini"));
+  EXPECT_TRUE(WritePrivateProfileString("New", "k", "v", "k.ini"));
+  EXPECT_EQ(robottest::ReadFile("k.ini"), "; my sticks\n\n [DATA32] \nSTICK_PROP = 700 \nFlag=3\nSTICK_MAX=32\n\n\n"
+                                         "[Port32]\nSTICK_A_X=1\n\n[New]\nk=v\n");
+}
+
+// Put keeps the user's line of a key while the value is the one the key
+// was taken for (Took), whatever its text; a value set since is written.
+TEST(Profile, PutKeepsTheLineOfAValueTakenAsItWas) {
+  robottest::WriteFile("t.ini", "[S]\nprop=12abc\nhex=0x10\nmoved=5\n");
+  {
+    platform::ProfileFile file("t.ini");
+    file.Took("S", "prop", "500");  // refused: the default is in force
+    file.Took("S", "hex", "16");
+    file.Took("S", "moved", "5");
+    file.Took("S", "gone", "1");
+  }
+  platform::ProfileFile file("t.ini");
+  file.Put("S", "prop", "500", "500");
+  file.Put("s", "HEX", "16", "16");
+  file.Put("S", "moved", "6", "6");
+  file.Put("S", "gone", "1", "1");
+  ASSERT_TRUE(file.Save());
+  EXPECT_EQ(robottest::ReadFile("t.ini"), "[S]\nprop=12abc\nhex=0x10\nmoved=6\ngone=1\n");
+  // The same name in another folder is another file.
+  std::filesystem::create_directory("other");
+  robottest::WriteFile("other/t.ini", "[S]\nprop=12abc\n");
+  platform::ProfileFile there("other/t.ini");
+  there.Put("S", "prop", "500", "500");
+  ASSERT_TRUE(there.Save());
+  EXPECT_EQ(robottest::ReadFile("other/t.ini"), "[S]\nprop=500\n");
 }
 
 TEST(Profile, AProfileInMemoryWritesOnceAndOnlyWhatChanged) {

@@ -145,7 +145,7 @@ TEST_F(EditFile, FailedSaveSaysSoAndKeepsTheText) {
   ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
   EXPECT_EQ(robottest::Boxes().Boxes()[0].text, robottest::TempDir() +
                                                     "/missing/dir/out.txt\nファイルに書き込めません: "
-                                                    "フォルダがありません (No such file or directory).");
+                                                    "フォルダがありません.");
   EXPECT_TRUE(e->IsModified());
   EXPECT_EQ(e->GetFileName(), nullptr);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diagnostics/harlic.h"
+#include "dorvin/editfile.h"
 #include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/commdlg.h"
@@ -210,6 +211,29 @@ class ShownFrameTest : public AppTest {
 
   TFrameWindow* frame = nullptr;
   std::optional<std::string> fileAnswer;
+};
+
+// The frame shown, with walk command files in use (UseWalkComFile 1); modal
+// scripts a test left unanswered go with it.
+class WalkCommandFrameTest : public ShownFrameTest {
+ protected:
+  void Configure(SettingsRecord& s) override {
+    ShownFrameTest::Configure(s);
+    s.UseWalkComFile = 1;
+  }
+  void TearDown() override {
+    owl::ClearModalScripts();
+    ShownFrameTest::TearDown();
+  }
+
+  // The walk command editor opened from the File menu on a file of the text;
+  // null when it did not open.
+  dbgEditFile* OpenWalkCommandEditor(const std::string& name, const std::string& text) {
+    robottest::WriteFile(name, text);
+    fileAnswer = name;
+    Choose(menu::kEditWalkCommand);
+    return client->PtEditWalkCmWin.Valid() ? client->PtEditWalkCmWin.GetRaw() : nullptr;
+  }
 };
 
 }  // namespace apptest

@@ -239,7 +239,8 @@ TEST_F(AppTest, RecordDataNamesItsFileAfterTheRunCount) {
   robottest::Boxes().Push(IDOK);
   client->HandleCommand(150);
 
-  // A file that cannot be made is named in the report and the record stays off.
+  // A file that cannot be made is named in the report and the record stays
+  // off; its number is the first of its own folder.
   std::snprintf(GetSettings().DefRecordFileHead, SETTINGS_TEXT_SIZE, "gone/Bipd");
   const size_t shown = robottest::Boxes().Boxes().size();
   robottest::Boxes().Push(IDOK);
@@ -247,7 +248,7 @@ TEST_F(AppTest, RecordDataNamesItsFileAfterTheRunCount) {
   ASSERT_EQ(robottest::Boxes().Boxes().size(), shown + 1);
   EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
   EXPECT_EQ(robottest::Boxes().Boxes().back().text,
-            "gone/Bipd0004.rcd\n記録ファイルを作れません: フォルダがありません (No such file or directory).");
+            "gone/Bipd0000.rcd\n記録ファイルを作れません: フォルダがありません.");
   EXPECT_FALSE(client->Flag.Test(0x1));
 }
 

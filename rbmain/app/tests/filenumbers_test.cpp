@@ -172,19 +172,19 @@ TEST_F(FileNumbers, ALoadedFileTellsEachNumberItCannotHoldAndTheRobotsStayNear) 
 
 // The files read at start-up: the settings, and the dialog positions, which
 // the library reads before the program can show a box and so reads again,
-// asking, once it can; until then it does not save over them. What start-up
-// then writes holds the defaults the boxes named, never a number cut from
-// the user's word.
+// asking, once it can. The defaults the boxes named are in force, never a
+// number cut from the user's word, and the files keep the user's words as
+// written.
 TEST_F(FileNumbers, StartUpFilesAskAboutEachNumberBeforeReplacingIt) {
   const std::string castwin =
       "\n==\nINI_DlgPositionX\tnan\nINI_DlgPositionY\t0x10\nINI_DlgPositionDX\t3\nINI_DlgPositionDY\t1e400\n";
-  // Key, the word put in front of its value, and the default's text.
+  // Key, and the word put in front of its value.
   const struct {
-    const char *key, *word, *def;
+    const char *key, *word;
   } words[] = {
-      {"TraceCloss", "12abc", "20"},  {"Exact", "1,5", "10"},     {"StartDlgCount", "99999999999999999999", "2500"},
-      {"StepTime", "0,5", "0.3"},     {"GSX0", "0x10", "1000"},   {"GSYC", "-5.5.5", "0"},
-      {"PersScreen", "-inf", "1000"}, {"PersBaseInterval", "0,02", "0.01"},
+      {"TraceCloss", "12abc"}, {"Exact", "1,5"},   {"StartDlgCount", "99999999999999999999"},
+      {"StepTime", "0,5"},     {"GSX0", "0x10"},   {"GSYC", "-5.5.5"},
+      {"PersScreen", "-inf"},  {"PersBaseInterval", "0,02"},
   };
   Restart([&] {
     std::string duror = robottest::ReadFile("Duror.ini");
@@ -197,7 +197,7 @@ TEST_F(FileNumbers, StartUpFilesAskAboutEachNumberBeforeReplacingIt) {
     robottest::Boxes().Clear();
     LoadCastWin(CastWinFileName, false);
     EXPECT_TRUE(robottest::Boxes().Boxes().empty());
-    EXPECT_FALSE(SaveCastWin());
+    EXPECT_TRUE(SaveCastWin());
     EXPECT_EQ(robottest::ReadFile("castwin.ini"), castwin);
     for (int i = 0; i < 13; ++i) robottest::Boxes().Push(IDOK);
   });
@@ -219,8 +219,10 @@ TEST_F(FileNumbers, StartUpFilesAskAboutEachNumberBeforeReplacingIt) {
   EXPECT_EQ(s.InitBodyMassShift.t, 1);
   const std::string written = robottest::ReadFile("Duror.ini");
   for (const auto& w : words)
-    EXPECT_NE(written.find(std::string("\n") + w.key + "\t" + w.def + "\n"), std::string::npos) << w.key;
-  EXPECT_NE(written.find("\nPersEye\t2800\t1800\t2800\t1\n"), std::string::npos);
+    EXPECT_NE(written.find(std::string("\n") + w.key + "\t" + w.word + "\t"), std::string::npos) << w.key;
+  EXPECT_NE(written.find("\nPersEye\t2800\t1700,5\t2800\t1\n"), std::string::npos);
+  EXPECT_NE(written.find("\nInitBodyMassShift\t0\t0\t0\t1e308"), std::string::npos);
+  EXPECT_EQ(robottest::ReadFile("castwin.ini"), castwin);
   ASSERT_NE(OpenMainView(), nullptr);
   Play(40);
   ExpectRobotsNear();

@@ -62,13 +62,14 @@ TEST_F(Keeping, RecordingNeverEmptiesTheRecordsOfAnEarlierStart) {
   const std::map<std::string, std::string> both = Records();
   EXPECT_EQ(both.size(), 6u);
   for (const auto& [name, text] : first) EXPECT_EQ(both.at(name), text) << name;
+  // The reset run's two records carry one number.
   EXPECT_TRUE(both.count("Bipd0003.rcd"));
-  ASSERT_TRUE(both.count("Bipd0002.wcm"));
-  EXPECT_NE(both.at("Bipd0002.wcm").find("WALKSTARTMARK"), std::string::npos);
+  ASSERT_TRUE(both.count("Bipd0003.wcm"));
+  EXPECT_NE(both.at("Bipd0003.wcm").find("WALKSTARTMARK"), std::string::npos);
 }
 
 // A list entry with blanks and Japanese, written by hand with a blank after
-// its key, reaches its slot and is written back whole by start-up and exit.
+// its key, reaches its slot and stays as written through start-up and exit.
 TEST_F(Keeping, AListedPathWithBlanksReachesItsSlotAndStaysListed) {
   std::filesystem::create_directories("My Robots");
   ASSERT_NE(OpenMainView(), nullptr);
@@ -81,7 +82,7 @@ TEST_F(Keeping, AListedPathWithBlanksReachesItsSlotAndStaysListed) {
     list.replace(list.find(entry), entry.size(), "\nFILE_ROBOT02 My Robots/ロボット 1.rbt");
     robottest::WriteFile(file, list);
   });
-  const std::string whole = "\nFILE_ROBOT02\tMy Robots/ロボット 1.rbt\n";
+  const std::string whole = "\nFILE_ROBOT02 My Robots/ロボット 1.rbt\n";
   EXPECT_NE(robottest::ReadFile(file).find(whole), std::string::npos) << "saved at the end of start-up";
 
   ASSERT_NE(OpenMainView(), nullptr);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dorvin/matrixdlg.h"
+#include "platform/testing/uidriver.h"
 #include "platform/base/numtext.h"
 #include "platform/window/keys.h"
 #include "rbmain/app/tests/apptestkit.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using apptest::Pump;
+using apptest::menu::kOption;
 
 // A numeric field of one dialog, opened from the menu: the field typed
 // into, another field of the dialog to move on to, and the value the field
@@ -109,13 +111,18 @@ TEST_F(NumberFields, ATypedNumberIsAppliedWholeOrNotAtAll) {
   }
 }
 
-// A dialog whose fields follow the view while it plays (its control box's
-// Play, the camera following the robot): a number typed into one field holds
-// that field while the user types; taken with Enter, every field follows the
-// view again within the next frames.
-TEST_F(NumberFields, AfterEnterTheFieldsFollowThePlayingViewAgain) {
+// Every field a playing view refreshes, the number in it selected each way a
+// user selects (Ctrl+A, End and Shift+Home, a double click, a drag) with
+// frames between the steps, as a user is slower than the view: the
+// selection and the text stay while the user is in the field, the typed
+// number replaces the selection and, where the field applies it, is the
+// value taken; after Enter the field follows its value again, frame by frame.
+class LiveFields : public NumberFields {};
+
+TEST_F(LiveFields, ANumberTypedOverASelectionIsTakenWhileTheViewPlays) {
   ASSERT_TRUE(OpenMainView());
   RobotPersWin* view = client->PersView();
+  BipedRobot* robot = client->FocusRobot();
   // The camera follows the robot: Auto Eye and Auto Look on.
   for (const auto& [item, text] : {std::pair{24434u, "視点を自動制御"}, std::pair{24433u, "凝視点を自動制御"}}) {
     if (!apptest::Enabler(*client, item).check) {
@@ -124,67 +131,107 @@ TEST_F(NumberFields, AfterEnterTheFieldsFollowThePlayingViewAgain) {
   }
   auto eye = [this] { return MainDisplay(*client).Eye(); };
   auto look = [this] { return MainDisplay(*client).Look(); };
+  const std::string walk = "歩行制御(&B)";
   const struct Live {
     const char* name;
     std::vector<std::string> menu;
     const char* caption;
-    int typed;
-    std::vector<std::pair<int, std::function<double()>>> fields;  // each field and what it shows
+    int id;
+    std::function<double()> shows;    // the value the field stands for
+    std::function<double()> applied;  // where a typed number goes; none for a field that applies nothing
+    bool moves;                       // the value changes as the robot walks
+    bool takesKeys = true;            // false for a field over a static item, which only shows
   } lives[] = {
-      {"EyeY", {"ｺﾝﾄﾛｰﾙ(&C)", "オプション(&O)", "視点ベクトル編集(&E)"}, "Eye Vector", 172,
-       {{171, [&] { return eye().x; }}, {172, [&] { return eye().y; }}, {173, [&] { return eye().z; }},
-        {174, [&] { return eye().norm(true); }}}},
+      {"EyeY", {"ｺﾝﾄﾛｰﾙ(&C)", "オプション(&O)", "視点ベクトル編集(&E)"}, "Eye Vector", 172, [&] { return eye().y; },
+       [&] { return eye().y; }, false},
       {"LookZ", {"ｺﾝﾄﾛｰﾙ(&C)", "オプション(&O)", "視線ベクトル編集(&L)"}, "Look Vector", 173,
-       {{171, [&] { return look().x; }}, {172, [&] { return look().y; }}, {173, [&] { return look().z; }},
-        {174, [&] { return look().norm(true); }}}},
+       [&] { return look().z; }, [&] { return look().z; }, true},
       {"ManualTime", {"ｺﾝﾄﾛｰﾙ(&C)", "ｱﾆﾒｰｼｮﾝﾏﾆｭｱﾙ制御(&M)"}, "Manual Controll", 131,
-       {{131, [&] { return view->GetTimer().GetCounter(); }}}},
+       [&] { return view->GetTimer().GetCounter(); }, nullptr, true},
+      {"StepTime", {walk, "ステップタイム(&T)"}, "StepTime", 456, [&] { return robot->CycleTime; }, nullptr, false,
+       false},
+      {"WalkEquation", {walk, "歩行方程式(&E)"}, "Matrix Dialog", 49,
+       [&] { return robot->GetMassPointPTW(false, false).x; }, nullptr, true, false},
+      {"MassPointMonitor", {kOption, "モニタ(&M)", "重心位置"}, "Mass Point Vector", 171,
+       [&] { return robot->MassPoint.x; }, nullptr, true, false},
+      {"MassVelocityCoefficient", {walk, "重心速度係数行列"}, "Mass Velosity Cfc", MXDLG_VALUE,
+       [&] { return robot->MassVelosityMx[0][0]; }, [&] { return robot->MassVelosityMx[0][0]; }, false},
+      {"MassPointCoefficient", {walk, "重心位置係数行列"}, "Mass Point Cfc", MXDLG_VALUE,
+       [&] { return robot->MassPointMx[0][0]; }, [&] { return robot->MassPointMx[0][0]; }, false},
+      {"DirectionCoefficient", {walk, "進行速度係数行列"}, "Directin Cfc", MXDLG_VALUE + 14,
+       [&] { return robot->DirectionMx[3][2]; }, [&] { return robot->DirectionMx[3][2]; }, false},
   };
-  // A frame of the playing view; what the fields stand for as it began,
-  // when the view has its dialogs show them.
+  enum class Way { CtrlA, ShiftHome, DoubleClick, Drag };
+  const std::pair<Way, const char*> ways[] = {
+      {Way::CtrlA, "Ctrl+A"}, {Way::ShiftHome, "End, Shift+Home"}, {Way::DoubleClick, "double click"}, {Way::Drag, "drag"}};
+  // A frame of the playing view; the value the field stands for as it
+  // began, when the view has its dialogs show it.
   auto frame = [&](const Live& l) {
-    std::vector<double> shown;
-    for (const auto& f : l.fields) shown.push_back(f.second());
+    const double shown = l.shows();
     view->SendMessage(WM_TIMER, view->TimerId);
     view->UpdateWindow();
     return shown;
   };
-  // Whether every field shows the value the frame had it show.
-  auto following = [&](TDialog* d, const Live& l, const std::vector<double>& shown) {
-    std::string off;
-    for (size_t i = 0; i < l.fields.size(); ++i) {
-      const int id = l.fields[i].first;
-      const std::string want = platform::FormatNumber("%5.5f", shown[i]);
-      if (Text(d, id) != want) off += " field " + std::to_string(id) + " shows " + Text(d, id) + ", not " + want + ";";
-    }
-    return off.empty() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << off;
+  auto selection = [](HWND field) {
+    DWORD start = 0, end = 0;
+    ::SendMessage(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return std::pair<size_t, size_t>(start, end);
   };
   ASSERT_TRUE(apptest::PressControlButton(view, apptest::kPlayButton));
   for (const Live& l : lives) {
     SCOPED_TRACE(l.name);
     TDialog* d = Open(l);
     ASSERT_NE(d, nullptr);
-    robottest::TypeInto(d->GetDlgItem(l.typed), "500");
-    std::vector<double> first;
-    for (int i = 0; i < 3; ++i) {
-      const std::vector<double> shown = frame(l);
-      if (i == 0) first = shown;
+    const HWND field = d->GetDlgItem(l.id);
+    ASSERT_NE(field, nullptr);
+    std::vector<double> seen;
+    for (const auto& [way, how] : ways) {
+      SCOPED_TRACE(how);
+      frame(l);
+      robottest::MoveFocusTo(field);
+      RECT r{};
+      GetClientRect(field, &r);
+      const int y = r.bottom / 2;
+      switch (way) {
+        case Way::CtrlA: robottest::PressKey(field, 'A', false, true); break;
+        case Way::ShiftHome:
+          robottest::PressKey(field, VK_END);
+          robottest::PressKey(field, VK_HOME, true);
+          break;
+        case Way::DoubleClick: robottest::DoubleClickAt(field, {r.right / 2, y}); break;
+        case Way::Drag: robottest::DragWithin(field, {1, y}, {r.right - 2, y}); break;
+      }
+      const std::string text = Text(d, l.id);
+      const auto [start, end] = selection(field);
+      ASSERT_LT(start, end) << "nothing selected in " << text;
+      frame(l);
+      EXPECT_EQ(Text(d, l.id), text) << "written over under the user's selection";
+      EXPECT_EQ(selection(field), std::pair(start, end)) << "the selection dropped";
+      robottest::TypeText(field, "7");
+      frame(l);
+      robottest::TypeText(field, "5");
+      const std::string typed = text.substr(0, start) + "75" + text.substr(end);
+      if (l.applied) {
+        // Taken as typed; the camera's own aim may move it at the next frame.
+        const std::optional<double> number = platform::ReadTypedNumber(typed);
+        ASSERT_TRUE(number.has_value()) << typed;
+        EXPECT_EQ(l.applied(), *number) << typed;
+      }
+      frame(l);
+      EXPECT_EQ(Text(d, l.id), l.takesKeys ? typed : text) << "written over while the user types";
+      robottest::PressKey(field, VK_RETURN);
+      Pump();
+      ASSERT_TRUE(d->IsWindow());
+      // After Enter the field follows its value again, frame by frame.
+      for (int i = 0; i < 3; ++i) {
+        const double shown = frame(l);
+        EXPECT_EQ(Text(d, l.id), platform::FormatNumber("%5.5f", shown)) << "frame " << i << " after Enter";
+        seen.push_back(shown);
+      }
     }
-    EXPECT_EQ(Text(d, l.typed), "500") << "written over while the user types";
-    robottest::PressKey(d->GetDlgItem(l.typed), VK_RETURN);
-    ::testing::AssertionResult followed = ::testing::AssertionFailure();
-    std::vector<double> last;
-    for (int i = 0; i < 3 && !followed; ++i) {
-      last = frame(l);
-      followed = following(d, l, last);
+    if (l.moves) {
+      EXPECT_NE(seen.front(), seen.back()) << "the view did not move what the dialog shows";
     }
-    EXPECT_TRUE(followed) << "after Enter";
-    // And they go on following.
-    for (int i = 0; i < 3; ++i) {
-      last = frame(l);
-      EXPECT_TRUE(following(d, l, last));
-    }
-    EXPECT_NE(last, first) << "the view did not move what the dialog shows";
     d->CloseWindow(IDCANCEL);
     Pump();
   }

@@ -161,6 +161,52 @@ TEST_F(TextWindows, TabsGoToTheDefaultStops) {
   EXPECT_EQ(LinesPerPage(1015, 30), 34);  // rounded
 }
 
+// Rows of lines wider than the page: broken after a tab or blank where one
+// fits, else between characters (never inside one), every row on the page
+// and nothing lost.
+TEST_F(TextWindows, LongLinesGoOnInTheNextRow) {
+  QImage image(10, 10, QImage::Format_RGB32);
+  TPrintDC dc(image);
+  TEXTMETRIC tm;
+  ASSERT_TRUE(dc.GetTextMetrics(tm));
+  const int stop = 8 * tm.tmAveCharWidth;
+  const int width = 3 * stop;  // three tab columns
+  struct Case {
+    const char* text;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"short\tline", {"short\tline"}},
+      {"", {""}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"c0\tc1\tc2\tc3\tc4\tc5\tc6", {"c0\tc1\tc2", "c3\tc4\tc5", "c6"}},
+      {"one two three four five six seven eight nine ten eleven twelve", {}},
+      {"0123456789012345678901234567890123456789012345678901234567890123456789", {}},
+      {"歩行制御コマンドの長い行は次の行に続きます歩行制御コマンドの長い行は次の行に続きます", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<std::string> rows = PrintRows(dc, c.text, width);
+    if (!c.rows.empty()) {
+      EXPECT_EQ(rows, c.rows);
+    }
+    std::string joined;
+    for (const std::string& row : rows) {
+      if (row.find('\t') == std::string::npos) {
+        EXPECT_LE(dc.GetTextExtent(row.c_str(), static_cast<int>(row.size())).cx, width) << row;
+      }
+      EXPECT_TRUE(QString::fromUtf8(row.data(), static_cast<int>(row.size())).toUtf8().toStdString() == row)
+          << "a character split: " << row;
+      joined += row;
+    }
+    std::string letters = c.text;
+    for (char drop : {'\t', ' ', '\n'}) std::erase(letters, drop);
+    for (char drop : {'\t', ' '}) std::erase(joined, drop);
+    EXPECT_EQ(joined, letters);
+  }
+  EXPECT_GT(PrintRows(dc, cases[5].text, width).size(), 1u);
+  EXPECT_GT(PrintRows(dc, cases[6].text, width).size(), 1u);
+}
+
 TEST_F(TextWindows, PrintingAWholeTextCountsItsPages) {
   robotMDIChild* child = TextChild(300);
   int shown = 0;

@@ -17,6 +17,7 @@
 #include "platform/base/files.h"
 #include "platform/testing/savefault.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/tests/walkrecords.h"
 #include "rbmain/walkdefs.h"
 
 namespace {
@@ -172,7 +173,10 @@ TEST_P(FailedRecords, AreSaidOnceWithTheFileAndWhyAndNeverReportedRecorded) {
   EXPECT_TRUE(robottest::Boxes().Boxes().empty()) << ::testing::PrintToString(Texts());
   Toggle(c.commands, 1);
   EXPECT_TRUE(Recording(c.commands));
-  EXPECT_NE(c.commands ? client->CommandRecordName() : client->TraceFileName(), name);
+  // A record refused at its start left no file, and its number is free.
+  if (c.when != When::AtStart) {
+    EXPECT_NE(c.commands ? client->CommandRecordName() : client->TraceFileName(), name);
+  }
 }
 
 const RecordCase kRecordCases[] = {
@@ -203,7 +207,7 @@ TEST_F(Records, AFailedRecordIsSaidInTheMenusLanguage) {
     ASSERT_TRUE(Choose({"&File", "Record &Data"}));
   }
   EXPECT_EQ(Texts(), std::vector<std::string>{client->TraceFileName() +
-                                              "\nThe record cannot be written: the disk is full (No space left on device).\n"
+                                              "\nThe record cannot be written: the disk is full.\n"
                                               "Recording has stopped."});
 }
 
@@ -235,11 +239,8 @@ TEST_F(Records, ADiskThatReallyFillsStopsBothRecordsWithOneWordEach) {
   EXPECT_FALSE(client->Flag.Test(APL_RECORD));
   // Each record ends at its last whole line: no cut row is left to be read
   // as another value.
-  for (const std::string& name : {client->TraceFileName(), client->CommandRecordName()}) {
-    const std::string text = robottest::ReadFile(name);
-    ASSERT_FALSE(text.empty()) << name;
-    EXPECT_EQ(text.back(), '\n') << name << " ends in " << text.substr(text.size() > 40 ? text.size() - 40 : 0);
-  }
+  for (const std::string& name : {client->TraceFileName(), client->CommandRecordName()})
+    apptest::ExpectEndsAtALineEnd(name, robottest::ReadFile(name));
 }
 
 // ---------------------------------------------------------------- record names
@@ -318,6 +319,47 @@ TEST_F(Records, ARecordThatCannotBeNamedIsRefusedWithTheNameAndWhy) {
     if (!c.existing.empty()) {
       EXPECT_EQ(robottest::ReadFile(c.existing), "kept");
     }
+    robottest::Boxes().Clear();
+  }
+}
+
+// The last number taken: each record item is refused with a box that names
+// that file; once the user has moved the records with the highest numbers
+// away, as the box says, the same item records again in the same start.
+TEST_F(Records, AfterTheHighestRecordsAreMovedAwayTheItemRecordsAgain) {
+  const struct {
+    const char* ext;
+    std::vector<std::string> item;
+    int32_t flag;
+    int boxes;  // before the refusal, and before a recording starts
+  } cases[] = {{".rcd", kRecordData, APL_TRACEFILE, 0}, {".wcm", kRecordWalkCommand, APL_RECORD, 1}};
+  ASSERT_NE(OpenMainView(), nullptr);
+  std::filesystem::create_directory("kept");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ext);
+    const std::string last = std::string("Bipd2147483647") + c.ext;
+    robottest::WriteFile(last, "kept");
+    for (int i = 0; i <= c.boxes; ++i) robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose(c.item));
+    ASSERT_EQ(robottest::Boxes().Boxes().size(), static_cast<size_t>(c.boxes + 1)) << ::testing::PrintToString(Texts());
+    const std::string refusal = Texts().back();
+    EXPECT_EQ(refusal.find(last), 0u) << refusal;
+    EXPECT_TRUE(Has(refusal, "番号の大きい記録ファイルを移すと記録できます")) << refusal;
+    EXPECT_FALSE(client->Flag.Test(c.flag));
+    robottest::Boxes().Clear();
+
+    std::filesystem::rename(last, "kept/" + last);
+    robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose(c.item));
+    EXPECT_EQ(robottest::Boxes().Pending(), 0u);
+    ASSERT_TRUE(client->Flag.Test(c.flag)) << ::testing::PrintToString(Texts());
+    const std::string name = c.flag == APL_TRACEFILE ? client->TraceFileName() : client->CommandRecordName();
+    EXPECT_LT(name.size(), last.size()) << name;
+    EXPECT_TRUE(Has(robottest::ReadFile(name), c.flag == APL_TRACEFILE ? "Time Mp.x" : "WALKSTARTMARK")) << name;
+    robottest::Boxes().Push(IDOK);
+    ASSERT_TRUE(Choose(c.item));
+    EXPECT_FALSE(client->Flag.Test(c.flag));
+    EXPECT_EQ(robottest::ReadFile("kept/" + last), "kept");
     robottest::Boxes().Clear();
   }
 }

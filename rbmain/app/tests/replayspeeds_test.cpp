@@ -4,6 +4,7 @@
 // the other one, also the run that a walk reset started while recording; a
 // file written when the OpenGL view stamped a tick with its start replays
 // as well.
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -30,7 +31,9 @@ using apptest::menu::kUseOpenGL;
 constexpr int kStop = 102, kPlay = 104, kFast = 107, kTwice = 108, kSlow = 110;
 constexpr int kAccelerate = 90, kLeft = 92;
 
-enum Road { kMemory, kOpenGL };
+using apptest::DrawingRoad;
+using apptest::kMemory;
+using apptest::kOpenGL;
 
 // A button of the control box, and how long the view then plays.
 struct Stretch {
@@ -45,15 +48,15 @@ constexpr int kResetWalk = -1;
 
 struct ReplayCase {
   const char* name;
-  Road recordOn;
+  DrawingRoad recordOn;
   std::vector<Stretch> recording;
-  Road replayOn;  // another road than the recording's: after a restart
+  DrawingRoad replayOn;  // another road than the recording's: after a restart
   int replayButton;
 };
 
 class ReplayTest : public apptest::ShownFrameTest {
  protected:
-  virtual Road StartRoad() const { return kMemory; }
+  virtual DrawingRoad StartRoad() const { return kMemory; }
   void Configure(SettingsRecord& s) override {
     ShownFrameTest::Configure(s);
     s.UseWalkComFile = 1;
@@ -77,7 +80,7 @@ class ReplayTest : public apptest::ShownFrameTest {
     robottest::ClickWindow(box->GetDlgItem(button));
   }
   // Opens the main view on the road asked for, with the mass-point record on.
-  void OpenView(Road road) {
+  void OpenView(DrawingRoad road) {
     if ((client->Option.Test(CLOPT_OGL) != 0) != (road == kOpenGL)) {
       ASSERT_TRUE(Choose(kUseOpenGL));
     }
@@ -152,9 +155,11 @@ class ReplayTest : public apptest::ShownFrameTest {
     EXPECT_FALSE(client->Flag.Test(APL_RECORD));
     return names;
   }
-  // Loads the command file, plays it with the button until its end (where
-  // the walk goes on by itself), and reads the mass-point records of the
-  // recording (closed by the load's reset) and of the replay.
+  // Loads the command file, plays it with the button until its end, where
+  // the walk goes on by itself for a while, and reads the mass-point records
+  // of the recording (closed by the load's reset) and of the replay. The
+  // replay's record holds one time line: the recording's times, then on from
+  // the last of them.
   struct Records {
     std::vector<Row> recorded, replayed;
   };
@@ -180,8 +185,12 @@ class ReplayTest : public apptest::ShownFrameTest {
       if (!Frame() || robot->WalkCount != runs) break;
     EXPECT_EQ(robot->WalkCount, runs) << "the robot fell in the replay";
     EXPECT_FALSE(robot->Mode & RULE_COMMANDFILE) << "the replay reached the file's end";
+    for (int i = 0; i < 20; ++i) Frame();
     ChooseAndConfirm(kRecordData);  // the record is closed
-    return {Rows(robottest::ReadFile(recordName)), Rows(robottest::ReadFile(name))};
+    Records r{Rows(robottest::ReadFile(recordName)), Rows(robottest::ReadFile(name))};
+    for (size_t i = 1; i < r.replayed.size(); ++i)
+      EXPECT_GT(r.replayed[i].time, r.replayed[i - 1].time) << "row " << i;
+    return r;
   }
 };
 
@@ -193,7 +202,7 @@ double Seconds(const std::vector<Stretch>& stretches) {
 
 class ReplayRoads : public ReplayTest, public ::testing::WithParamInterface<ReplayCase> {
  protected:
-  Road StartRoad() const override { return GetParam().recordOn; }
+  DrawingRoad StartRoad() const override { return GetParam().recordOn; }
 };
 
 TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
@@ -212,9 +221,11 @@ TEST_P(ReplayRoads, TheReplayWalksAsTheRecordingWalked) {
   const Records r = Replay(commands, recordName, c.replayButton, Seconds(c.recording));
   ASSERT_FALSE(r.recorded.empty());
   // Either road stamps a tick with the play time at its end; a run's record
-  // begins with its first tick, as its replay's does.
+  // begins with its first tick, as its replay's does, and the tick in which
+  // the file ends walks as it was recorded.
   EXPECT_EQ(r.recorded.front().time, firstTick);
-  apptest::ExpectSameWalk(r.recorded, r.replayed, apptest::ReplayEnd(text), played * 3 / 4);
+  const double until = std::nextafter(apptest::ReplayEnd(text), INFINITY);
+  apptest::ExpectSameWalk(r.recorded, r.replayed, until, played * 3 / 4);
 }
 
 const std::vector<Stretch> kChanges{{kPlay, 2}, {kFast, 1}, {kPlay, 0.5}, {kTwice, 0.5}, {kSlow, 0.3}, {kPlay, 1}};

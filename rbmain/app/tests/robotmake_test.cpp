@@ -201,3 +201,60 @@ TEST_F(AppTest, DroppedFilesOpenInTextChildrenInDropOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace apptest::menu;
+
+// The walk parameter file each slot's start-up entry names: robot 1, made
+// when the main view opens, reads it as robot 2, made from the Simulation
+// menu, does; a file that is not there is told alike for both.
+using SlotFiles = apptest::ShownFrameTest;
+
+TEST_F(SlotFiles, EverySlotTakesItsWalkFileAsTheOthersDo) {
+  ASSERT_NE(OpenMainView(), nullptr);
+  ASSERT_TRUE(client->WriteWalkParameter("slow.wpr"));
+  std::string slow = robottest::ReadFile("slow.wpr");
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"\nCycleTime\t0.3", "\nCycleTime\t0.5"},
+                                 {"\nReachMargin\t0.985", "\nReachMargin\t0.9"}}) {
+    ASSERT_NE(slow.find(from), std::string::npos) << from;
+    slow.replace(slow.find(from), from.size(), to);
+  }
+  robottest::WriteFile("slow.wpr", slow);
+  auto listing = [](const char* walk) {
+    return [walk] {
+      FileNameList& list = GetFileNameList();
+      for (int slot = 1; slot <= 2; ++slot)
+        snprintf(list[FILE_NAME_LIST_SLOTS + slot - 1], FILE_NAME_LIST_TEXT_SIZE, "%s", walk);
+      ASSERT_EQ(SaveFileNameList(list, "inifiles.ini"), 0);
+    };
+  };
+  Restart(listing("slow.wpr"));
+  ASSERT_NE(OpenMainView(), nullptr);
+  ASSERT_TRUE(Choose(kRobot2));
+  for (int slot = 0; slot < 2; ++slot) {
+    SCOPED_TRACE(slot + 1);
+    auto* robot = static_cast<BipedRobot*>(client->RobotAt(slot));
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(robot->CycleTime, 0.5);
+    EXPECT_EQ(robot->ReachMargin, 0.9);
+  }
+  EXPECT_TRUE(robottest::Boxes().Boxes().empty());
+
+  Restart(listing("gone.wpr"));
+  robottest::Boxes().Push(IDOK);
+  ASSERT_NE(OpenMainView(), nullptr);
+  robottest::Boxes().Push(IDOK);
+  ASSERT_TRUE(Choose(kRobot2));
+  const std::vector<platform::BoxRecord>& boxes = robottest::Boxes().Boxes();
+  ASSERT_EQ(boxes.size(), 2u);
+  for (const platform::BoxRecord& box : boxes) {
+    EXPECT_EQ(box.caption, "Can't Open File");
+    EXPECT_EQ(box.text, boxes[0].text);
+    EXPECT_EQ(box.text.rfind("gone.wpr\n", 0), 0u) << box.text;
+  }
+  // The robots walk with the built-in walk.
+  EXPECT_EQ(static_cast<BipedRobot*>(client->RobotAt(1))->CycleTime, GetSettings().StepTime);
+}
+
+}  // namespace

@@ -85,12 +85,12 @@ class OnRoad : public apptest::ShownFrameTest, public ::testing::WithParamInterf
   }
 };
 
-struct Road {
+struct SharpRoad {
   const char* name;
   bool openGL;
 };
 
-class SharpViews : public OnRoad<Road> {};
+class SharpViews : public OnRoad<SharpRoad> {};
 
 // The square of a stop button's face, across its middle: how many pixels of
 // ink, and how many neither ink nor the button's face (a blurred edge).
@@ -151,30 +151,17 @@ TEST_P(SharpViews, EveryViewShowsTheScreensOwnPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, SharpViews,
-                         ::testing::Values(Road{"MemoryBackBuffer", false}, Road{"OpenGL", true}),
+                         ::testing::Values(SharpRoad{"MemoryBackBuffer", false}, SharpRoad{"OpenGL", true}),
                          [](const auto& info) { return info.param.name; });
 
-class SharpPreview : public apptest::ShownFrameTest {
- protected:
-  void Configure(SettingsRecord& s) override {
-    ShownFrameTest::Configure(s);
-    s.UseWalkComFile = 1;
-  }
-  void TearDown() override {
-    owl::ClearModalScripts();
-    ShownFrameTest::TearDown();
-  }
-};
+using SharpPreview = apptest::WalkCommandFrameTest;
 
 // The preview's page is the printed page brought down to the screen's own
 // pixels: its letters keep strokes one pixel of the screen wide.
 TEST_F(SharpPreview, ThePreviewPageShowsTheScreensOwnPixels) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "ORD_STOP\t" + std::to_string(i) + "\t100\t0.0625\t0\n";
-  robottest::WriteFile("walk.wcm", text);
-  fileAnswer = "walk.wcm";
-  ASSERT_TRUE(Choose(kEditWalkCommand));
-  ASSERT_TRUE(client->PtEditWalkCmWin.Valid());
+  ASSERT_TRUE(OpenWalkCommandEditor("walk.wcm", text));
   // A PDF printer of 150 dots to the inch: finer than the screen's pixels
   // of the page, and quick to lay out.
   app->Printer.Set(new TPrinter(app.get()), 0);

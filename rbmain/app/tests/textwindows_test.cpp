@@ -16,14 +16,14 @@ using apptest::Pump;
 
 const std::string kFileMenu = "ﾌｧｲﾙ(&F)";
 
-enum class Road { Exit, FrameCloseBox, MainViewByToolbar };
+enum class CloseRoad { Exit, FrameCloseBox, MainViewByToolbar };
 
 // Texts opened with File > Open, or the robot parameter editor, which the
 // client keeps and closes first.
 enum class Kind { Opened, RobotEditor };
 
 struct Journey {
-  Road road;
+  CloseRoad road;
   Kind kind;
   int texts;
   int answer;
@@ -56,15 +56,15 @@ class ChangedTexts : public apptest::ShownFrameTest {
     return editor->IsModified() ? editor : nullptr;
   }
 
-  void Close(Road road) {
+  void Close(CloseRoad road) {
     switch (road) {
-      case Road::Exit:
+      case CloseRoad::Exit:
         ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {kFileMenu, "終了(&X)"}));
         break;
-      case Road::FrameCloseBox:
+      case CloseRoad::FrameCloseBox:
         robottest::CloseByTitleBar(frame->HWindow);
         break;
-      case Road::MainViewByToolbar:
+      case CloseRoad::MainViewByToolbar:
         app->IdleAction(0);  // the program waits for the user: the bar's buttons are up to date
         ASSERT_TRUE(robottest::ClickBarButton(app->PTControlBar.GetRaw()->HWindow, 0));  // 透
         break;
@@ -182,7 +182,7 @@ TEST_P(CloseJourney, AsksOncePerChangedTextAndEndsAsAnswered) {
   for (size_t i = 0; i < names.size(); ++i) {
     EXPECT_EQ(robottest::ReadFile(names[i]), j.answer == IDYES ? "typed " + before[i] : before[i]) << names[i];
   }
-  const bool ends = j.road != Road::MainViewByToolbar && j.answer != IDCANCEL;
+  const bool ends = j.road != CloseRoad::MainViewByToolbar && j.answer != IDCANCEL;
   EXPECT_EQ(app->QuitRequested(), ends);
   EXPECT_EQ(frame->IsWindow(), !ends);
   EXPECT_EQ(Exists("Duror.ini") && Exists("inifiles.ini"), ends);
@@ -190,7 +190,7 @@ TEST_P(CloseJourney, AsksOncePerChangedTextAndEndsAsAnswered) {
   // Cancel keeps every text open and changed (and the main view with an
   // editor it closes first); otherwise the texts went with the main view.
   const bool viewStays = j.answer == IDCANCEL && j.kind == Kind::RobotEditor;
-  if (j.road == Road::MainViewByToolbar || viewStays) {
+  if (j.road == CloseRoad::MainViewByToolbar || viewStays) {
     EXPECT_EQ(client->PersView() != nullptr, viewStays);
   }
   size_t texts = 0;
@@ -205,7 +205,7 @@ TEST_P(CloseJourney, AsksOncePerChangedTextAndEndsAsAnswered) {
 
 std::vector<Journey> Journeys() {
   std::vector<Journey> all;
-  for (Road road : {Road::Exit, Road::FrameCloseBox, Road::MainViewByToolbar})
+  for (CloseRoad road : {CloseRoad::Exit, CloseRoad::FrameCloseBox, CloseRoad::MainViewByToolbar})
     for (int answer : {IDYES, IDNO, IDCANCEL}) {
       for (int texts : {1, 2}) all.push_back({road, Kind::Opened, texts, answer});
       all.push_back({road, Kind::RobotEditor, 1, answer});
@@ -215,7 +215,7 @@ std::vector<Journey> Journeys() {
 
 INSTANTIATE_TEST_SUITE_P(Roads, CloseJourney, ::testing::ValuesIn(Journeys()), [](const auto& info) {
   const Journey& j = info.param;
-  const char* road = j.road == Road::Exit ? "Exit" : j.road == Road::FrameCloseBox ? "FrameCloseBox" : "MainView";
+  const char* road = j.road == CloseRoad::Exit ? "Exit" : j.road == CloseRoad::FrameCloseBox ? "FrameCloseBox" : "MainView";
   const char* answer = j.answer == IDYES ? "Yes" : j.answer == IDNO ? "No" : "Cancel";
   const std::string texts = j.kind == Kind::RobotEditor ? "RobotEditor" : std::to_string(j.texts) + "Texts";
   return std::string(road) + "_" + texts + "_" + answer;

@@ -1,6 +1,7 @@
 // What the user wrote into the program's own files is what the program
-// reads and writes back: lines ended by CR alone, texts with blanks, and the
-// user's hidden files beside the files it saves.
+// reads and writes back: lines ended by CR alone, texts with blanks, every
+// line the user wrote whatever the boxes were answered, and the user's
+// hidden files beside the files it saves.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "idlg/dlgpos.h"
 #include "jostra/joystick.h"
 #include "platform/joystick/joystick.h"
 #include "platform/testing/savefault.h"
 #include "rbmain/app/tests/apptestkit.h"
+
+// The kernel's joystick header comes last: it defines names the window
+// headers above would use.
+#include "jostra/tests/joyfake.h"
 
 // Named, since the test sources are compiled in batches.
 namespace userfiles {
@@ -45,6 +51,39 @@ bool Holds(const std::string& text, const std::string& line) {
   return ("\n" + text + "\n").find("\n" + line + "\n") != std::string::npos;
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0;;) {
+    const size_t end = text.find('\n', at);
+    lines.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) return lines;
+    at = end + 1;
+  }
+}
+
+// The key a line of a keyword or profile file is about: its first word, up
+// to a blank, a tab or "=".
+std::string KeyOf(const std::string& line) {
+  const size_t start = line.find_first_not_of(" \t");
+  if (start == std::string::npos) return {};
+  return line.substr(start, line.find_first_of(" \t=", start) - start);
+}
+
+// Whether every line of `user` but those of the keys `changed` stands in
+// `saved` byte for byte, in the same order.
+::testing::AssertionResult KeepsLines(const std::string& user, const std::string& saved,
+                                      const std::vector<std::string>& changed) {
+  const std::vector<std::string> have = Lines(saved);
+  size_t at = 0;
+  for (const std::string& line : Lines(user)) {
+    if (line.empty() || std::find(changed.begin(), changed.end(), KeyOf(line)) != changed.end()) continue;
+    while (at < have.size() && have[at] != line) ++at;
+    if (at == have.size()) return ::testing::AssertionFailure() << "lost: \"" << line << "\" in\n" << saved;
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 
 enum class Road { Start, JoystickSetUp, ViewOpening };
 
@@ -54,9 +93,16 @@ class UserFiles : public apptest::ShownFrameTest {
     ShownFrameTest::Configure(s);
     s.JoyStickDIO = 0;
   }
-  // Joystick set-up from the menu, with no stick there: it reads the
-  // calibration file and writes it back.
-  void JoystickSetUp() {
+  // Joystick set-up from the menu: it reads the calibration file and writes
+  // it back. With no stick there it says so; a stick stays where it rests
+  // for the whole calibration, whose boxes the caller answers.
+  void JoystickSetUp(bool withStick = false) {
+    if (withStick) {
+      joytest::FakeStick stick;
+      stick.MoveTo(33000, 32000);
+      ASSERT_TRUE(Choose({"ｺﾝﾄﾛｰﾙ(&C)", "ジョイスティックの調整"}));
+      return;
+    }
     platform::SetJoystickDevice(JOYSTICKID1, robottest::TempDir() + "/no-stick");
     robottest::Boxes().Push(IDOK);  // no stick is there
     ASSERT_TRUE(Choose({"ｺﾝﾄﾛｰﾙ(&C)", "ジョイスティックの調整"}));
@@ -321,6 +367,133 @@ TEST_F(RendererFile, AFileThatCannotBeReadDrawsAsNoFile) {
     }
   }
   std::filesystem::remove_all("STRM3D.INI");
+}
+
+// Each file read at start-up (or by its menu) with a refused word, a missing
+// key and good values of the user's (comments after them, digits, blanks,
+// lines the program does not know), its boxes answered OK and, where they
+// offer it, Cancel, which ends the file's boxes: through start-up, the
+// program's own saves and File > Exit every line the user wrote stays as
+// written, but for the values the user sets while the program runs, which
+// are saved; what Cancel left unread stays as written.
+TEST_F(RendererFile, EveryLineTheUserWroteStaysUnlessTheUserChangedItsValue) {
+  robottest::AnswerBoxesAsUser();
+  const bool gl = client->Option.Test(CLOPT_OGLREADY);
+  const std::string duror = robottest::ReadFile("Duror.ini"), list = robottest::ReadFile("inifiles.ini"),
+                    castwin = robottest::ReadFile("castwin.ini");
+  const SettingsRecord& s = GetSettings();
+  const FileNameList& l = GetFileNameList();
+  const DlgCascade& c = GetDlgCascade();
+  // A line the user dropped stays an empty line.
+  auto durorOf = [&] {
+    std::string text = duror + "\n; my own notes\n";
+    for (const char* line : {"Exact\t1,5", "LogFile\tmywalk.log", "PersEye\t3500 1800 2800 1\t; where I look from",
+                             "StepTime\t0.4\t; a slower walk", "GSY0   -0.123456789", "PersBaseInterval\t0.02",
+                             "DefRecordFileHead\tMyRuns/Bipd", "AfinOptimize\t0"})
+      text = WithLine(text, KeyOf(line) + "\t", line);
+    return WithLine(text, "StepTimeDinosaur\t", "");
+  };
+  auto listOf = [&] {
+    std::string text = WithLine(list, "FILE_ROBOT05\t", "FILE_ROBOT05 my robots/trail.rbt");
+    text = WithLine(text, "FILE_WALK03\t", "FILE_WALK03\tslow walk.wpr");
+    text = WithLine(text, "FILE_ROBOT07\t", "FILE_ROBOT07\t" + std::string(300, 'p') + ".rbt");
+    return WithLine(text, "FILE_ROBOT02\t", "");
+  };
+  const std::string castwinOf = "\n==\nINI_DlgPositionX\t0,5\nINI_DlgPositionY\t77\t; below the bars\n"
+                                "INI_DlgPositionDX 3\n";
+  const std::string strm3dOf = "; my renderer\n[PERS]\nFovy = 0,5\neye.x=1e3\n\n[SIGHT]\nlook.x=12.5\n";
+  const std::string joyOf = "; my stick\n[DATA32]\nSTICK_PROP=12abc\nAPI_CENTER_X = 1234 \nFlag=3\n";
+  struct Row {
+    const char* file;
+    std::string user;
+    Road road;
+    std::vector<int> answers;  // the boxes of the file's reading, in turn
+    std::function<bool()> inForce;
+    std::vector<std::string> appended;  // the keys the user's file lacked, once written
+    std::function<void()> change;       // the user sets a value while the program runs
+    std::vector<std::string> changed;   // the lines that writes anew
+  } const rows[] = {
+      {"Duror.ini", durorOf(), Road::Start, {IDOK, IDOK},
+       [&] { return s.StepTime == 0.4 && s.GSY0 == -0.123456789 && s.PersEye.x == 3500 && s.Exact == 10; },
+       {"StepTimeDinosaur\t0.5"}, [&] { ASSERT_TRUE(Choose({kOption, "行列演算最適化"})); }, {"AfinOptimize\t1"}},
+      {"Duror.ini", durorOf(), Road::Start, {IDCANCEL},
+       [&] { return s.StepTime == 0.3 && std::string(s.LogFile) == "walk.log" && s.PersEye.x == 2800; },
+       {"StepTimeDinosaur\t0.5"}, [&] { ASSERT_TRUE(Choose({kOption, "行列演算最適化"})); }, {"AfinOptimize\t1"}},
+      {"inifiles.ini", listOf(), Road::Start, {IDOK, IDOK},
+       [&] {
+         return std::string(l.RobotFile(5)) == "my robots/trail.rbt" && std::string(l.WalkFile(3)) == "slow walk.wpr" &&
+                std::string(l.RobotFile(7)) == "DEFAULT";
+       },
+       {"FILE_ROBOT02\tDEFAULT"}, nullptr, {}},
+      {"inifiles.ini", listOf(), Road::Start, {IDCANCEL}, [&] { return std::string(l.RobotFile(5)) == "DEFAULT"; },
+       {"FILE_ROBOT02\tDEFAULT"}, nullptr, {}},
+      {"castwin.ini", castwinOf, Road::Start, {IDOK, IDOK},
+       [&] { return c.INI_DlgPositionX == 400 && c.INI_DlgPositionY == 77 && c.INI_DlgPositionDX == 3; },
+       {"INI_DlgPositionDY\t15"}, nullptr, {}},
+      {"castwin.ini", castwinOf, Road::Start, {IDCANCEL},
+       [&] { return c.INI_DlgPositionY == 40 && c.INI_DlgPositionDX == 0; }, {"INI_DlgPositionDY\t15"}, nullptr, {}},
+      {"STRM3D.INI", strm3dOf, Road::ViewOpening, {IDOK}, [] { return true; }, {"FrontFace=2305", "NearPlane=100.00"},
+       nullptr, {}},
+      // Set up with no stick first (its box answered by the set-up): nothing is calibrated.
+      {kJoyIniFile, joyOf, Road::JoystickSetUp, {IDOK}, [] { return true; }, {"STICK_MAX=32"},
+       [&] {
+         for (int i = 0; i < 6; ++i) robottest::Boxes().Push(IDOK);  // its refusal, then the calibration's five
+         JoystickSetUp(true);
+       },
+       {"API_CENTER_X=33000", "API_LOW_X=33000"}},
+  };
+  // The checks of the row before, once its program has quit.
+  std::function<void()> afterExit;
+  auto start = [&](const Row* row) {
+    Restart([&] {
+      if (afterExit) afterExit();
+      robottest::WriteFile("Duror.ini", duror);
+      robottest::WriteFile("inifiles.ini", list);
+      robottest::WriteFile("castwin.ini", castwin);
+      std::filesystem::remove("STRM3D.INI");
+      std::filesystem::remove(kJoyIniFile);
+      robottest::Boxes().Clear();
+      if (row) {
+        robottest::WriteFile(row->file, row->user);
+        for (int answer : row->answers) robottest::Boxes().Push(answer);
+      }
+      // What the library does when the process starts.
+      LoadCastWin(CastWinFileName, false);
+    });
+  };
+  for (const Row& row : rows) {
+    if (row.road == Road::ViewOpening && !gl) continue;  // no OpenGL here: no renderer reads the file
+    const std::string name = std::string(row.file) + (row.answers[0] == IDCANCEL ? ", Cancel" : ", OK");
+    SCOPED_TRACE(name);
+    start(&row);
+    if (row.road == Road::ViewOpening) {
+      ASSERT_TRUE(Choose(kMainView));
+      ASSERT_NE(client->PersView(), nullptr);
+      ASSERT_TRUE(Choose(kMainView));
+    } else if (row.road == Road::JoystickSetUp) {
+      JoystickSetUp();
+    }
+    EXPECT_EQ(robottest::Boxes().Boxes().size(), row.answers.size() + (row.road == Road::JoystickSetUp ? 1 : 0));
+    EXPECT_EQ(robottest::Boxes().Pending(), 0u);
+    EXPECT_TRUE(row.inForce());
+    EXPECT_TRUE(KeepsLines(row.user, robottest::ReadFile(row.file), {})) << "after start-up";
+    if (row.change) {
+      row.change();
+      EXPECT_EQ(robottest::Boxes().Pending(), 0u);
+    }
+    ASSERT_TRUE(Choose({kFile, "終了(&X)"}));
+    afterExit = [&row, name] {
+      SCOPED_TRACE(name + ", after Exit");
+      const std::string saved = robottest::ReadFile(row.file);
+      // The frame stores its place as it closes.
+      std::vector<std::string> changedKeys = {"MainWinX", "MainWinY", "MainWinW", "MainWinH", "MainWinMAX"};
+      for (const std::string& line : row.changed) changedKeys.push_back(KeyOf(line));
+      EXPECT_TRUE(KeepsLines(row.user, saved, changedKeys));
+      for (const auto& lines : {row.appended, row.changed})
+        for (const std::string& line : lines) EXPECT_TRUE(Holds(saved, line)) << line << " in\n" << saved;
+    };
+  }
+  start(nullptr);
 }
 
 }  // namespace userfiles

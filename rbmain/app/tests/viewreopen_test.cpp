@@ -95,7 +95,7 @@ TEST_F(ReopenedView, TheFirstViewTakesTheContextReadiedAtIdle) {
 // The renderer's settings as the user left them, met at the view's opening:
 // a near plane at the far one (which leaves an OpenGL view blank) is refused
 // with one box and both texts kept in the file; a far plane of 1e300 is
-// taken and written back in a few digits. The view draws either way.
+// taken and stays as the user wrote it. The view draws either way.
 TEST_F(ReopenedView, TheViewDrawsWhateverThePlanesTheFileGives) {
   if (!client->Option.Test(CLOPT_OGL)) GTEST_SKIP() << "no OpenGL on this machine";
   struct Case {
@@ -107,7 +107,7 @@ TEST_F(ReopenedView, TheViewDrawsWhateverThePlanesTheFileGives) {
        {"STRM3D.INI", "NearPlane=500", "FarPlane=500", "NearPlane は FarPlane より小さく"},
        {"NearPlane=500", "FarPlane=500"}},
       {"[PERS]\nNearPlane=2e6\n", {"NearPlane=2e6"}, {"NearPlane=2e6", "FarPlane=1000000.00"}},
-      {"[PERS]\nFarPlane=1e300\n", {}, {"FarPlane=1e+300", "NearPlane=100.00"}},
+      {"[PERS]\nFarPlane=1e300\n", {}, {"FarPlane=1e300", "NearPlane=100.00"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ini);

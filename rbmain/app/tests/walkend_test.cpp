@@ -4,27 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "diagnostics/harlic.h"
 #include "platform/base/files.h"
 #include "rbmain/app/tests/apptestkit.h"
+#include "rbmain/app/tests/walkrecords.h"
 #include "rbmain/birdman.h"
 
 namespace {
 
 using apptest::AppTest;
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(s);
-  while (std::getline(in, part, sep)) parts.push_back(part);
-  return parts;
-}
+using apptest::Split;
+using apptest::TwoDigits;
 
 class WalkEnd : public AppTest {
  protected:
@@ -151,12 +144,6 @@ TEST_F(WalkEnd, NothingWithoutTheMainView) {
 
 using namespace apptest::menu;
 
-std::string TwoDigits(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2g", v);
-  return buf;
-}
-
 class WalkEnds : public apptest::ShownFrameTest {
  protected:
   void Configure(SettingsRecord& s) override {
@@ -164,8 +151,8 @@ class WalkEnds : public apptest::ShownFrameTest {
     s.RandomBase1stStep = 0;  // the walks do not depend on the clock
   }
   // The robot's slot and distance, time, speed, steps and stride, as its
-  // log line should give them when its run ends after `frames` frames of
-  // `dt`, the ending one included.
+  // log line should give them when its run ends after it walked `frames`
+  // frames of `dt`: the frame that ends it walks no more of the run.
   std::vector<std::string> Expected(int slot, double frames, double dt) {
     BipedRobot* robot = client->RobotAt(slot) ? static_cast<BipedRobot*>(client->RobotAt(slot)) : nullptr;
     if (!robot) return {};
@@ -196,12 +183,12 @@ TEST_F(WalkEnds, EachLogLineMeasuresItsOwnRobotsRun) {
   apptest::PlayFrames(view, 200);
   ASSERT_TRUE(Choose(kResetWalk));
   // The reset is carried out at the next frame, which ends the run.
-  const std::vector<std::string> second = Expected(1, 201, dt);
+  const std::vector<std::string> second = Expected(1, 200, dt);
   apptest::PlayFrames(view, 150);
   EXPECT_NEAR(view->PlayTimer.GetCounter(), 149 * dt, 1e-9) << "the view's clock starts again at a run's end";
   ASSERT_TRUE(Choose(kRobot1));
   ASSERT_TRUE(Choose(kResetWalk));
-  const std::vector<std::string> first = Expected(0, 451, dt);
+  const std::vector<std::string> first = Expected(0, 450, dt);
   apptest::PlayFrames(view, 1);
 
   const std::vector<std::string> lines = Split(robottest::ReadFile(GetSettings().LogFile), '\n');

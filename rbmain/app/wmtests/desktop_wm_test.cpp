@@ -534,11 +534,11 @@ TEST_F(TypedNames, EveryRefusedOpenIsOneBoxInTheMenusLanguageAndLeavesNothing) {
   const Both tooLarge = {
       {"\nファイルが大きすぎます (上限 65536 KB). この種類のファイルではありえない大きさなので読み込みません."},
       {"\nThe file is too large (at most 65536 KB). No file of this kind is that large, so it is not read."}};
-  const Both folderTaken = {{"\n診断記録を書き込めません: 同じ名前のフォルダがあります (Is a directory)."},
-                            {"\nThe diagnostic record cannot be written: a folder has that name (Is a directory)."}};
+  const Both folderTaken = {{"\n診断記録を書き込めません: 同じ名前のフォルダがあります."},
+                            {"\nThe diagnostic record cannot be written: a folder has that name."}};
   const Both pipeTaken = {
-      {"\n診断記録を書き込めません: 普通のファイルではありません (No such device or address)."},
-      {"\nThe diagnostic record cannot be written: it is not a plain file (No such device or address)."}};
+      {"\n診断記録を書き込めません: 普通のファイルではありません."},
+      {"\nThe diagnostic record cannot be written: it is not a plain file."}};
 
   auto type = [&](const Both& path, const std::string& name) {
     EXPECT_TRUE(ChooseAndType(path.In(english), name)) << "the file box took no typed name";

@@ -50,35 +50,6 @@ class RobotSceneTest : public RecordingDisplay {
   SettingsRecord saved_;
 };
 
-TEST_F(RobotSceneTest, StepsEveryRobotOnceInSlotOrderOnlyWhileTheTimerRuns) {
-  Make(3);
-  Make(7);
-  TimerEx timer(100, 1, 1, 1.0);
-  timer.SetMode(1, 0.01);
-  const double before3 = client.RobotAt(3)->Clock, before7 = client.RobotAt(7)->Clock;
-  EXPECT_EQ(StepRobots(client, timer), 2);
-  EXPECT_GT(client.RobotAt(3)->Clock, before3);
-  EXPECT_GT(client.RobotAt(7)->Clock, before7);
-
-  struct Case {
-    unsigned mode;
-    double interval;
-  } stopped[] = {{0, 0.01}, {1, 0.0}};
-  for (const Case& c : stopped) {
-    TimerEx t(100, 1, 1, 1.0);
-    t.SetMode(1, 0.01);
-    t.SetInterval(c.interval);
-    t.mode = c.mode;
-    const double clock = client.RobotAt(3)->Clock;
-    EXPECT_EQ(StepRobots(client, t), 0) << c.mode << " " << c.interval;
-    EXPECT_EQ(client.RobotAt(3)->Clock, clock);
-  }
-  TimerEx noMag(100, 1, 1, 1.0);
-  noMag.SetMode(1, 0.01);
-  noMag.mag = 0.0;
-  EXPECT_EQ(StepRobots(client, noMag), 0);
-}
-
 TEST_F(RobotSceneTest, DrawsRobotsInSlotOrderAndRestoresTheCurrentSlot) {
   Make(3);
   Make(7);

@@ -93,15 +93,16 @@ TEST_F(ViewTest, ARecordFileThatCannotBeOpenedIsReported) {
     ASSERT_EQ(robottest::Boxes().Boxes().size(), 1u);
     EXPECT_EQ(robottest::Boxes().Boxes().back().caption, "Can't Open File");
     EXPECT_EQ(robottest::Boxes().Boxes().back().text,
-              std::string(c.name) + "\n記録ファイルを作れません: フォルダがありません (No such file or directory).");
+              std::string(c.name) + "\n記録ファイルを作れません: フォルダがありません.");
     EXPECT_FALSE(client->Flag.Test(c.flag)) << "recording stops";
     robottest::Boxes().Clear();
   }
 }
 
 // Files of an earlier start of the program (numbered from 0 again) are never
-// emptied: a new record is numbered past the highest such file, whatever
-// the letter case.
+// emptied: a new record is numbered past the highest record of either kind,
+// whatever the letter case, and the two records of a run share a number
+// while the second one's is free.
 TEST_F(ViewTest, ANewRecordIsNumberedPastTheFilesInItsFolder) {
   const std::string kept = "earlier run\n";
   for (const char* name : {"Bipd0000.rcd", "bipd0004.RCD", "Bipd0002.wcm", "Bipd0009.rbt", "Bipd00x7.rcd"})
@@ -110,7 +111,10 @@ TEST_F(ViewTest, ANewRecordIsNumberedPastTheFilesInItsFolder) {
   EXPECT_EQ(client->OpenTraceFile(), 0);
   EXPECT_EQ(client->TraceFileName(), "Bipd0005.rcd");
   EXPECT_EQ(client->OpenCommandRecordFile(), 0);
-  EXPECT_EQ(client->CommandRecordName(), "Bipd0003.wcm");
+  EXPECT_EQ(client->CommandRecordName(), "Bipd0005.wcm");
+  // A second command record beside the same mass-point record.
+  EXPECT_EQ(client->OpenCommandRecordFile(), 0);
+  EXPECT_EQ(client->CommandRecordName(), "Bipd0006.wcm");
   for (const char* name : {"Bipd0000.rcd", "bipd0004.RCD", "Bipd0002.wcm"})
     EXPECT_EQ(robottest::ReadFile(name), kept) << name;
   EXPECT_TRUE(robottest::Boxes().Boxes().empty());
