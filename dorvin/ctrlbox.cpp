@@ -16,21 +16,13 @@ constexpr const char* kSrc = "dorvin\\ctrlbox";
 
 std::string Named(const char* member) { return std::string(member) + kSrc; }
 
-// The control box goes below its view, left edges aligned, where the
-// screen has room (beside the view where it has not).
-void PlaceBelowView(TWindow& box) {
+// The control box goes below its view, left edges aligned; the cockpit
+// below it, right edges aligned.
+void PlaceBelowView(TWindow& box, place::Align align) {
   TWindow* view = box.GetParent();
-  if (view && view->IsWindow()) PlaceBoxBelow(box.HWindow, view->HWindow);
+  if (view && view->IsWindow()) PlaceBelow(box.HWindow, view->HWindow, align);
 }
-
-// The cockpit goes below its view, right edges aligned, unless it would
-// cover another window of the program there.
-void PlaceCockpit(TWindow& dlg) {
-  TWindow* view = dlg.GetParent();
-  if (!view || !view->IsWindow()) return;
-  const TRect p = view->GetWindowRect();
-  SettleWindow(dlg.HWindow, TPoint(p.right - dlg.GetWindowRect().Width(), p.bottom));
-}
+void PlaceCockpit(TWindow& dlg) { PlaceBelowView(dlg, place::Align::Right); }
 
 void Step(PPTRW<vctr3>& drc, double vctr3::*component, double sign) {
   if (vctr3* v = drc.get()) StepDrc(v->*component, sign);
@@ -176,11 +168,12 @@ CtrlBox::CtrlBox(TPersWin* view, TResId resId, TWindow* mdiParent, vctr3* drive,
   MDIParent.get();
   TxtBox1.set(new TStatic(this, 114, 255), 0);
   TxtBox2.set(new TStatic(this, 115, 255), 0);
+  KeptInSight.vital = {118};  // the play row
 }
 
 void CtrlBox::SetupWindow() {
   ICDialog::SetupWindow();
-  PlaceBelowView(*this);
+  PlaceBelowView(*this, place::Align::Left);
 }
 
 bool CtrlBox::ID_Interface(const int& message) {

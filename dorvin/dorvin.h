@@ -94,7 +94,7 @@ int GetFile(HWND owner, char* filter, char* path, int save);
 // template's own caption when title is null); a window that cannot be made
 // is reported in a box. A caption wider than the dialog widens it: the
 // dialog is then placed again, by `place` when given, else where it
-// covers no other window (SettleWindow), and shown only then. Answers the
+// covers the least (PlaceNear), and shown only then. Answers the
 // dialog, null when dlg is null.
 TDialog* SetDlgNumberCaption(TDialog* dlg, const char* title, const unsigned& n,
                              void (*place)(TWindow&) = nullptr);

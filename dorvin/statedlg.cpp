@@ -5,6 +5,7 @@
 
 #include "diagnostics/harlic.h"
 #include "idlg/dlgpos.h"
+#include "platform/owl/scene.h"
 #include "idlg/rwmsg.h"
 #include "platform/owl/evmacros.h"
 #include "rbmain/view/perswin.h"
@@ -94,10 +95,10 @@ LRESULT StateDialog::WMSetupEdit(WPARAM, LPARAM lParam) {
 LRESULT StateDialog::WMResetPos(WPARAM, LPARAM) {
   if (!HWindow || !Parent || !Parent->HWindow) return 0;
   TRect mine = GetWindowRect();
-  TRect parent = Parent->GetWindowRect();
+  TRect parent = owl::SeenWindow(Parent->HWindow).frame;
   int x = parent.right - mine.Width() - GetSystemMetrics(SM_CXFRAME);
   int y = parent.bottom - mine.Height() - GetSystemMetrics(SM_CYFRAME);
-  SettleWindow(HWindow, TPoint(x, y));
+  PlaceNear(HWindow, TPoint(x, y));
   return 0;
 }
 

@@ -1,19 +1,18 @@
-// Window placement shared by every dialog of the process: the running
-// cascade of modeless dialogs, centring on the screen and sizing to the
-// desktop, and places that leave the program's other windows uncovered.
+// Window placement of the dialogs: the running cascade of modeless dialogs,
+// centring on the screen, sizing to the desktop, and a box below its
+// window. Each asks the placement (platform/geometry/placement.h) with the
+// whole screen (platform/owl/scene.h).
 #pragma once
 
-#include <vector>
-
-#include "platform/owl/framewin.h"
+#include "platform/geometry/placement.h"
 #include "platform/owl/window.h"
 
-// Places the window's top-left corner on the cascade and advances the
-// cascade below it (a new column at the screen's bottom, the start again at
-// its right edge). The cascade runs on the screen that shows the program's
-// frame, below the frame's bars; where its place covers another window of
-// the program, the window goes to the nearest place that covers none, if
-// there is one. Answers the screen's rectangle.
+// Places the window on the cascade (place::OnCascade) and advances the
+// cascade: below it, at the top of a new column at the screen's bottom, at
+// the start again at its right edge. The cascade runs on the screen that
+// shows the program's frame, below the frame's bars; where its place is
+// not free, the window goes where it covers the least, nearest to it.
+// Answers the screen's rectangle.
 RECT SetDlgCountPos(HWND hwnd);
 // Centres the window on the screen that shows the program's frame, keeping
 // size and z-order.
@@ -23,22 +22,20 @@ bool CenterringWindow(TWindow* window);
 // Moves the window to (0, 0) and sizes it to the desktop.
 bool MaxWindow(HWND hwnd);
 
-// The frames of the program's shown top-level windows but its frame, the
-// window that holds `hwnd`'s owner and `hwnd`: what a window placed anew
-// leaves uncovered where it can.
-std::vector<TRect> OtherWindows(HWND hwnd);
-// Moves the window, size and z-order kept, with its top-left corner to
-// `wanted` where it lies there wholly on the free area (FreeArea) and
-// covers no other window of the program; else to the nearest place where
-// it does; else to `wanted`, moved onto the free area.
-bool SettleWindow(HWND hwnd, TPoint wanted);
+// Moves the window, size and z-order kept, to `wanted` where that place is
+// free, else where it covers the least of what the other windows keep in
+// sight, nearest to `wanted` (place::Near).
+bool PlaceNear(HWND hwnd, TPoint wanted);
+// Moves the window beside `owner`, to the right of it, tops aligned, where
+// that place is free (PlaceNear).
+bool PlaceBeside(HWND hwnd, HWND owner);
+// Moves a box (a control box, the drive dialog) to its window: directly
+// below it, left or right edges aligned, else beside it (place::Below).
+bool PlaceBelow(HWND box, HWND window, place::Align align);
 // Gives the window its caption; where a longer caption widens it, the
-// window is placed again: by `place` when given, else settled from where it
-// stood (SettleWindow).
+// window is placed again: by `place` when given, else near where it stood
+// (PlaceNear).
 bool SetCaptionSettled(TWindow& window, const char* caption, void (*place)(TWindow&) = nullptr);
-// Moves a box (a control box) to its window: below it where the free area
-// has room, else beside it (PlaceBelow).
-bool PlaceBoxBelow(HWND box, HWND window);
 
 // The cascade: where the next dialog goes, and where it restarts (the
 // restart point and the two spare values are kept in "castwin.ini").

@@ -52,6 +52,7 @@ TAW_CtrlBox::TAW_CtrlBox(TPersWin* view, TResId resId, ProtectPtr* myself, TModu
       BT_Slow("BT_Slowtpersdlg\\tawctrl.cpp"),
       BT_SlowBack("BT_SlowBacktpersdlg\\tawctrl.cpp"),
       BT_TwiceBack("BT_TwiceBacktpersdlg\\tawctrl.cpp") {
+  KeptInSight.vital = {106, 109, 102, 105, 104, 107};  // the play row
   // The other buttons of the template reach their handlers all the same.
   BT_Stop.Set(new TButton(this, 102, module), 0);
   BT_Play.Set(new TButton(this, 104, module), 0);
@@ -67,7 +68,7 @@ bool TAW_CtrlBox::ID_Interface(const int& message) {
 
 void TAW_CtrlBox::SetupWindow() {
   ICDialog::SetupWindow();
-  if (TWindow* view = GetParent(); view && view->IsWindow()) PlaceBoxBelow(HWindow, view->HWindow);
+  if (TWindow* view = GetParent(); view && view->IsWindow()) PlaceBelow(HWindow, view->HWindow, place::Align::Left);
 }
 
 void TAW_CtrlBox::IDStop() { ID_Interface(RWM_STOP); }

@@ -47,6 +47,8 @@ class ControlBox : public ::testing::Test {
   PPTRW<TDialog> owner;
   CtrlBox* box = nullptr;
   void Open(int resId) {
+    // The client's stand-in only takes messages: the user does not see it.
+    mdi.Attr.Style &= ~WS_VISIBLE;
     mdi.Create();
     box = OpenCtrlBox(vc.view, resId, &mdi, &drive, &owner, nullptr);
     ASSERT_NE(box, nullptr);

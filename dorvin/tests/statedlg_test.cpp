@@ -56,7 +56,10 @@ TEST_F(Monitors, StateDialogShowsSlotFromOneAndBitsFromTheTop) {
   EXPECT_FALSE(holder.Valid());
 }
 
-TEST_F(Monitors, StateDialogMovesIntoItsParentsBottomRightCorner) {
+// The dialog goes to its view's bottom-right inner corner, which lies on
+// the view's picture: with room below the view, it goes there instead, its
+// right edge where the corner's is, and leaves the picture in sight.
+TEST_F(Monitors, StateDialogMovesToItsParentsBottomRightCornerLeavingThePictureInSight) {
   // A view wider than the dialog, so that its corner leaves it on the screen.
   ASSERT_TRUE(app.GetMainWindow()->SetWindowPos(nullptr, 0, 0, 760, 560, SWP_NOZORDER));
   ASSERT_TRUE(view->SetWindowPos(nullptr, 0, 0, 700, 400, SWP_NOZORDER));
@@ -67,7 +70,7 @@ TEST_F(Monitors, StateDialogMovesIntoItsParentsBottomRightCorner) {
   TRect parent = view->GetWindowRect();
   TRect after = d->GetWindowRect();
   EXPECT_EQ(after.right, parent.right - GetSystemMetrics(SM_CXFRAME));
-  EXPECT_EQ(after.bottom, parent.bottom - GetSystemMetrics(SM_CYFRAME));
+  EXPECT_EQ(after.top, parent.bottom);
   EXPECT_EQ(after.Size(), before.Size());
 }
 

@@ -14,6 +14,7 @@
 #include "platform/owl/applicat.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/framewin.h"
+#include "platform/owl/scene.h"
 #include "platform/owl/widgets.h"
 #include "platform/window/host.h"
 #include "platform/window/placement.h"

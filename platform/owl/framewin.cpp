@@ -677,24 +677,3 @@ TFrameWindow* ShownFrame() {
   TFrameWindow* frame = app ? app->GetMainWindow() : nullptr;
   return frame && frame->IsWindow() && frame->IsWindowVisible() && !frame->IsIconic() ? frame : nullptr;
 }
-
-bool FrameScreen(HWND hwnd, MONITORINFO& info) {
-  TFrameWindow* frame = ShownFrame();
-  return GetMonitorInfo(MonitorFromWindow(frame ? frame->HWindow : hwnd, MONITOR_DEFAULTTONEAREST), &info) != FALSE;
-}
-
-TRect FreeArea(HWND hwnd) {
-  MONITORINFO info;
-  TRect area;
-  if (FrameScreen(hwnd, info))
-    area = info.rcWork;
-  else
-    SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-  TFrameWindow* frame = ShownFrame();
-  if (TWindow* client = frame ? frame->GetClientWindow() : nullptr; client && client->IsWindow()) {
-    const TRect outer = frame->GetWindowRect(), inner = client->GetWindowRect();
-    if (!(TRect(outer.left, outer.top, outer.right, inner.top) & area).IsNull())
-      area.top = std::min(std::max(area.top, inner.top), area.bottom);
-  }
-  return area;
-}

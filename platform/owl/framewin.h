@@ -118,12 +118,6 @@ class TDecoratedFrame : public TFrameWindow {
 
 // The program's frame (the application's main window) while it is shown.
 TFrameWindow* ShownFrame();
-// The screen that shows the program's frame (the window's own screen while
-// the program shows no frame): its rectangle and its work area.
-bool FrameScreen(HWND hwnd, MONITORINFO& info);
-// The part of that screen where the program's windows go: its work area,
-// below the frame's title, menu and tool bars.
-TRect FreeArea(HWND hwnd);
 
 // Layout metrics: each edge or size of a child is tied to an edge or size of
 // its parent (lmParent) or of a sibling laid out before it.

@@ -1,6 +1,7 @@
 #include "platform/owl/mdi.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "platform/owl/cmdids.h"
 #include "platform/owl/evmacros.h"
 #include "platform/owl/menu.h"
+#include "platform/owl/scene.h"
 #include "platform/owl/widgets.h"
 #include "platform/window/host.h"
 
@@ -32,6 +34,16 @@ class ChildHost : public platform::SurfaceWidget {
   ChildHost(HWND hwnd, QWidget* parent) : platform::SurfaceWidget(hwnd, parent) {}
 };
 
+// The child hears where it stands in the client area, as a window inside
+// the frame does when it moves.
+void TellMoved(HWND child) {
+  QWidget* content = WidgetOf(child);
+  QWidget* sub = content ? content->parentWidget() : nullptr;
+  if (!sub || !sub->parentWidget()) return;
+  const QPoint at = content->mapTo(sub->parentWidget(), QPoint(0, 0));
+  ::SendMessage(child, WM_MOVE, 0, MAKELPARAM(at.x(), at.y()));
+}
+
 class SubWindow : public QMdiSubWindow {
  public:
   explicit SubWindow(HWND child) : child_(child) { setAttribute(Qt::WA_DeleteOnClose, false); }
@@ -41,84 +53,14 @@ class SubWindow : public QMdiSubWindow {
     e->ignore();
     ::SendMessage(child_, WM_CLOSE, 0, 0);
   }
+  void moveEvent(QMoveEvent* e) override {
+    QMdiSubWindow::moveEvent(e);
+    TellMoved(child_);
+  }
 
  private:
   HWND child_;
 };
-
-// The title bar of a shown child (a minimised one is all title bar).
-QRect TitleBar(const QMdiSubWindow* sub) {
-  const QRect r = sub->geometry();
-  if (sub->isMinimized()) return r;
-  return QRect(r.topLeft(), QSize(r.width(), std::max(1, sub->contentsMargins().top())));
-}
-
-// The place nearest to `r` that lies wholly in the area; one taller than
-// the area keeps its top edge, with the title bar, inside.
-QPoint Inside(const QRect& area, const QRect& r) {
-  return QPoint(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())),
-                std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
-}
-
-// Where a new child of `size` opens, at `asked` or where it fits. The new
-// child covers no other's title bar, and none lies over its own should it
-// come to the front, where the area has such a place. Of those, the asked
-// place when it covers no child; else a place that covers none, or as few
-// as may be; the first from the top left. The child lies wholly in the
-// area; one wider than the area is narrowed to it, so its title bar and
-// buttons show.
-QRect OpeningPlace(QMdiArea* area, QMdiSubWindow* opening, QSize size, std::optional<QPoint> asked) {
-  const QRect domain = area->viewport()->rect();
-  if (domain.isEmpty()) return QRect(asked.value_or(QPoint()), size);
-  size.setWidth(std::min(size.width(), domain.width()));
-  // The others, the front one last.
-  std::vector<QRect> frames, titles;
-  for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
-    if (sub == opening || sub->isHidden()) continue;
-    // Under a maximised child nothing else shows anyway.
-    if (sub->isMaximized()) return QRect(asked.value_or(QPoint()), size);
-    frames.push_back(sub->geometry());
-    titles.push_back(TitleBar(sub));
-  }
-  const int title = std::max(1, opening->contentsMargins().top());
-  // A best place lies flush with the area's edges or with the others'
-  // frames and title bars.
-  std::vector<int> xs{domain.left(), domain.right() + 1 - size.width()};
-  std::vector<int> ys{domain.top(), domain.bottom() + 1 - size.height()};
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const QRect& f = frames[i];
-    xs.insert(xs.end(), {f.left(), f.right() + 1, f.left() - size.width(), f.right() + 1 - size.width()});
-    ys.insert(ys.end(), {f.top(), f.bottom() + 1, f.top() - size.height(), f.bottom() + 1 - size.height(),
-                         f.top() - title, titles[i].bottom() + 1, titles[i].top() - size.height()});
-  }
-  std::vector<QPoint> places;
-  for (int y : ys)
-    for (int x : xs) places.push_back(Inside(domain, QRect(QPoint(x, y), size)));
-  std::sort(places.begin(), places.end(),
-            [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
-  if (asked) places.insert(places.begin(), Inside(domain, QRect(*asked, size)));
-  // The title bars it covers, by their area; then the children that lie
-  // over its own, the front one first (the one the user works in comes up
-  // again the soonest); then the children it covers. The first of the
-  // least.
-  std::vector<int> best;
-  QPoint at;
-  for (const QPoint& p : places) {
-    const QRect r(p, size), bar(p, QSize(size.width(), title));
-    std::vector<int> cost(frames.size() + 2, 0);
-    for (size_t i = 0; i < frames.size(); ++i) {
-      const QRect hidden = r & titles[i];
-      cost[0] += hidden.width() * hidden.height();
-      cost[frames.size() - i] = int{bar.intersects(frames[i])};
-      cost.back() += int{r.intersects(frames[i])};
-    }
-    if (best.empty() || cost < best) {
-      best = std::move(cost);
-      at = p;
-    }
-  }
-  return QRect(at, size);
-}
 
 bool Listed(UINT id) { return id >= IDW_FIRSTMDICHILD && id <= IDW_LASTMDICHILD; }
 
@@ -176,8 +118,9 @@ void InitWindowMenu(TFrameWindow& frame, HMENU popup, TMDIClient* client) {
   if (windowMenu) ListChildren(popup, client);
 }
 
-// A listed child chosen: it comes to the front, restored and moved into
-// the client area where it lay beyond it.
+// A listed child chosen: it comes to the front, restored, and into sight
+// (place::IntoSight): into the client area where it lay beyond it, and
+// from under the top-level windows where the area has room.
 bool ChooseListed(TMDIClient* client, UINT id) {
   if (!Listed(id)) return false;
   const std::vector<TMDIChild*> children = OpenChildren(client);
@@ -186,8 +129,10 @@ bool ChooseListed(TMDIClient* client, UINT id) {
   TMDIChild* child = children[index];
   if (child->IsIconic()) child->ShowWindow(SW_RESTORE);
   auto* sub = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child->HWindow));
-  auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
-  if (sub && area && !sub->isMaximized()) sub->move(Inside(area->viewport()->rect(), sub->geometry()));
+  if (sub && !sub->isMaximized())
+    owl::PlaceBy(child->HWindow, [&](const place::Scene& scene, const place::Shape& shape) {
+      return place::IntoSight(scene, shape, owl::SeenWindow(child->HWindow).frame);
+    });
   client->ActivateChild(child);
   return true;
 }
@@ -217,6 +162,8 @@ END_RESPONSE_TABLE;
 TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, nullptr, module) {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
   Attr.Id = 0xFC00;
+  // What it shows are its children, each kept in sight by itself.
+  KeptInSight.inside = false;
 }
 
 TMDIClient::~TMDIClient() = default;
@@ -315,10 +262,19 @@ void TMDIClient::CascadeChildren() {
     const int step = std::max(1, sub->contentsMargins().top());
     at = place.topLeft() + QPoint(step, step);
   }
+  ChildrenArranged();
 }
 
 void TMDIClient::TileChildren(int) {
   if (auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(HWindow))) area->tileSubWindows();
+  ChildrenArranged();
+}
+
+void TMDIClient::ChildrenArranged() {
+  // Each child heard of its own move while the others still stood where
+  // they were: what a child places beside itself goes by the whole
+  // arrangement only now.
+  for (TMDIChild* c : MDIChildren()) owl::TellMoved(c->HWindow);
 }
 
 void TMDIClient::ArrangeIcons() {
@@ -331,6 +287,7 @@ void TMDIClient::ArrangeIcons() {
       x += outer->width();
     }
   }
+  ChildrenArranged();
 }
 
 TWindow* TMDIClient::CreateChild() {
@@ -377,6 +334,8 @@ TMDIChild::TMDIChild(TMDIClient& parent, const char* title, TWindow* clientWnd, 
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | WS_CLIPSIBLINGS;
   Attr.X = CW_USEDEFAULT;
   Attr.W = CW_USEDEFAULT;
+  // A text window's page scrolls: its title bar is what must show.
+  KeptInSight.inside = false;
   DisableAutoCreate();
 }
 
@@ -397,19 +356,23 @@ bool TMDIChild::Create() {
   Attr = saved;
   if (!h) return false;
   HWindow = h;
-  QWidget* outer = owl::OuterOf(h);
-  if (outer) {
+  if (QWidget* outer = owl::OuterOf(h)) {
     const TSize size = client->ChildSize(Attr.W, Attr.H);
-    std::optional<QPoint> asked;
-    if (Attr.X != CW_USEDEFAULT) asked = QPoint(Attr.X, Attr.Y);
+    outer->resize(size.cx, size.cy);
+    const std::optional<QPoint> asked =
+        Attr.X != CW_USEDEFAULT ? std::optional<QPoint>(QPoint(Attr.X, Attr.Y)) : std::nullopt;
+    if (asked) outer->move(*asked);
+    // Under a maximised child nothing else shows anyway.
     auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
-    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
-    if (area && sub) {
-      outer->setGeometry(owl::OpeningPlace(area, sub, QSize(size.cx, size.cy), asked));
-    } else {
-      outer->resize(size.cx, size.cy);
-      if (asked) outer->move(*asked);
-    }
+    const QList<QMdiSubWindow*> subs = area ? area->subWindowList() : QList<QMdiSubWindow*>();
+    const bool maximised =
+        std::any_of(subs.begin(), subs.end(), [&](QMdiSubWindow* s) { return s != outer && s->isMaximized(); });
+    if (qobject_cast<QMdiSubWindow*>(outer) && !maximised)
+      owl::PlaceBy(h, [&](const place::Scene& scene, const place::Shape& shape) {
+        std::optional<TPoint> at;
+        if (asked) at = scene.client.TopLeft().OffsetBy(asked->x(), asked->y());
+        return place::Child(scene, shape, at);
+      });
   }
   SetupWindow();
   if (!::IsWindow(h)) return false;

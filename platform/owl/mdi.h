@@ -59,6 +59,8 @@ class TMDIClient : public TWindow {
 
  private:
   friend class TMDIChild;
+  // Every child hears of its place again once an arrangement is done.
+  void ChildrenArranged();
   HWND active_ = nullptr;
   bool closingChildren_ = false;
 

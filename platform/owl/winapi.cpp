@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <map>
@@ -199,103 +198,6 @@ int GetSystemMetrics(int index) {
     case SM_CYFRAME: return 4;
     default: return 0;
   }
-}
-
-BOOL SystemParametersInfo(UINT action, UINT, void* param, UINT) {
-  if (action != SPI_GETWORKAREA || !param) return FALSE;
-  RECT r;
-  GetWindowRect(GetDesktopWindow(), &r);
-  if (QScreen* s = QGuiApplication::primaryScreen()) {
-    const QRect a = s->availableGeometry();
-    r = RECT{a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
-  }
-  *static_cast<RECT*>(param) = r;
-  return TRUE;
-}
-
-namespace owl {
-namespace {
-
-// Screens get their handles in the order they are first seen; a handle
-// stays with its screen.
-std::vector<QPointer<QScreen>>& Monitors() {
-  static std::vector<QPointer<QScreen>> monitors;
-  return monitors;
-}
-
-HMONITOR MonitorOf(QScreen* screen) {
-  if (!screen) return nullptr;
-  std::vector<QPointer<QScreen>>& known = Monitors();
-  auto at = std::find(known.begin(), known.end(), screen);
-  if (at == known.end()) at = known.insert(known.end(), screen);
-  return reinterpret_cast<HMONITOR>(static_cast<uintptr_t>(at - known.begin() + 1));
-}
-
-QScreen* ScreenOf(HMONITOR monitor) {
-  const uintptr_t index = reinterpret_cast<uintptr_t>(monitor);
-  const std::vector<QPointer<QScreen>>& known = Monitors();
-  return index >= 1 && index <= known.size() ? known[index - 1].data() : nullptr;
-}
-
-RECT ToRect(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
-}  // namespace
-}  // namespace owl
-
-HMONITOR MonitorFromRect(const RECT* rect, DWORD flags) {
-  if (!rect) return nullptr;
-  const QRect r(QPoint(rect->left, rect->top), QSize(rect->right - rect->left, rect->bottom - rect->top));
-  QScreen* best = nullptr;
-  long bestArea = 0;
-  for (QScreen* s : QGuiApplication::screens()) {
-    const QRect common = s->geometry() & r;
-    const long area = common.isEmpty() ? 0L : static_cast<long>(common.width()) * common.height();
-    if (area > bestArea) {
-      best = s;
-      bestArea = area;
-    }
-  }
-  if (!best && flags == MONITOR_DEFAULTTONEAREST) {
-    long nearest = 0;
-    for (QScreen* s : QGuiApplication::screens()) {
-      const QRect g = s->geometry();
-      const long dx = std::max({0, g.left() - r.right(), r.left() - g.right()});
-      const long dy = std::max({0, g.top() - r.bottom(), r.top() - g.bottom()});
-      if (!best || dx * dx + dy * dy < nearest) {
-        best = s;
-        nearest = dx * dx + dy * dy;
-      }
-    }
-  }
-  if (!best && flags == MONITOR_DEFAULTTOPRIMARY) best = QGuiApplication::primaryScreen();
-  return owl::MonitorOf(best);
-}
-
-HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags) {
-  RECT r{};
-  if (GetWindowRect(hwnd, &r)) return MonitorFromRect(&r, flags);
-  return flags == MONITOR_DEFAULTTONULL ? nullptr : owl::MonitorOf(QGuiApplication::primaryScreen());
-}
-
-BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info) {
-  QScreen* s = owl::ScreenOf(monitor);
-  if (!s || !info) return FALSE;
-  info->rcMonitor = owl::ToRect(s->geometry());
-  info->rcWork = owl::ToRect(s->availableGeometry());
-  info->dwFlags = s == QGuiApplication::primaryScreen() ? MONITORINFOF_PRIMARY : 0;
-  return TRUE;
-}
-
-BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
-  if (!proc) return FALSE;
-  std::vector<HWND> tops;
-  platform::Windows().ForEach([&](WindowObject* o) {
-    if (QWidget* host = o->Host(); host && host->isWindow()) tops.push_back(o->Handle());
-  });
-  // The callback may close windows: each is looked at again before it is passed on.
-  for (HWND h : tops)
-    if (IsWindow(h) && !proc(h, lParam)) break;
-  return TRUE;
 }
 
 DWORD GetSysColor(int index) {

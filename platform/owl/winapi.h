@@ -69,10 +69,6 @@ constexpr int SM_CYSCREEN = 1;
 constexpr int SM_CXFRAME = 32;
 constexpr int SM_CYFRAME = 33;
 
-// SystemParametersInfo: the screen's work area, the part that no panel
-// covers (a RECT).
-constexpr UINT SPI_GETWORKAREA = 0x0030;
-
 // System colours.
 constexpr int COLOR_SCROLLBAR = 0;
 constexpr int COLOR_BACKGROUND = 1;
@@ -215,33 +211,6 @@ BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
 BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
 BOOL IsZoomed(HWND hwnd);
 int GetSystemMetrics(int index);
-// Only SPI_GETWORKAREA is answered (the primary screen's).
-BOOL SystemParametersInfo(UINT action, UINT uiParam, void* param, UINT winIni);
-
-// The screens of the desktop: each one's rectangle and its work area (the
-// screen less the panels kept free along its edges). A handle of a screen
-// that has gone is refused.
-struct HMONITOR__;
-using HMONITOR = HMONITOR__*;
-constexpr DWORD MONITOR_DEFAULTTONULL = 0;
-constexpr DWORD MONITOR_DEFAULTTOPRIMARY = 1;
-constexpr DWORD MONITOR_DEFAULTTONEAREST = 2;
-constexpr DWORD MONITORINFOF_PRIMARY = 1;
-struct MONITORINFO {
-  DWORD cbSize = sizeof(MONITORINFO);
-  RECT rcMonitor{};
-  RECT rcWork{};
-  DWORD dwFlags = 0;
-};
-// The screen that holds the largest part of the rectangle (of the window's
-// rectangle); when none holds any, as the flags say.
-HMONITOR MonitorFromRect(const RECT* rect, DWORD flags);
-HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags);
-BOOL GetMonitorInfo(HMONITOR monitor, MONITORINFO* info);
-// Calls proc with each top-level window of the program until it answers
-// FALSE.
-using WNDENUMPROC = BOOL (*)(HWND, LPARAM);
-BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam);
 DWORD GetSysColor(int index);
 
 HWND SetFocus(HWND hwnd);

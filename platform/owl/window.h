@@ -172,6 +172,16 @@ class TWindow : public virtual owl::TEventHandler, public platform::WindowObject
   bool FlashWindow(bool invert);
   HWND SetFocus();
   void SetRedraw(bool redraw);
+  // What of the window stays in sight when the program places another one
+  // (platform/owl/scene.h): its title bar always, the controls of `vital`
+  // always (a box's play row), and its inside (a view's picture, a
+  // dialog's fields) where the screen has room, unless it is a page that
+  // scrolls anyway (a text window's).
+  struct TKeptInSight {
+    bool inside = true;
+    std::vector<int> vital;
+  };
+  TKeptInSight KeptInSight;
 
   // Repainting.
   void Invalidate(bool erase = true);

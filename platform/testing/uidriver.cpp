@@ -182,26 +182,20 @@ std::vector<std::string> MenuShown(HWND frame, const std::vector<std::string>& p
   return ::testing::AssertionSuccess();
 }
 
-bool RoomForChild(HWND child, HWND comesUp) {
-  auto* window = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child));
-  QMdiArea* area = window ? window->mdiArea() : nullptr;
-  if (!area) return false;
-  auto* up = comesUp && comesUp != child ? qobject_cast<QMdiSubWindow*>(owl::OuterOf(comesUp)) : nullptr;
-  const QRect inside = area->viewport()->rect();
-  const QSize size = window->size();
-  const int title = window->contentsMargins().top();
-  std::vector<QRect> titleBars;
-  for (QMdiSubWindow* sub : area->subWindowList())
-    if (sub != window && sub->isVisible())
-      titleBars.emplace_back(sub->geometry().topLeft(), QSize(sub->width(), sub->contentsMargins().top()));
-  for (int y = inside.top(); y + size.height() <= inside.bottom() + 1; ++y)
-    for (int x = inside.left(); x + size.width() <= inside.right() + 1; ++x) {
-      const QRect place(QPoint(x, y), size);
-      if (up && up->geometry().intersects(QRect(place.topLeft(), QSize(size.width(), title)))) continue;
-      if (std::none_of(titleBars.begin(), titleBars.end(), [&](const QRect& t) { return t.intersects(place); }))
-        return true;
-    }
-  return false;
+void DragChildByTitleBar(HWND child, POINT by) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child));
+  if (!sub) {
+    ADD_FAILURE() << "not a window inside the frame";
+    return;
+  }
+  // On the title bar, clear of its icon and buttons; the window follows the
+  // mouse, so each point is taken where the window stands then.
+  const QPoint grip = sub->mapToGlobal(QPoint(sub->width() / 2, std::max(1, sub->contentsMargins().top() / 2)));
+  QTest::mouseMove(sub, sub->mapFromGlobal(grip));  // the mouse comes to rest on the title bar first
+  QTest::mousePress(sub, Qt::LeftButton, Qt::NoModifier, sub->mapFromGlobal(grip));
+  for (int step = 1; step <= 4; ++step)
+    QTest::mouseMove(sub, sub->mapFromGlobal(grip + QPoint(by.x, by.y) * step / 4));
+  QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, sub->mapFromGlobal(grip + QPoint(by.x, by.y)));
 }
 
 bool MenuItemHighlighted(const std::string& item) {

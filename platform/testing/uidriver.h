@@ -42,14 +42,12 @@ void DoubleClickAt(HWND window, POINT at);
 // The left button pressed at `from`, the mouse moved to `to` and the button
 // released there (client coordinates): a drag.
 void DragWithin(HWND window, POINT from, POINT to);
+// The user drags a window inside the frame by its title bar, `by` further.
+void DragChildByTitleBar(HWND child, POINT by);
 // Whether every shown child of the MDI client has its title bar inside the
 // client area and under no child in front of it; a failure names the child
 // and the one over it.
 ::testing::AssertionResult ChildTitleBarsInSight(HWND mdiClient);
-// Whether the client area has a place for the child where it covers no
-// other shown child's title bar and, when `comesUp` is given, that child
-// does not lie over the child's own title bar: every place is tried.
-bool RoomForChild(HWND child, HWND comesUp = nullptr);
 // A left click on the index-th button of a control bar.
 bool ClickBarButton(HWND bar, size_t index);
 size_t BarButtonCount(HWND bar);

@@ -206,6 +206,19 @@ void AskWindowManager(QWidget* window, const char* type, const std::vector<uint3
   xcb_flush(X());
 }
 
+// Asks the window manager, as the user's drag does, to move and size the
+// window's frame to `frame`; answers where the frame stood. North-west
+// gravity: the position is the frame's outer corner; the size is the
+// client's.
+QRect AskFrameAt(QWidget* window, QRect frame) {
+  const QRect now = FrameOnScreen(window), client = ClientOnScreen(Id(window));
+  const QSize size = frame.size() - (now.size() - client.size());
+  AskWindowManager(window, "_NET_MOVERESIZE_WINDOW",
+                   {1u | (0xFu << 8) | (2u << 12), static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
+                    static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height())});
+  return now;
+}
+
 // The program's idea of the window is the X server's.
 bool Settled(QWidget* window) {
   QWidget* top = window->window();
@@ -224,16 +237,7 @@ bool MaximizeByTitleBar(QWidget* window, bool maximize) {
 }
 
 bool DragFrameTo(QWidget* window, QRect frame) {
-  // North-west gravity: the position is the frame's outer corner; the size
-  // is the client's.
-  auto drag = [&] {
-    const QRect now = FrameOnScreen(window), client = ClientOnScreen(Id(window));
-    const QSize size = frame.size() - (now.size() - client.size());
-    AskWindowManager(window, "_NET_MOVERESIZE_WINDOW",
-                     {1u | (0xFu << 8) | (2u << 12), static_cast<uint32_t>(frame.x()), static_cast<uint32_t>(frame.y()),
-                      static_cast<uint32_t>(size.width()), static_cast<uint32_t>(size.height())});
-    return now;
-  };
+  auto drag = [&] { return AskFrameAt(window, frame); };
   QRect seen = drag();
   // A change the window manager had still to make (a restore it finishes)
   // may come after the drag: the user drags again.
@@ -246,6 +250,20 @@ bool DragFrameTo(QWidget* window, QRect frame) {
   EXPECT_TRUE(done) << "the window manager did not move \"" << window->windowTitle().toStdString() << "\" to "
                     << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
   return done;
+}
+
+bool DragFrameUnheard(QWidget* window, QRect frame) {
+  AskFrameAt(window, frame);
+  QElapsedTimer waited;
+  waited.start();
+  while (FrameOnScreen(window) != frame) {
+    if (waited.elapsed() > kPatienceMs) {
+      ADD_FAILURE() << "the window manager did not move \"" << window->windowTitle().toStdString() << "\"";
+      return false;
+    }
+    QThread::msleep(2);
+  }
+  return true;
 }
 
 QRect FreeArea() {

@@ -52,6 +52,12 @@ bool MaximizeByTitleBar(QWidget* window, bool maximize);
 // The user drags the window's frame until its outer rectangle is `frame`.
 bool DragFrameTo(QWidget* window, QRect frame);
 
+// The user drags the window's frame to `frame`, and the window manager has
+// moved it there on the screen, while the program has not run: it has not
+// yet heard of the move. False (and a test failure) when the window
+// manager does not within kPatienceMs.
+bool DragFrameUnheard(QWidget* window, QRect frame);
+
 // The screen's area free for windows (the screen less the panel's strip).
 QRect FreeArea();
 

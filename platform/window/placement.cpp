@@ -9,8 +9,19 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "platform/base/titlebar.h"
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#define ROBOT_ASK_X_SERVER QT_CONFIG(xcb)
+#else
+#define ROBOT_ASK_X_SERVER 0
+#endif
 
 namespace platform {
 
@@ -39,34 +50,66 @@ QMargins& Learned(bool fixed) {
   return margins[fixed ? 1 : 0];
 }
 
-// A shown window that the window manager has not taken on yet: when it
-// does, it places the window its own way, and may drop a move asked for
-// meanwhile. Once the window is on the screen, it goes where it was asked.
+// A window the window manager has not taken on yet: when it does, it may
+// place the window its own way and drop where the program put it (before
+// or after the window was shown, whichever came first on a busy machine).
+// Once the window is on the screen, where the window system shows it is
+// looked at: a window elsewhere goes where the program put it last (at the
+// size it has then), and is looked at again when the window system says it
+// moved, until it shows there.
 class PendingPlace : public QObject {
  public:
-  PendingPlace(QWidget* window, QWindow* handle) : QObject(window), window_(window) {
-    handle->installEventFilter(this);
+  explicit PendingPlace(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+    Watch();
   }
   QPoint frame;
-  QSize client;
   bool done = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Expose || !static_cast<QWindow*>(watched)->isExposed()) return false;
-    watched->removeEventFilter(this);
-    done = true;
-    // Told again even where the toolkit believes the window already is (the
-    // window manager may have put it elsewhere, unheard of yet), so the
-    // toolkit must see a change to send anything.
-    window_->setGeometry(window_->geometry().translated(1, 0));
-    PlaceWindow(window_, frame, client);
-    deleteLater();
+    if (watched == window_) {
+      if (event->type() == QEvent::Show) Watch();
+      if (event->type() == QEvent::Move && exposed_) Check();
+      return false;
+    }
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && !exposed_) {
+      exposed_ = true;
+      Check();
+    }
     return false;
   }
 
  private:
+  // The native window exists once the window is shown.
+  void Watch() {
+    if (QWindow* handle = window_->windowHandle(); handle && handle != watched_.data()) {
+      handle->installEventFilter(this);
+      watched_ = handle;
+    }
+  }
+  void Check() {
+    const QMargins m = FrameMargins(window_);
+    const QPoint wanted = frame + QPoint(m.left(), m.top());
+    // A window maximised meanwhile stands where the window manager keeps it.
+    const QPoint known = window_->geometry().topLeft();
+    if (!Normal(window_) || known + ShownShift(window_) == wanted) {
+      Finish();
+      return;
+    }
+    // Until the toolkit hears where the window went, it believes it stands
+    // where it was put: the next move it hears of is looked at.
+    if (known != wanted) PlaceWindow(window_, frame, window_->size());
+  }
+  void Finish() {
+    done = true;
+    window_->removeEventFilter(this);
+    if (watched_) watched_->removeEventFilter(this);
+    deleteLater();
+  }
   QWidget* window_;
+  QPointer<QWindow> watched_;
+  bool exposed_ = false;
 };
 
 class ExposeWatch : public QObject {
@@ -105,6 +148,28 @@ QMargins FrameMargins(QWidget* window) {
 
 QRect FrameGeometry(QWidget* window) { return window->geometry().marginsAdded(FrameMargins(window)); }
 
+QPoint ShownShift(QWidget* window) {
+#if ROBOT_ASK_X_SERVER
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  QWindow* handle = window ? window->windowHandle() : nullptr;
+  if (QGuiApplication::platformName() != "xcb" || !x11 || !handle || !window->isWindow() || !window->isVisible())
+    return {};
+  xcb_connection_t* c = x11->connection();
+  if (!c) return {};
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+      c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(handle->winId()), root, 0, 0), nullptr);
+  if (!t) return {};
+  const qreal ratio = handle->devicePixelRatio();
+  const QPoint shown(qRound(t->dst_x / ratio), qRound(t->dst_y / ratio));
+  std::free(t);
+  return shown - window->geometry().topLeft();
+#else
+  (void)window;
+  return {};
+#endif
+}
+
 QRect NormalPlace(QWidget* window) {
   if (!window || !window->isWindow()) return {};
   const QRect own = Normal(window) || !window->normalGeometry().isValid() ? window->geometry()
@@ -119,9 +184,10 @@ QRect NormalFrameGeometry(QWidget* window) {
 }
 
 QSize FreeClientSize(QWidget* window) {
-  QScreen* screen = window ? window->screen() : nullptr;
+  const std::vector<place::Screen> screens = Screens();
+  const place::Screen* screen = window ? place::ScreenOf(screens, ToTRect(FrameGeometry(window))) : nullptr;
   if (!screen) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  return screen->availableGeometry().size().shrunkBy(FrameMargins(window));
+  return ToQRect(screen->work).size().shrunkBy(FrameMargins(window));
 }
 
 void FitTitle(QWidget* window) {
@@ -132,30 +198,35 @@ void FitTitle(QWidget* window) {
   if (window->width() < need) PlaceWindow(window, FrameGeometry(window).topLeft(), QSize(need, window->height()));
 }
 
+std::vector<place::Screen> Screens() {
+  std::vector<place::Screen> screens;
+  QList<QScreen*> all = QGuiApplication::screens();
+  std::stable_partition(all.begin(), all.end(), [](QScreen* s) { return s == QGuiApplication::primaryScreen(); });
+  for (QScreen* s : all) screens.push_back({ToTRect(s->geometry()), ToTRect(s->availableGeometry())});
+  return screens;
+}
+
+TRect ToTRect(const QRect& r) { return TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
+
+QRect ToQRect(const TRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
 void PlaceWindow(QWidget* window, QPoint frame, QSize client) {
   const QMargins m = FrameMargins(window);
   QRect outer(frame, client.grownBy(m));
-  QScreen* screen = QGuiApplication::screenAt(outer.center());
-  if (!screen) screen = window->screen();
-  if (screen) {
-    const QRect area = screen->availableGeometry();
+  const std::vector<place::Screen> screens = Screens();
+  if (const place::Screen* screen = place::ScreenOf(screens, ToTRect(outer))) {
+    const QRect area = ToQRect(screen->work);
     client = client.boundedTo(area.size().shrunkBy(m)).expandedTo(window->minimumSize());
     outer.setSize(client.grownBy(m));
-    if (outer.right() > area.right()) outer.moveRight(area.right());
-    if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
-    if (outer.left() < area.left()) outer.moveLeft(area.left());
-    if (outer.top() < area.top()) outer.moveTop(area.top());
+    outer = ToQRect(place::Onto(screen->work, ToTRect(outer)));
   }
   window->setGeometry(QRect(outer.topLeft() + QPoint(m.left(), m.top()), client));
   PendingPlace* pending = nullptr;
   for (QObject* child : window->children())
     if (auto* p = dynamic_cast<PendingPlace*>(child); p && !p->done) pending = p;
   QWindow* handle = window->windowHandle();
-  if (window->isVisible() && handle && !handle->isExposed() && !pending) pending = new PendingPlace(window, handle);
-  if (pending) {
-    pending->frame = outer.topLeft();
-    pending->client = client;
-  }
+  if (!pending && !(window->isVisible() && handle && handle->isExposed())) pending = new PendingPlace(window);
+  if (pending) pending->frame = outer.topLeft();
 }
 
 void MoveHost(QWidget* host, QPoint corner, QSize client) {

@@ -9,6 +9,10 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
+#include "platform/geometry/placement.h"
+
 class QWidget;
 
 namespace platform {
@@ -22,6 +26,11 @@ QMargins FrameMargins(QWidget* window);
 // The window's outer rectangle on the screen, frame included.
 QRect FrameGeometry(QWidget* window);
 
+// How far from where the toolkit has it the window system shows the
+// top-level window now. On X11 the X server is asked: what the toolkit has
+// heard lags behind while the window manager moves or sizes the window.
+QPoint ShownShift(QWidget* window);
+
 // Where the window stands in its normal state, the one it returns to from
 // maximised or minimised: its frame's outer corner and its own size, as
 // PlaceWindow takes them (empty for a child window). NormalFrameGeometry:
@@ -30,18 +39,25 @@ QRect NormalPlace(QWidget* window);
 QRect NormalFrameGeometry(QWidget* window);
 
 // The largest client area of the top-level window whose frame fits the
-// available area of its screen.
+// work area of its screen (place::ScreenOf).
 QSize FreeClientSize(QWidget* window);
 
 // A top-level window too narrow for the window manager to show its caption
 // whole is made as wide as that needs (as far as the free area lets it).
 void FitTitle(QWidget* window);
 
+// The screens as the placement takes them, the primary one first.
+std::vector<place::Screen> Screens();
+TRect ToTRect(const QRect& r);
+QRect ToQRect(const TRect& r);
+
 // Moves a top-level window so that its frame's outer corner is at `frame`
 // and gives its client area `client` as size. A window placed by the
-// program lies wholly on the available area of its screen: one that would
-// pass an edge is moved inside, one larger than the area is made as large
-// as the area (as far as its contents let it shrink).
+// program lies wholly on the work area of its screen (place::ScreenOf):
+// one that would pass an edge is moved inside, one larger than the area is
+// made as large as the area (as far as its contents let it shrink). Where
+// the window manager has still to take the window on, it is put there
+// again once it has.
 void PlaceWindow(QWidget* window, QPoint frame, QSize client);
 
 // Moves and sizes a host widget: a top-level one by its frame

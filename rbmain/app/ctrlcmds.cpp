@@ -158,8 +158,7 @@ void robotMDIClient::CmMPAreaDialog() {
       area->SetCaption(MenuLanguageText("イベント境界", "Event Boundary"));
       area->Create();
       TWindow* beside = PtPersChild.Valid() ? static_cast<TWindow*>(PtPersChild.GetRaw()) : view;
-      TRect r = beside->GetWindowRect();
-      SettleWindow(area->HWindow, TPoint(r.right, r.top));
+      PlaceBeside(area->HWindow, beside->HWindow);
     }
   }
   AfterMenu();

@@ -241,10 +241,8 @@ void robotApp::PlaceSplash() {
   TDialog* splash = lw.GetRaw();
   if (!splash || !splash->IsWindow()) return;
   CenterringWindow(splash->HWindow);
-  if (MatorDialog* gauge = __init_dlg.GetRaw(); gauge && gauge->IsWindow()) {
-    const TRect r = splash->GetWindowRect();
-    gauge->SetWindowPos(nullptr, r.left, r.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  }
+  if (MatorDialog* gauge = __init_dlg.GetRaw(); gauge && gauge->IsWindow())
+    PlaceBelow(gauge->HWindow, splash->HWindow, place::Align::Left);
 }
 
 bool robotApp::CanClose() {

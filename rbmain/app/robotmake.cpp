@@ -14,7 +14,7 @@
 #include "dorvin/dorvin.h"
 #include "idlg/dlgpos.h"
 #include "idlg/rwmsg.h"
-#include "rbmain/app/boxlayout.h"
+#include "platform/owl/scene.h"
 #include "rbmain/app/robotapp.h"
 #include "rbmain/app/robotmdi.h"
 #include "rbmain/birdman.h"
@@ -254,23 +254,20 @@ void robotMDIClient::ArrangeControlBoxes() {
   if (!mainBox->IsWindow()) return;
   Hold();
   std::vector<TDialog*> boxes{mainBox};
-  std::vector<TSize> sizes;
   for (int slot = 1; slot < MaxRobots; ++slot)
-    if (TDialog* box = CtlDlg[slot].GetRaw(); box && box->IsWindow()) {
-      boxes.push_back(box);
-      sizes.push_back(box->GetWindowRect().Size());
-    }
-  // On the screen of the frame, below its bars, beside the view.
-  const TRect area = FreeArea(view->HWindow);
-  TPoint client(0, 0);
-  mainBox->ClientToScreen(client);
-  const TRect main = mainBox->GetWindowRect();
-  const int titleBar = std::max(1, static_cast<int>(client.y - main.top));
-  const std::vector<TRect> at = LayOutControlBoxes(view->GetWindowRect(), main.Size(), sizes,
-                                                   GetSettings().SubCtrlBoxRepos, area, titleBar);
+    if (TDialog* box = CtlDlg[slot].GetRaw(); box && box->IsWindow()) boxes.push_back(box);
+  // The screen without the boxes: they are placed anew, one by one.
+  std::vector<HWND> handles;
+  std::vector<place::Shape> shapes;
+  for (TDialog* box : boxes) {
+    handles.push_back(box->HWindow);
+    shapes.push_back(owl::ShapeOf(box->HWindow));
+  }
+  const place::Scene scene = owl::GatherScene(handles);
+  const std::vector<TRect> at = place::ControlBoxes(scene, owl::SeenWindow(view->HWindow).frame, shapes,
+                                                    GetSettings().SubCtrlBoxRepos);
   for (size_t i = 0; i < boxes.size(); ++i)
-    if (boxes[i]->GetWindowRect().TopLeft() != at[i].TopLeft())
-      boxes[i]->SetWindowPos(nullptr, at[i].left, at[i].top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (owl::SeenWindow(boxes[i]->HWindow).frame != at[i]) owl::MoveToPlace(boxes[i]->HWindow, at[i]);
   UnHold();
 }
 

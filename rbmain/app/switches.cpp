@@ -59,14 +59,6 @@ bool DinosaurTubes(BipedRobot& robot, Tube* tubes[3]) {
   return true;
 }
 
-// A dialog of the client goes with its top-left corner to the main view's
-// top-right corner, keeping its size and z-order, unless it would cover
-// another window of the program there.
-void PlaceBesideView(TWindow& view, TDialog& dlg) {
-  TRect r = view.GetWindowRect();
-  SettleWindow(dlg.HWindow, TPoint(r.right, r.top));
-}
-
 bool StateDialogOpen(RobotPersWin& view) {
   return view.FirstThat([](TWindow& w) { return dynamic_cast<StateDialog*>(&w) && w.HWindow; }) != nullptr;
 }
@@ -209,7 +201,7 @@ void robotMDIClient::CmRobotDialog() {
     FactorDialog* dlg = OpenFactorDialog(view, this, kFactoryDialog, &PTRobotDlg);
     if (dlg) {
       PTRobotDlg.Set(dlg, 0);
-      if (dlg->Create()) PlaceBesideView(*view, *dlg);
+      if (dlg->Create()) PlaceBeside(dlg->HWindow, view->HWindow);
     }
   }
   AfterMenu();
@@ -222,7 +214,7 @@ void robotMDIClient::CmWalkDialog() {
     WTCDialog* dlg = OpenWTCDialog(view, this, kWalkDialog, kWalkDialogStep, &PTWalkDlg);
     if (dlg) {
       PTWalkDlg.Set(dlg, 0);
-      if (dlg->Create()) PlaceBesideView(*view, *dlg);
+      if (dlg->Create()) PlaceBeside(dlg->HWindow, view->HWindow);
     }
   }
   AfterMenu();
@@ -238,7 +230,7 @@ void robotMDIClient::CmColorsDialog() {
       // Placed with its caption, which may widen it.
       if (dlg->Create()) {
         dlg->SetCaption("Colors");
-        PlaceBesideView(*view, *dlg);
+        PlaceBeside(dlg->HWindow, view->HWindow);
       }
     }
   }

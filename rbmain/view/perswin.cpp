@@ -87,6 +87,7 @@ PersWin::PersWin(TMDIClient& parent, const unsigned& timerId, const char* title,
   CtlDlg.SetName("PersWin::CtlDlg");
   CtlDlg.Cls();
   Attr.Style |= kViewStyle;
+  KeptInSight.inside = true;  // the picture
   Attr.X = 10;
   Attr.Y = 10;
   Attr.W = 200;
@@ -322,7 +323,7 @@ bool PersWin::IsOpenGL() { return HasDisplay() && Dsp.get()->IsOpenGL(); }
 TDialog* PersWin::RePosCtlDlg() {
   TDialog* box = CtlDlg.GetRaw();
   if (!box || !IsAlive()) return nullptr;
-  PlaceBoxBelow(box->HWindow, HWindow);
+  PlaceBelow(box->HWindow, HWindow, place::Align::Left);
   return box;
 }
 

@@ -547,14 +547,16 @@ TEST_F(MdiApp, NewChildrenOpenInsideTheClientWithEveryTitleBarInSight) {
   struct Case {
     const char* name;
     int x, y, w, h;
-    bool roomLeft;  // the area still has a place that hides no title bar
+    // The area still has a place where the child hides no title bar and
+    // none of the others, come to the front, hides its own.
+    bool roomLeft;
   };
   const Case cases[] = {
       {"free", 0, 0, 300, 200, true},
       {"on the first", 0, 0, 300, 200, true},
       {"beyond the right edge", domain.width() - 100, 0, 300, 200, true},
       {"beyond the bottom", 0, domain.height() - 50, 200, 150, true},
-      {"anywhere", CW_USEDEFAULT, 0, 0, 0, true},
+      {"anywhere", CW_USEDEFAULT, 0, 0, 0, false},  // two thirds of the area, over the first two at least
       {"anywhere again", CW_USEDEFAULT, 0, 0, 0, false},
       {"wider than the area", 0, 0, domain.width() + 300, 150, false},
       {"taller than the area", 100, 100, 300, domain.height() + 200, false},
@@ -589,6 +591,46 @@ TEST_F(MdiApp, NewChildrenOpenInsideTheClientWithEveryTitleBarInSight) {
     app.PumpWaitingMessages();
     EXPECT_TRUE(robottest::ChildTitleBarsInSight(app.client->HWindow)) << "the first child in front again";
   }
+}
+
+// A window of the program above the client area (a box, a dialog) is above
+// every child: a child opens clear of it where the area has room, and one
+// the user left under it comes out when chosen in the Window menu.
+TEST_F(MdiApp, ChildrenOpenAndComeOutClearOfTheWindowsAboveTheClientArea) {
+  owl::RegisterMenu(MenuWin, {{"ｳｨﾝﾄﾞｳ(&W)", CM_CASCADECHILDREN, "重ねて表示(&C)"}});
+  ASSERT_TRUE(frame->AssignMenu(MenuWin));
+  auto* host = qobject_cast<QMainWindow*>(owl::WidgetOf(frame->HWindow));
+  host->resize(1000, 700);
+  host->show();
+  app.PumpWaitingMessages();
+  QWidget* viewport = qobject_cast<QMdiArea*>(owl::WidgetOf(app.client->HWindow))->viewport();
+  const QPoint origin = viewport->mapToGlobal(QPoint(0, 0));
+  TWindow box(nullptr, "box");
+  box.Attr.W = 300;
+  box.Attr.H = 200;
+  ASSERT_TRUE(box.Create());
+  ASSERT_TRUE(box.SetWindowPos(nullptr, origin.x(), origin.y(), 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+  const TRect over = box.GetWindowRect();
+  auto onScreen = [&](QMdiSubWindow* sub) {
+    const QRect g = sub->geometry().translated(origin);
+    return TRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+  };
+  auto* child = new Child(*app.client, "asked under the box");
+  child->Attr.X = 0;
+  child->Attr.Y = 0;
+  child->Attr.W = 250;
+  child->Attr.H = 150;
+  ASSERT_TRUE(child->Create());
+  auto* sub = qobject_cast<QMdiSubWindow*>(owl::OuterOf(child->HWindow));
+  EXPECT_TRUE((onScreen(sub) & over).IsNull()) << Place(sub->geometry());
+  // The user drags it under the box, then chooses it.
+  sub->move(20, 20);
+  ASSERT_FALSE((onScreen(sub) & over).IsNull());
+  ASSERT_TRUE(robottest::ChooseMenuItem(frame->HWindow, {"ｳｨﾝﾄﾞｳ(&W)", "&1 asked under the box"}));
+  app.PumpWaitingMessages();
+  EXPECT_TRUE((onScreen(sub) & over).IsNull()) << Place(sub->geometry());
+  EXPECT_EQ(Stacked(*app.client).back(), sub);
+  box.Destroy();
 }
 
 // The Window menu lists the open children, numbered, the active one

@@ -13,6 +13,7 @@
 #include "platform/owl/commdlg.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/printer.h"
+#include "platform/owl/scene.h"
 #include "platform/owl/widgets.h"
 #include "platform/testing/uidriver.h"
 #include "platform/window/keys.h"
@@ -119,6 +120,30 @@ TEST_F(Desktop, TheStatusBarShowsTheHintOfTheItemTheMouseRestsOn) {
     EXPECT_EQ(bar->currentMessage().toStdString(), c.hint);
     robottest::CloseMenus();
     Pump();
+  }
+}
+
+// The user drags the main view by its title bar: its control box follows,
+// below it, left edges aligned (beside it, tops aligned, on a screen too
+// short for that).
+TEST_F(Desktop, TheControlBoxFollowsTheMainViewDraggedByItsTitleBar) {
+  ASSERT_TRUE(app->lw.Valid());
+  robottest::CloseByTitleBar(app->lw.GetRaw()->HWindow);  // the splash, which stays while StartDlgCount is 0
+  Pump();
+  ASSERT_TRUE(OpenMainView());
+  RobotPersWin* view = client->PersView();
+  ASSERT_TRUE(view->CtlDlg.Valid());
+  TDialog* box = view->CtlDlg.GetRaw();
+  const TRect before = view->GetWindowRect();
+  robottest::DragChildByTitleBar(view->HWindow, POINT{60, 20});
+  Pump();
+  const TRect v = view->GetWindowRect(), b = box->GetWindowRect();
+  ASSERT_EQ(v.TopLeft(), before.TopLeft().OffsetBy(60, 20)) << "the view was dragged";
+  const QRect work = owl::WidgetOf(box->HWindow)->screen()->availableGeometry();
+  if (v.bottom + b.Height() <= work.bottom() + 1) {
+    EXPECT_EQ(b.TopLeft(), TPoint(v.left, v.bottom));
+  } else {
+    EXPECT_EQ(b.TopLeft(), TPoint(v.right, v.top));
   }
 }
 
@@ -305,8 +330,9 @@ TEST_F(Desktop, ThePrintPreviewPagesAndPrintsByItsButtons) {
 namespace {
 
 // Two screens side by side (the suite runs with the offscreen platform's
-// screens from tests/data/twoscreens.json), the frame maximised on the
-// right one.
+// screens from tests/data/twoscreens.json, given by the CTest tests
+// robotapp.twoscreens.*; skipped on any other desktop), the frame maximised
+// on the right one.
 class TwoScreens : public apptest::AppTest {
  protected:
   void Configure(SettingsRecord& s) override {
@@ -318,11 +344,13 @@ class TwoScreens : public apptest::AppTest {
     s.MainWinMAX = 1;
   }
   void SetUp() override {
+    const QList<QScreen*> screens = QWidget().screen()->virtualSiblings();
+    if (screens.size() != 2 || screens[1]->geometry().left() != 1024)
+      GTEST_SKIP() << "needs the desktop of two screens side by side";
     AppTest::SetUp();
     frame = app->GetMainWindow();
     QWidget* top = wholescreen::WholeScreen::Top(frame);
     ASSERT_TRUE(top);
-    ASSERT_EQ(top->screen()->virtualSiblings().size(), 2) << "the second screen";
     ASSERT_EQ(top->screen()->geometry().left(), 1024) << "the frame on the right screen";
     robottest::ActivateAndFocus(frame->HWindow);
   }

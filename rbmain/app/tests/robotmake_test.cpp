@@ -160,6 +160,11 @@ TEST_F(AppTest, SelectingAnOccupiedSlotOnlyMakesItCurrent) {
 
 TEST_F(AppTest, ControlBoxesOfFurtherRobotsFormRowsUnderTheMainBox) {
   GetSettings().PersWinAttr.t = 80;  // a low view: both rows fit on the screen
+  // The splash (which stays while StartDlgCount is 0) closed by the user:
+  // it would take the middle of the screen.
+  ASSERT_TRUE(app->lw.Valid());
+  robottest::CloseByTitleBar(app->lw.GetRaw()->HWindow);
+  Pump();
   ASSERT_NE(OpenMainView(), nullptr);
   RobotPersWin* view = client->PersView();
   ASSERT_TRUE(view->CtlDlg.Valid()) << "the main view opens with its control box";

@@ -121,6 +121,11 @@ TEST_F(Switches, TubeLinesAreForDinosaursOnly) {
 }
 
 TEST_F(Switches, DialogTogglesOpenBesideTheMainViewAndCloseAgain) {
+  // The splash (which stays while StartDlgCount is 0) closed by the user:
+  // it would take the middle of the screen.
+  ASSERT_TRUE(app->lw.Valid());
+  robottest::CloseByTitleBar(app->lw.GetRaw()->HWindow);
+  Pump();
   ASSERT_TRUE(OpenMainView());
   struct Case {
     UINT id;
@@ -134,14 +139,25 @@ TEST_F(Switches, DialogTogglesOpenBesideTheMainViewAndCloseAgain) {
     ASSERT_TRUE(holder.Valid()) << c.id;
     TDialog* dlg = holder.GetRaw();
     EXPECT_TRUE(dlg->IsWindow()) << c.id;
-    // Beside the view, as far as the screen leaves room for it.
+    // Beside the view, as far as the screen leaves room for it; where that
+    // place covers the play row of the box below the view, lower, below
+    // the frame's bars all the same.
     TRect view = client->PersView()->GetWindowRect();
     TRect desk;
     ::GetWindowRect(::GetDesktopWindow(), &desk);
     const TRect r = dlg->GetWindowRect();
     const int x = std::max(0, std::min<int>(view.right, desk.right - r.Width()));
     const int y = std::max(0, std::min<int>(view.top, desk.bottom - r.Height()));
-    EXPECT_EQ(r.TopLeft(), TPoint(x, y)) << c.id;
+    TRect row;
+    ASSERT_TRUE(::GetWindowRect(client->PersView()->CtlDlg.GetRaw()->GetDlgItem(118), &row));
+    EXPECT_EQ(r.left, x) << c.id;
+    if ((TRect(TPoint(x, y), r.Size()) & row).IsNull()) {
+      EXPECT_EQ(r.top, y) << c.id;
+    } else {
+      EXPECT_GE(r.top, y) << c.id;
+      EXPECT_GE(r.top, client->GetWindowRect().top) << c.id;
+      EXPECT_LE(r.bottom, desk.bottom) << c.id;
+    }
     if (c.id == 10) {
       EXPECT_STREQ(dlg->GetCaption(), "Colors");
     }

@@ -1,7 +1,8 @@
 // The whole screen as the user sees it after each step of a walk through
 // the program: what the program places must leave in sight what the user
-// works with. Used under a window manager (frames read from the X server)
-// and on the offscreen platform (frames as the toolkit keeps them).
+// works with, top-level windows and windows inside the frame alike. Used
+// under a window manager (frames read from the X server) and on the
+// offscreen platform (frames as the toolkit keeps them).
 #pragma once
 
 #include <QAbstractButton>
@@ -11,14 +12,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/geometry/freeplace.h"
+#include "platform/geometry/placement.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/widgets.h"
+#include "platform/testing/sightcheck.h"
 #include "platform/testing/uidriver.h"
 #include "rbmain/app/tests/apptestkit.h"
 
@@ -38,141 +39,74 @@ inline std::string Text(const QRect& r) {
 
 inline TRect ToTRect(const QRect& r) { return TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
 
-// Room for the boxes, [0] the main box, each clear of the others and of
-// `avoid`: the main box where it stands when that is clear, and each box in
-// turn at the first free place of the area. (A screen with room by another
-// arrangement counts as full: the checks that need room are then left out.)
-inline bool RoomFor(const std::vector<QRect>& boxes, const QRect& area, const std::vector<QRect>& avoid) {
-  std::vector<TRect> taken;
-  for (const QRect& r : avoid) taken.push_back(ToTRect(r));
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    const TRect box = ToTRect(boxes[i]);
-    if (i == 0 && LiesFree(box, ToTRect(area), taken)) {
-      taken.push_back(box);
-      continue;
-    }
-    std::optional<TPoint> free = FreePlace(ToTRect(area), box.Size(), taken);
-    if (!free) return false;
-    taken.emplace_back(*free, box.Size());
-  }
-  return true;
-}
+// The main control box's row of play buttons.
+constexpr int kPlayRow = 118;
 
 class WholeScreen {
  public:
   WholeScreen(Eyes eyes, robotApp& app) : eyes_(std::move(eyes)), app_(app) {}
 
-  // Whether the MDI children's title bars are looked at.
-  bool childrenChecked = true;
-
-  // The child a step opened, of those the client held before it.
-  static HWND Opened(robotMDIClient& client, const std::vector<TMDIChild*>& before) {
-    for (TMDIChild* child : client.MDIChildren())
-      if (std::find(before.begin(), before.end(), child) == before.end()) return child->HWindow;
-    return nullptr;
-  }
-
   // The screen after the step: no window of the program over the frame's
-  // title, menu or tool bars, or off the frame's screen; no control box over
-  // the main view's picture while the free area has room for the boxes
-  // beside it; every MDI child's title bar inside the client area and
-  // under no other child; no control box over another's buttons while the
-  // free area has room for all; and a dialog new at this step over no
-  // control box's buttons and no other window's fields while a free place
-  // was left for it.
+  // title, menu or tool bars, or off the frame's screen, or passing the
+  // edge of the free area (a window inside the frame, of the client area);
+  // and no window the
+  // step opened, moved or sized over what another keeps in sight (a title
+  // bar, the frame's bars, a box's play row; a view's picture, a dialog's
+  // fields) while it had room elsewhere (sight::Faults).
   ::testing::AssertionResult Clear(const std::string& step) {
     eyes_.settle();
-    std::vector<std::string> faults;
-    robotMDIClient* client = app_.mdiClient.GetRaw();
-    QWidget* frame = Top(app_.GetMainWindow());
-    auto* mdi = client ? qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow)) : nullptr;
-    if (!frame || !mdi) return ::testing::AssertionFailure() << step << ": no frame";
-    const QRect outer = eyes_.frame(frame);
-    const int clientTop = mdi->mapToGlobal(QPoint(0, 0)).y();
-    const QRect bars(outer.left(), outer.top(), outer.width(), clientTop - outer.top());
-    QRect area = eyes_.freeArea(frame);
-    area.setTop(std::max(area.top(), clientTop));
-    const QRect screen = frame->screen()->geometry();
-
-    struct Seen {
-      QWidget* widget;
-      QRect frame, fields;
-      std::vector<QRect> buttons;
-      std::string title;
-      bool box;
-    };
-    const std::set<QWidget*> boxes = Boxes(*client);
-    std::vector<Seen> shown;
-    std::vector<QRect> boxFrames;
-    for (QWidget* w : robottest::ShownWindows()) {
-      if (w == frame || (w->windowType() & Qt::Popup) == Qt::Popup) continue;
-      Seen s{w, eyes_.frame(w), w->geometry(), {}, w->windowTitle().toStdString(), boxes.count(w) != 0};
-      for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        if (b->isVisible()) s.buttons.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
-      if (s.box) boxFrames.push_back(s.frame);
-      shown.push_back(s);
+    const sight::Look now = See();
+    if (now.scene.frame.IsEmpty()) return ::testing::AssertionFailure() << step << ": no frame";
+    std::vector<std::string> faults = sight::Faults(last_, now);
+    const place::Screen* screen = place::ScreenOf(now.scene.screens, now.scene.frame);
+    for (const sight::Seen& s : now.windows) {
+      const TRect& f = s.window.frame;
+      if (s.window.layer == place::Layer::Inside && (f & now.scene.client) != f)
+        faults.push_back("\"" + s.name + "\" " + sight::Text(f) + " passes the client area " +
+                         sight::Text(now.scene.client));
+      if (s.window.layer < place::Layer::TopLevel) continue;
+      if (screen && (f & screen->work) != f)
+        faults.push_back("\"" + s.name + "\" " + sight::Text(f) + " passes the edge of the free area " +
+                         sight::Text(screen->work));
+      if (!(f & now.scene.bars).IsNull())
+        faults.push_back("\"" + s.name + "\" " + sight::Text(f) + " lies over the frame's bars " +
+                         sight::Text(now.scene.bars));
+      const TPoint centre((f.left + f.right) / 2, (f.top + f.bottom) / 2);
+      if (screen && !screen->monitor.Contains(centre))
+        faults.push_back("\"" + s.name + "\" " + sight::Text(f) + " lies off the frame's screen " +
+                         sight::Text(screen->monitor));
     }
-    // The main box first, as the program places it first.
-    if (RobotPersWin* view = client->PersView(); view && view->CtlDlg.Valid())
-      if (QWidget* main = Top(view->CtlDlg.GetRaw()))
-        std::stable_partition(boxFrames.begin(), boxFrames.end(),
-                              [&](const QRect& r) { return r == eyes_.frame(main); });
-
-    for (const Seen& s : shown) {
-      if (s.frame.intersects(bars))
-        faults.push_back("\"" + s.title + "\" " + Text(s.frame) + " lies over the frame's bars " + Text(bars));
-      if (!screen.contains(s.frame.center()))
-        faults.push_back("\"" + s.title + "\" " + Text(s.frame) + " lies off the frame's screen " + Text(screen));
-    }
-
-    if (RobotPersWin* view = client->PersView(); view && view->IsWindow()) {
-      QWidget* picture = owl::WidgetOf(view->HWindow);
-      const QRect shownPicture(picture->mapToGlobal(QPoint(0, 0)), picture->size());
-      const QRect viewFrame(picture->parentWidget()->mapToGlobal(QPoint(0, 0)), picture->parentWidget()->size());
-      if (RoomFor(boxFrames, area, {viewFrame}))
-        for (const Seen& s : shown)
-          if (s.box && s.frame.intersects(shownPicture))
-            faults.push_back("the control box \"" + s.title + "\" " + Text(s.frame) + " lies over the main view's " +
-                             "picture " + Text(shownPicture) + ", though there is room beside it");
-    }
-
-    if (RoomFor(boxFrames, area, {}))
-      for (const Seen& s : shown)
-        for (const Seen& other : shown)
-          if (s.box && other.box && &s != &other && Covers(other.frame, s.buttons))
-            faults.push_back("the control box \"" + other.title + "\" " + Text(other.frame) +
-                             " covers buttons of \"" + s.title + "\" " + Text(s.frame) + " (" +
-                             Text(*std::find_if(s.buttons.begin(), s.buttons.end(),
-                                                [&](const QRect& b) { return other.frame.intersects(b); })) +
-                             ")");
-
-    for (const Seen& s : shown) {
-      if (s.box || seen_.count(s.widget)) continue;
-      std::vector<TRect> others;
-      for (const Seen& other : shown)
-        if (&other != &s) others.push_back(ToTRect(other.frame));
-      if (!FreePlace(ToTRect(area), ToTRect(s.frame).Size(), others)) continue;
-      for (const Seen& other : shown) {
-        if (&other == &s) continue;
-        if (other.box ? Covers(s.frame, other.buttons) : s.frame.intersects(other.fields))
-          faults.push_back("\"" + s.title + "\" " + Text(s.frame) + " opened over " +
-                           (other.box ? "the buttons of \"" : "the fields of \"") + other.title + "\" " +
-                           Text(other.frame) + ", though a free place was left");
-      }
-    }
-    seen_.clear();
-    for (const Seen& s : shown) seen_.insert(s.widget);
-
-    if (childrenChecked) {
-      if (::testing::AssertionResult inSight = robottest::ChildTitleBarsInSight(client->HWindow); !inSight)
-        faults.push_back(inSight.message());
-    }
-
+    last_ = now;
     if (faults.empty()) return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();
     failure << step << ":";
     for (const std::string& f : faults) failure << "\n  " << f;
     return failure;
+  }
+
+  // The window inside the frame chosen in the Window menu: no top-level
+  // window covers its title bar, or its picture, where the client area had
+  // a place for it that none covers.
+  ::testing::AssertionResult InSight(TMDIChild* child) {
+    eyes_.settle();
+    const sight::Look now = See();
+    last_ = now;
+    QWidget* sub = child ? owl::OuterOf(child->HWindow) : nullptr;
+    const auto self = std::find_if(now.windows.begin(), now.windows.end(), [&](const sight::Seen& s) { return s.id == sub; });
+    if (self == now.windows.end()) return ::testing::AssertionFailure() << "the chosen window is not shown";
+    place::Scene above = now.scene;
+    int64_t vital = 0, needed = 0;
+    for (const sight::Seen& s : now.windows) {
+      if (s.window.layer <= place::Layer::Inside) continue;
+      above.windows.push_back(s.window);
+      vital += sight::Covered(s.window.frame, self->window.vital);
+      needed += sight::Covered(s.window.frame, self->window.needed);
+    }
+    const place::Cost least = place::Least(above, place::ShapeOf(self->window), now.scene.client);
+    if ((vital > 0 && least.vital == 0) || (needed > 0 && least.vital == 0 && least.needed == 0))
+      return ::testing::AssertionFailure() << "\"" << self->name << "\" " << sight::Text(self->window.frame)
+                                           << " lies under a top-level window, though the client area had room";
+    return ::testing::AssertionSuccess();
   }
 
   static QWidget* Top(TWindow* w) { return w && w->IsWindow() ? owl::WidgetOf(w->HWindow)->window() : nullptr; }
@@ -187,42 +121,96 @@ class WholeScreen {
   }
 
   // The window, below the main view with their right edges aligned where
-  // that place lies free (on the free area, over no other window).
+  // that place lies free (on the free area, over no other window and
+  // covering nothing kept in sight).
   ::testing::AssertionResult BelowTheViewRightAligned(QWidget* window) {
     eyes_.settle();
     robotMDIClient* client = app_.mdiClient.GetRaw();
     RobotPersWin* view = client ? client->PersView() : nullptr;
-    QWidget* frame = Top(app_.GetMainWindow());
-    if (!window || !view || !frame) return ::testing::AssertionFailure() << "no window, view or frame";
+    if (!window || !view) return ::testing::AssertionFailure() << "no window or view";
     QWidget* sub = owl::WidgetOf(view->HWindow)->parentWidget();
     const QRect viewFrame(sub->mapToGlobal(QPoint(0, 0)), sub->size());
-    const QRect shown = eyes_.frame(window);
-    const QRect place(QPoint(viewFrame.right() + 1 - shown.width(), viewFrame.bottom() + 1), shown.size());
-    QRect area = eyes_.freeArea(frame);
-    std::vector<TRect> others;
-    for (QWidget* w : robottest::ShownWindows())
-      if (w != window && w != frame && (w->windowType() & Qt::Popup) != Qt::Popup) others.push_back(ToTRect(eyes_.frame(w)));
-    if (!LiesFree(ToTRect(place), ToTRect(area), others)) return ::testing::AssertionSuccess() << "not free";
-    if (shown == place) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << Text(shown) << ", not " << Text(place) << " below the view " << Text(viewFrame);
+    const sight::Look now = See();
+    place::Scene others = now.scene;
+    place::Window self;
+    for (const sight::Seen& s : now.windows)
+      (s.id == window ? self : others.windows.emplace_back()) = s.window;
+    const place::Shape shape = place::ShapeOf(self);
+    const TRect place(TPoint(viewFrame.right() + 1 - shape.size.cx, viewFrame.bottom() + 1), shape.size);
+    const TRect area = place::FrameScreen(others).work;
+    if ((place & area) != place || !place::CostAt(others, shape, place).Free())
+      return ::testing::AssertionSuccess() << "not free";
+    if (self.frame == place) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << sight::Text(self.frame) << ", not " << sight::Text(place)
+                                         << " below the view " << Text(viewFrame);
   }
 
  private:
-  static bool Covers(const QRect& frame, const std::vector<QRect>& buttons) {
-    return std::any_of(buttons.begin(), buttons.end(), [&](const QRect& b) { return frame.intersects(b); });
+  // The screen as the test sees it: the frame where the eyes see it, its
+  // bars above the client area; the windows inside the frame in their
+  // stacking order, each with its title bar and, for a view, its picture;
+  // the top-level windows in the order they came, each with its title bar
+  // and fields, and the main box its play row.
+  sight::Look See() {
+    sight::Look look;
+    robotMDIClient* client = app_.mdiClient.GetRaw();
+    QWidget* frame = Top(app_.GetMainWindow());
+    auto* mdi = client ? qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow)) : nullptr;
+    if (!frame || !mdi) return look;
+    place::Scene& scene = look.scene;
+    for (QScreen* s : frame->screen()->virtualSiblings()) {
+      const QRect work = s == frame->screen() ? eyes_.freeArea(frame) : s->availableGeometry();
+      scene.screens.push_back({ToTRect(s->geometry()), ToTRect(work)});
+    }
+    scene.frame = ToTRect(eyes_.frame(frame));
+    scene.bars = TRect(scene.frame.left, scene.frame.top, scene.frame.right, mdi->mapToGlobal(QPoint(0, 0)).y());
+    scene.client = ToTRect(QRect(mdi->viewport()->mapToGlobal(QPoint(0, 0)), mdi->viewport()->size()));
+    look.windows.push_back({frame, "the frame", {scene.frame, {scene.bars}, {}, place::Layer::Frame}});
+    for (QMdiSubWindow* sub : mdi->subWindowList(QMdiArea::StackingOrder)) {
+      if (!sub->isVisible()) continue;
+      const TRect f = ToTRect(QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size()));
+      place::Window w{f, {TRect(f.left, f.top, f.right, f.top + std::max(1, sub->contentsMargins().top())) & scene.client},
+                      {}, place::Layer::Inside};
+      QWidget* inside = sub->widget();
+      if (inside && !sub->isMinimized() && dynamic_cast<PersWin*>(TWindow::FromHWND(owl::WindowOfWidget(inside))))
+        w.needed.push_back(ToTRect(QRect(inside->mapToGlobal(QPoint(0, 0)), inside->size())) & scene.client);
+      look.windows.push_back({sub, sub->windowTitle().toStdString(), w});
+    }
+    // A window gone is forgotten (another may come at its address); one
+    // shown again comes on top.
+    const std::vector<QWidget*> shown = robottest::ShownWindows();
+    std::erase_if(came_, [&](QWidget* w) { return std::find(shown.begin(), shown.end(), w) == shown.end(); });
+    for (QWidget* w : shown)
+      if (w != frame && (w->windowType() & Qt::Popup) != Qt::Popup &&
+          std::find(came_.begin(), came_.end(), w) == came_.end())
+        came_.push_back(w);
+    RobotPersWin* view = client->PersView();
+    QWidget* mainBox = view && view->CtlDlg.Valid() ? Top(view->CtlDlg.GetRaw()) : nullptr;
+    for (QWidget* w : came_) {
+      const TRect f = ToTRect(eyes_.frame(w));
+      const TRect inside = ToTRect(w->geometry());
+      place::Window seen{f, {TRect(f.left, f.top, f.right, inside.top)}, {inside}, place::Layer::TopLevel};
+      if (w == mainBox)
+        if (QWidget* row = owl::WidgetOf(view->CtlDlg.GetRaw()->GetDlgItem(kPlayRow)))
+          seen.vital.push_back(ToTRect(QRect(row->mapToGlobal(QPoint(0, 0)), row->size())));
+      if (w->windowFlags() & Qt::WindowStaysOnTopHint) seen.layer = place::Layer::OnTop;
+      look.windows.push_back({w, w->windowTitle().toStdString(), seen});
+    }
+    return look;
   }
 
   Eyes eyes_;
   robotApp& app_;
-  std::set<QWidget*> seen_;
+  sight::Look last_;
+  std::vector<QWidget*> came_;  // the top-level windows in the order they came
 };
 
 // The user's walk, with a look at the whole screen after each step: the
 // main view and the other views from the toolbar; every dialog the menus
 // open, one after another (the cockpit first, below its view where that is
 // free), then closed by their title bars; robots 2 to 20 from the toolbar;
-// Window > Tile and Cascade; File > New five times. `choose` clicks a menu
-// item.
+// Window > Tile and Cascade; File > New five times; then each window
+// inside the frame chosen in the Window menu. `choose` clicks a menu item.
 inline void WalkTheScreen(WholeScreen& screen, robotApp& app,
                           const std::function<bool(const std::vector<std::string>&)>& choose) {
   using namespace apptest::menu;
@@ -233,16 +221,6 @@ inline void WalkTheScreen(WholeScreen& screen, robotApp& app,
     ASSERT_TRUE(robottest::ClickBarButton(bar.GetRaw()->HWindow, index));
     apptest::Pump();
   };
-  const bool children = screen.childrenChecked;
-  // The title bars stay in sight from a child's opening on only where the
-  // client area had room for it when it opened (the main view comes up
-  // again after a view opens); Tile and Cascade bring them all in sight.
-  bool roomSoFar = true;
-  auto opening = [&](const std::vector<TMDIChild*>& before, HWND comesUp) {
-    const HWND opened = WholeScreen::Opened(*client, before);
-    roomSoFar = roomSoFar && opened && robottest::RoomForChild(opened, comesUp);
-    screen.childrenChecked = children && roomSoFar;
-  };
   EXPECT_TRUE(screen.Clear("the frame"));
 
   ASSERT_NO_FATAL_FAILURE(click(app.PTControlBar, 0));
@@ -250,9 +228,7 @@ inline void WalkTheScreen(WholeScreen& screen, robotApp& app,
   EXPECT_TRUE(screen.Clear("the main view"));
   const char* const views[] = {"the side view", "the top view", "the front view", "the stereo view"};
   for (size_t v = 0; v < 4; ++v) {
-    const std::vector<TMDIChild*> before = client->MDIChildren();
     ASSERT_NO_FATAL_FAILURE(click(app.PTControlBar, 2 + v));
-    opening(before, client->PersView()->HWindow);
     EXPECT_TRUE(screen.Clear(views[v]));
   }
 
@@ -308,19 +284,22 @@ inline void WalkTheScreen(WholeScreen& screen, robotApp& app,
     EXPECT_TRUE(screen.Clear("robot " + std::to_string(robot)));
   }
   const std::string window = "ｳｨﾝﾄﾞｳ(&W)";
-  roomSoFar = true;
-  screen.childrenChecked = children;
   ASSERT_TRUE(choose({window, "並べて表示(&T)"}));
   EXPECT_TRUE(screen.Clear("Tile"));
   ASSERT_TRUE(choose({window, "重ねて表示(&C)"}));
   EXPECT_TRUE(screen.Clear("Cascade"));
   for (int n = 1; n <= 5; ++n) {
-    const std::vector<TMDIChild*> before = client->MDIChildren();
     ASSERT_TRUE(choose({kFile, "新規作成(&N)"}));
-    opening(before, nullptr);
     EXPECT_TRUE(screen.Clear("File > New " + std::to_string(n)));
   }
-  screen.childrenChecked = children;
+  const std::vector<TMDIChild*> children = client->MDIChildren();
+  for (size_t i = 0; i < children.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    QWidget* sub = owl::OuterOf(children[i]->HWindow);
+    const std::string item = (i < 9 ? "&" + n : n) + " " + sub->windowTitle().toStdString();
+    ASSERT_TRUE(choose({window, item}));
+    EXPECT_TRUE(screen.InSight(children[i])) << item;
+  }
 }
 
 }  // namespace wholescreen

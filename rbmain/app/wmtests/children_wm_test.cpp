@@ -2,8 +2,9 @@
 // from the menus and the toolbar, on the screen of the test program
 // (every size of the whole-screen program): the main view, the two
 // parameter editors, every view and five new texts. Each opens inside the
-// client area where every title bar stays in sight, and the Window menu
-// lists them all, so that any of them can be brought to the front.
+// client area where every title bar stays in sight while the screen has
+// room (wholescreen.h), and the Window menu lists them all, so that any of
+// them can be brought to the front.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -88,7 +89,7 @@ TEST_F(ChildWindows, EveryTitleBarStaysInSightAndTheWindowMenuReachesEveryChild)
       {"new text 4", [&] { return Choose(newText); }, false},
   };
   const QRect inside = area->viewport()->rect();
-  bool roomSoFar = true;
+  wholescreen::WholeScreen screen(wmtest::XEyes(), *app);
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
     const QList<QMdiSubWindow*> before = area->subWindowList();
@@ -110,14 +111,10 @@ TEST_F(ChildWindows, EveryTitleBarStaysInSightAndTheWindowMenuReachesEveryChild)
     const QRect bar(place.topLeft(), QSize(place.width(), opened->contentsMargins().top()));
     EXPECT_TRUE(inside.contains(fits ? place : bar)) << wmtest::Text(place) << " in " << wmtest::Text(inside);
     // A command that gives the main view the keyboard brings that one up
-    // again. Where the area had room for each window as it opened, every
-    // title bar is in sight.
+    // again. Where the screen had room for the window, every title bar
+    // stays in sight, of the windows inside the frame and of the boxes.
     QMdiSubWindow* mainView = SubOf(client->PersView());
-    roomSoFar = roomSoFar && robottest::RoomForChild(owl::WindowOfWidget(opened->widget()),
-                                                     step.afterMenu ? client->PersView()->HWindow : nullptr);
-    if (roomSoFar) {
-      EXPECT_TRUE(robottest::ChildTitleBarsInSight(client->HWindow));
-    }
+    EXPECT_TRUE(screen.Clear(step.what));
     // The new window in front, but for the main view brought up so.
     for (qsizetype above = after.indexOf(opened) + 1; above < after.size(); ++above)
       EXPECT_TRUE(step.afterMenu && after[above] == mainView)

@@ -24,9 +24,11 @@
 #include "platform/owl/commdlg.h"
 #include "platform/owl/gadgets.h"
 #include "platform/owl/printer.h"
+#include "platform/owl/scene.h"
 #include "platform/owl/widgets.h"
 #include "platform/testing/uidriver.h"
 #include "platform/testing/wm.h"
+#include "platform/window/placement.h"
 #include "rbmain/app/printout.h"
 #include "rbmain/app/tests/apptestkit.h"
 #include "rbmain/app/wmtests/wmkit.h"
@@ -136,6 +138,27 @@ TEST_F(Desktop, TheMainFrameReopensAsTheUserLeftIt) {
   }
 }
 
+// The user moves the frame, and the program places a window before it has
+// heard of the move (a busy machine): the placement takes the frame, its
+// bars and its client area where the window system shows them now.
+TEST_F(Desktop, PlacementTakesTheFrameWhereTheScreenShowsItNow) {
+  QWidget* top = TopOf(frame);
+  if (top->isMaximized()) {
+    ASSERT_TRUE(robottest::MaximizeByTitleBar(top, false));
+  }
+  ASSERT_TRUE(robottest::DragFrameTo(top, QRect(20, 20, 800, 600)));
+  const place::Scene known = owl::GatherScene();
+  ASSERT_EQ(known.frame, wholescreen::ToTRect(robottest::FrameOnScreen(top)));
+  const QRect moved(90, 70, 800, 600);
+  ASSERT_TRUE(robottest::DragFrameUnheard(top, moved));
+  ASSERT_NE(wholescreen::ToTRect(platform::FrameGeometry(top)), wholescreen::ToTRect(moved))
+      << "the program has heard of the move already";
+  const place::Scene now = owl::GatherScene();
+  EXPECT_EQ(now.frame, wholescreen::ToTRect(moved));
+  EXPECT_EQ(now.bars, known.bars.OffsetBy(70, 50));
+  EXPECT_EQ(now.client, known.client.OffsetBy(70, 50));
+}
+
 // The cascade on a screen of its own (the control box closed): one dialog
 // under another from the cascade's corner, below the frame's bars, and a
 // new column once a column is full; every dialog whole on the free area,
@@ -209,26 +232,24 @@ TEST_F(Desktop, TheControlBoxStaysOnTheFreeAreaAfterTileAndCascade) {
 TEST_F(Desktop, TheControlBoxesOfThreeRobotsStayClearAfterTileAndCascade) { ControlBoxesStayClear(3); }
 
 // The README's sixth step: the side, top, front and stereo views, one after
-// another. Each opens where the views before it stay in sight: no view
-// covers the title bar of one below it, and all lie in the client area.
+// another. Each opens in the client area where the views before it and
+// the control box stay in sight: none covers a title bar of another, the
+// box's play row or a view's picture while the screen had room for it
+// elsewhere (wholescreen.h).
 TEST_F(Desktop, TheViewsOpenWhereTheOnesBeforeStayInSight) {
   const std::string sim = "ｼﾐｭﾚｰｼｮﾝ(&S)";
+  ASSERT_TRUE(client->FireTimerId(SPLASH_TIMER)) << "the splash's time is up";
+  Pump();
+  wholescreen::WholeScreen screen(wmtest::XEyes(), *app);
   ASSERT_TRUE(Choose({sim, "パース表示 (開始 &P)"}));
+  EXPECT_TRUE(screen.Clear("the main view"));
   auto* area = qobject_cast<QMdiArea*>(owl::WidgetOf(client->HWindow));
   ASSERT_TRUE(area);
   for (const char* view : {"側方面表示(&S)", "水平面表示(&H)", "前面表示(&F)", "ステレオ表示(&3)"}) {
-    SCOPED_TRACE(view);
     ASSERT_TRUE(Choose({sim, view}));
-    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
-    for (qsizetype low = 0; low < stacked.size(); ++low) {
-      const QRect below = stacked[low]->geometry();
-      const QRect titleBar(below.topLeft(), QSize(below.width(), stacked[low]->contentsMargins().top()));
-      EXPECT_TRUE(area->viewport()->rect().contains(below)) << stacked[low]->windowTitle().toStdString();
-      for (qsizetype high = low + 1; high < stacked.size(); ++high)
-        EXPECT_FALSE(stacked[high]->geometry().intersects(titleBar))
-            << stacked[high]->windowTitle().toStdString() << " " << Text(stacked[high]->geometry()) << " covers "
-            << stacked[low]->windowTitle().toStdString() << " " << Text(below);
-    }
+    EXPECT_TRUE(screen.Clear(view));
+    for (QMdiSubWindow* sub : area->subWindowList())
+      EXPECT_TRUE(area->viewport()->rect().contains(sub->geometry())) << view << ": " << sub->windowTitle().toStdString();
   }
   EXPECT_EQ(area->subWindowList().size(), 5);
 }
