@@ -97,10 +97,18 @@ class PendingPlace : public QObject {
       Finish();
       return;
     }
+    // A window manager that keeps the window elsewhere, or the user who
+    // drags it away meanwhile, has the last word after a few tries.
+    if (++tries_ > kTries) {
+      Finish();
+      return;
+    }
     // Until the toolkit hears where the window went, it believes it stands
     // where it was put: the next move it hears of is looked at.
     if (known != wanted) PlaceWindow(window_, frame, window_->size());
   }
+  static constexpr int kTries = 4;
+  int tries_ = 0;
   void Finish() {
     done = true;
     window_->removeEventFilter(this);
