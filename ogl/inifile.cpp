@@ -109,11 +109,6 @@ std::optional<std::string> Value(const char* section, const char* key) {
 // What a number read or written stands for: equal texts, equal values.
 std::string Canon(double value) { return NumberText(value); }
 
-void Taken(const char* section, const char* key, const std::string& value) {
-  Session s;
-  Current().file->Took(section, key, value);
-}
-
 // The user's line stays while it stands for `value` (see
 // platform/base/takenvalues.h): a refused word, digits or a form of the
 // user's own.
@@ -148,6 +143,11 @@ void ShowOnce(State& s) {
 }
 
 }  // namespace
+
+void Took(const char* section, const char* key, const std::string& value) {
+  Session s;
+  Current().file->Took(section, key, value);
+}
 
 Session::Session() {
   State& s = Current();
@@ -188,10 +188,8 @@ std::string NumberText(double value, bool asFloat) {
 
 void Refuse(const char* section, const char* key, double def, const char* why) {
   if (auto text = Value(section, key)) Bad(section, key, *text, NumberText(def), why);
-  Taken(section, key, Canon(def));
+  Took(section, key, Canon(def));
 }
-
-void Took(const char* section, const char* key, const std::string& value) { Taken(section, key, value); }
 
 namespace {
 
@@ -215,7 +213,7 @@ int32_t IntOf(const char* section, const char* key, int def, std::initializer_li
 int32_t ReadInt(const char* section, const char* key, int def, std::initializer_list<int32_t> allowed) {
   if (auto it = Current().given.find(Where(section, key)); it != Current().given.end()) def = it->second;
   const int32_t v = IntOf(section, key, def, allowed);
-  Taken(section, key, Canon(v));
+  Took(section, key, Canon(v));
   return v;
 }
 
@@ -230,13 +228,13 @@ bool WriteGiven(const char* section, const char* key, int32_t value) {
 
 double ReadReal(const char* section, const char* key, double def, RealCheck check) {
   const double v = ReadChecked(section, key, def, check, false);
-  Taken(section, key, Canon(v));
+  Took(section, key, Canon(v));
   return v;
 }
 
 float ReadFloat(const char* section, const char* key, double def, RealCheck check) {
   const float v = static_cast<float>(ReadChecked(section, key, def, check, true));
-  Taken(section, key, Canon(v));
+  Took(section, key, Canon(v));
   return v;
 }
 
@@ -275,7 +273,7 @@ uint16_t ReadWord(const char* section, const char* key, int def, int min, int ma
     Bad(section, key, Value(section, key).value_or(""), std::to_string(def));
     v = static_cast<uint16_t>(def);
   }
-  Taken(section, key, Canon(v));
+  Took(section, key, Canon(v));
   return v;
 }
 
